@@ -1,0 +1,25 @@
+// Shared main of every test program: each test process gets a fresh home and
+// data folder of its own, and the offscreen platform, so no test touches a
+// real user's files or needs a display.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/test_folders.h"
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 2;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
+    qputenv("TMPDIR", home.path().toUtf8());
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    testsupport::SetTestHome(home.path());
+    return RUN_ALL_TESTS();
+}
