@@ -1,0 +1,53 @@
+// Blocking HTTP client over libcurl, standing in for the design's HTTP
+// component. A request runs on the calling thread until its reply arrives or
+// fails; the transfer events fire on that thread and pump pending Qt events so
+// the interface stays responsive. Failure messages name the scheme, host and
+// path only: a query string (which may carry a password digest) never appears
+// in an error text. https addresses are verified against the system's
+// certificates. The reply body is read whole into memory, up to a bound.
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+
+#include "platform/exception.h"
+
+namespace platform {
+
+class EHttpError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A request body the client reads on demand, so large bodies are never held
+// in memory. Rewind restarts it at its first byte (for a repeated attempt).
+class THttpBody {
+public:
+    virtual ~THttpBody() = default;
+    virtual qint64 BodySize() = 0;
+    virtual qint64 ReadBody(char *data, qint64 maxSize) = 0;
+    virtual void RewindBody() = 0;
+};
+
+class THttpClient {
+public:
+    // Largest reply body accepted.
+    static constexpr qint64 MaxReplySize = 64 * 1024 * 1024;
+
+    std::function<void(qint64 total)> OnWorkBegin;
+    std::function<void(qint64 done)> OnWork;
+    std::function<void()> OnWorkEnd;
+
+    // POSTs `body` (none: an empty body) with the given Content-Type and
+    // returns the reply body; transport failures and HTTP error statuses raise.
+    QByteArray Post(const QByteArray &url, THttpBody *body, const QByteArray &contentType);
+    QByteArray Get(const QByteArray &url);
+
+    // The address without its query string or fragment, for messages.
+    static QByteArray DisplayAddress(const QByteArray &url);
+
+private:
+    QByteArray Perform(const QByteArray &url, bool post, THttpBody *body, const QByteArray &contentType);
+};
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+#include "publish/web_server_client.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+
+#include "core/file_md5.h"
+#include "core/md5_digest.h"
+#include "platform/http_client.h"
+#include "publish/multi_part_form_data_stream.h"
+#include "publish/web_server_error.h"
+#include "publish/xml_reply.h"
+
+namespace publish {
+
+namespace {
+
+const QString FieldName = QStringLiteral("filename");
+
+QString HexDigest(const QByteArray &bytes)
+{
+    core::TMD5Context context;
+    context.Update(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return core::MD5DigestToHex(context.Final());
+}
+
+}  // namespace
+
+TWebServerClient::TWebServerClient(const TWebServerAccount &account) : account_(account) {}
+
+QString TWebServerClient::PasswordDigest(const QString &password)
+{
+    return core::MD5DigestToHex(core::MD5OfString(password));
+}
+
+TWebServerRequest TWebServerClient::NewRequest(const QString &type, bool versioned, bool identified,
+                                               const QString &username, const QString &password) const
+{
+    TWebServerRequest request;
+    if (versioned)
+        request.AddAttribute("version", TWebServerRequest::RequestVersion);
+    request.AddAttribute("type", type);
+    request.AddAttribute("username", username);
+    request.AddAttribute("password", PasswordDigest(password));
+    if (identified)
+        request.AddAttribute("identification", TWebServerRequest::Identification);
+    return request;
+}
+
+TWebEndpoint TWebServerClient::FileEndpoint() const
+{
+    return account_.EnableMediaServer ? TWebEndpoint::MediaServer : TWebEndpoint::MainServer;
+}
+
+QString TWebServerClient::BaseAddress(TWebEndpoint endpoint) const
+{
+    return endpoint == TWebEndpoint::MediaServer ? account_.MediaServerUrl : account_.Url;
+}
+
+QDomDocument TWebServerClient::Exchange(const TWebServerRequest &request, TWebEndpoint endpoint,
+                                        platform::THttpBody *body, const QByteArray &contentType, int attempts,
+                                        bool accountCheck, bool transferEvents)
+{
+    const QByteArray url = request.Url(BaseAddress(endpoint), endpoint);
+    std::optional<EWebServerError> lastFailure;
+    for (int attempt = 0; attempt < std::max(1, attempts); ++attempt) {
+        try {
+            platform::THttpClient http;
+            if (transferEvents) {
+                http.OnWorkBegin = OnWorkBegin;
+                http.OnWork = OnWork;
+                http.OnWorkEnd = OnWorkEnd;
+            }
+            const QByteArray replyBytes = http.Post(url, body, contentType);
+            const QDomDocument reply =
+                LoadXmlReply(replyBytes, QString::fromUtf8(platform::THttpClient::DisplayAddress(url)));
+            const QDomElement root = reply.documentElement();
+            const QString result = root.attribute("result");
+            const bool refused = accountCheck ? result != "SUCCESS" : result == "FAILED";
+            if (refused) {
+                const QString message = root.attribute("message");
+                throw EWebServerError(message.isEmpty() ? QStringLiteral("The server refused the request.") : message);
+            }
+            return reply;
+        } catch (const EWebServerError &e) {
+            lastFailure = e;
+        } catch (const platform::Exception &e) {
+            lastFailure = EWebServerError(e.Message());
+        }
+    }
+    throw *lastFailure;
+}
+
+void TWebServerClient::CheckAccount()
+{
+    const TWebServerRequest request = NewRequest("CHECK_ACCOUNT", false, true, account_.Username, account_.Password);
+    Exchange(request, TWebEndpoint::MainServer, nullptr, {}, 1, true, false);
+    if (account_.EnableMediaServer)
+        Exchange(request, TWebEndpoint::MediaServer, nullptr, {}, 1, true, false);
+}
+
+QList<TWebCity> TWebServerClient::GetTerminalList()
+{
+    const TWebServerRequest request =
+        NewRequest("GET_TERMINAL_LIST", false, false, account_.Username, account_.Password);
+    return ReadTerminalList(Exchange(request, TWebEndpoint::MainServer, nullptr, {}, 1, false, true));
+}
+
+void TWebServerClient::UploadConfigure(const QString &packageFile, const QString &terminalIdList)
+{
+    TWebServerRequest request = NewRequest("UPLOAD_CONFIGURE", false, true, account_.Username, account_.Password);
+    request.AddChild("configure", {{"md5", core::ComputeFileMD5(packageFile)}, {"terminalidlist", terminalIdList}});
+    TMultiPartFormDataStream body;
+    body.AddFile(FieldName, packageFile);
+    Exchange(request, TWebEndpoint::MainServer, &body, body.GetContentType(), 2, false, true);
+}
+
+QStringList TWebServerClient::CheckUploadFiles(const QStringList &mediaFiles)
+{
+    QStringList held;
+    for (qsizetype start = 0; start < mediaFiles.size(); start += MaxCheckFiles) {
+        TWebServerRequest request =
+            NewRequest("CHECK_UPLOAD_FILE", true, true, account_.Username, account_.Password);
+        for (const QString &path : mediaFiles.mid(start, MaxCheckFiles)) {
+            const QFileInfo info(path);
+            request.AddChild("file", {{"name", info.fileName()}, {"md5", info.completeBaseName()}});
+        }
+        const QDomDocument reply = Exchange(request, FileEndpoint(), nullptr, {}, 2, false, true);
+        for (QDomElement e = reply.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            if (e.attribute("status") == "EXISTS")
+                held << e.attribute("name");
+    }
+    return held;
+}
+
+void TWebServerClient::UploadFile(const QString &mediaFile)
+{
+    TMultiPartFormDataStreamEx body;
+    if (OnFileOpen)
+        body.OnOpen = [this](TMultiPartFormDataStreamEx *, qint64 size) { OnFileOpen(size); };
+    if (OnFileProgress)
+        body.OnProgress = [this](TMultiPartFormDataStreamEx *, qint64 position) { OnFileProgress(position); };
+    body.AddFile(FieldName, mediaFile);
+    const QString name = QFileInfo(mediaFile).fileName();
+    const qint64 fileSize = body.GetFileSize();
+    for (qint64 offset = 0; offset < fileSize;) {
+        const qint64 length = std::min(ChunkSize, fileSize - offset);
+        const bool last = offset + length >= fileSize;
+        body.SetWindow(offset, static_cast<qint32>(length));
+        TXmlAttributes file{{"name", name}, {"md5", HexDigest(body.CopyWindowTo())}, {"position", QString::number(offset)}};
+        if (last)
+            file.append(qMakePair(QStringLiteral("isfinish"), QStringLiteral("true")));
+        TWebServerRequest request = NewRequest("UPLOAD_FILE_EX", true, true, account_.Username, account_.Password);
+        request.AddChild("file", file);
+        Exchange(request, FileEndpoint(), &body, body.GetContentType(), 3, false, false);
+        offset += length;
+    }
+}
+
+bool TWebServerClient::UploadContent(const QString &packageFile, const QString &contentType, const QString &caption,
+                                     const QString &terminalIdList, const QString &username, const QString &password,
+                                     int attempts)
+{
+    TWebServerRequest request = NewRequest("UPLOAD_CONTENT", true, true, username, password);
+    request.AddChild("content", {{"contenttype", contentType},
+                                 {"caption", caption},
+                                 {"terminalidlist", terminalIdList},
+                                 {"md5", core::ComputeFileMD5(packageFile)}});
+    TMultiPartFormDataStream body;
+    body.AddFile(FieldName, packageFile);
+    const QDomDocument reply =
+        Exchange(request, TWebEndpoint::MainServer, &body, body.GetContentType(), attempts, false, true);
+    return reply.documentElement().attribute("approvalstatus") == "WAITING";
+}
+
+}  // namespace publish

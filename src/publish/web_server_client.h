@@ -1,0 +1,78 @@
+// The editor's requests to the management web server: account check, terminal
+// list, setting-package upload, media file check, chunked media upload and
+// content publishing. Each request is one HTTP POST of a URL-encoded request
+// document; the reply is an XML document whose root's "result" and "message"
+// decide success. A failed attempt is posted again, with the body rewound,
+// until the request type's attempts are used up; the last failure is raised.
+// The password travels only as its MD5 digest. Runs on the calling thread.
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "publish/web_server_request.h"
+#include "publish/web_terminal_list.h"
+
+namespace platform {
+class THttpBody;
+}
+
+namespace publish {
+
+// The account and addresses of the editor's "WebServerSettings".
+struct TWebServerAccount {
+    QString Url;
+    QString Username;
+    QString Password;
+    bool EnableMediaServer = false;
+    QString MediaServerUrl;
+};
+
+class TWebServerClient {
+public:
+    static constexpr qint64 ChunkSize = 5242880;
+    static constexpr int MaxCheckFiles = 50;
+
+    explicit TWebServerClient(const TWebServerAccount &account);
+
+    // Transfer events of the terminal list, setting upload, file check and
+    // content upload requests.
+    std::function<void(qint64 total)> OnWorkBegin;
+    std::function<void(qint64 done)> OnWork;
+    std::function<void()> OnWorkEnd;
+    // Progress of a chunked media upload over the whole file.
+    std::function<void(qint64 fileSize)> OnFileOpen;
+    std::function<void(qint64 filePosition)> OnFileProgress;
+
+    // "CHECK_ACCOUNT" to the server and, when the media server is enabled, to
+    // the media server; raises the refusal.
+    void CheckAccount();
+    QList<TWebCity> GetTerminalList();
+    void UploadConfigure(const QString &packageFile, const QString &terminalIdList);
+    // The file names (with extension) of those media files the server holds.
+    QStringList CheckUploadFiles(const QStringList &mediaFiles);
+    // Sends a media file in chunks of 5 MiB; an empty file sends nothing.
+    void UploadFile(const QString &mediaFile);
+    // Publishes a content package ("NORMAL" or "TIMEDPLAY") with the given
+    // account; true when the content waits for approval on the server.
+    bool UploadContent(const QString &packageFile, const QString &contentType, const QString &caption,
+                       const QString &terminalIdList, const QString &username, const QString &password,
+                       int attempts);
+
+    // Lower-case hexadecimal MD5 of the password's bytes.
+    static QString PasswordDigest(const QString &password);
+
+private:
+    TWebServerRequest NewRequest(const QString &type, bool versioned, bool identified, const QString &username,
+                                 const QString &password) const;
+    TWebEndpoint FileEndpoint() const;
+    QString BaseAddress(TWebEndpoint endpoint) const;
+    QDomDocument Exchange(const TWebServerRequest &request, TWebEndpoint endpoint, platform::THttpBody *body,
+                          const QByteArray &contentType, int attempts, bool accountCheck, bool transferEvents);
+
+    TWebServerAccount account_;
+};
+
+}  // namespace publish

@@ -1,0 +1,19 @@
+#include "publish/xml_reply.h"
+
+namespace publish {
+
+QDomDocument LoadXmlReply(const QByteArray &bytes, const QString &source)
+{
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(bytes, &message, &line, &column))
+        throw EXmlReplyError(QStringLiteral("The reply of %1 is not valid XML: %2 (line %3, column %4).")
+                                 .arg(source, message)
+                                 .arg(line)
+                                 .arg(column));
+    return document;
+}
+
+}  // namespace publish
