@@ -1,0 +1,56 @@
+// Names of the files of one export or send operation inside the temporary
+// folder (the setting TemporaryFilePath). Media copies are named by the digest
+// of their content and their extension, so one file travels once however
+// often it is used. Every name handed out is remembered and its file deleted
+// when the list is freed (the folder itself stays); a caller that keeps a
+// produced file (the package itself) builds its name outside the list.
+// Lives for one operation on one thread.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/exception.h"
+
+class QIODevice;
+
+namespace core {
+
+// "Error when create temporary path." and "Error when copy file ...".
+class TTemporaryFileError : public platform::Exception {
+public:
+    using platform::Exception::Exception;
+};
+
+class TTemporaryFileList {
+public:
+    // Creates Folder when missing (one level: its parent must exist).
+    explicit TTemporaryFileList(const QString &Folder);
+    ~TTemporaryFileList();
+    TTemporaryFileList(const TTemporaryFileList &) = delete;
+    TTemporaryFileList &operator=(const TTemporaryFileList &) = delete;
+
+    // The folder, with a trailing "/".
+    const QString &Folder() const { return folder_; }
+
+    // Folder + digest text of Source's content + Source's extension (with
+    // its dot, letter case unchanged). Raises what the digest raises.
+    QString GetDigestFileName(const QString &Source);
+    // Folder + digest text of the stream's whole content, no extension.
+    QString GetStreamDigestFileName(QIODevice &Stream);
+    // Folder + Name.
+    QString GetFileName(const QString &Name);
+
+    // Copies Source to Target (replacing it) unless this list has already
+    // copied Source, to any target.
+    void CopyFileOnce(const QString &Source, const QString &Target);
+
+private:
+    QString Remember(const QString &fileName);
+
+    QString folder_;
+    QStringList fileNames_;
+    QStringList copiedFiles_;
+};
+
+}  // namespace core

@@ -1,0 +1,115 @@
+#include "core/temporary_file_list.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/md5_digest.h"
+
+using core::TTemporaryFileError;
+using core::TTemporaryFileList;
+
+namespace {
+
+void WriteFile(const QString &name, const QByteArray &content)
+{
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray ReadFile(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+class TemporaryFileListTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        root_ = dir_.path() + "/";
+        WriteFile(root_ + "movie.Mp4", "abc");
+    }
+    QTemporaryDir dir_;
+    QString root_;
+};
+
+}  // namespace
+
+TEST_F(TemporaryFileListTest, CreatesTheFolderOneLevelDeep)
+{
+    TTemporaryFileList list(root_ + "temporary");
+    EXPECT_EQ(list.Folder(), root_ + "temporary/");
+    EXPECT_TRUE(QFileInfo(root_ + "temporary").isDir());
+    try {
+        TTemporaryFileList deep(root_ + "missing/temporary");
+        FAIL() << "no exception";
+    } catch (const TTemporaryFileError &e) {
+        EXPECT_EQ(e.Message(), "Error when create temporary path.");
+    }
+}
+
+TEST_F(TemporaryFileListTest, NamesCopiesByDigestAndExtension)
+{
+    TTemporaryFileList list(root_ + "t");
+    EXPECT_EQ(list.GetDigestFileName(root_ + "movie.Mp4"), root_ + "t/900150983cd24fb0d6963f7d28e17f72.Mp4");
+    WriteFile(root_ + "noext", "abc");
+    EXPECT_EQ(list.GetDigestFileName(root_ + "noext"), root_ + "t/900150983cd24fb0d6963f7d28e17f72");
+    QByteArray bytes("message digest");
+    QBuffer stream(&bytes);
+    stream.open(QIODevice::ReadOnly);
+    stream.seek(4);
+    EXPECT_EQ(list.GetStreamDigestFileName(stream), root_ + "t/f96b697d7cb7938d525a2f31aaf161d0");
+    EXPECT_EQ(list.GetFileName("package.xml"), root_ + "t/package.xml");
+}
+
+TEST_F(TemporaryFileListTest, DeletesEveryHandedOutFileOnceAndKeepsOthersAndTheFolder)
+{
+    const QString kept = root_ + "t/kept.zip";
+    {
+        TTemporaryFileList list(root_ + "t");
+        const QString first = list.GetDigestFileName(root_ + "movie.Mp4");
+        EXPECT_EQ(list.GetDigestFileName(root_ + "movie.Mp4"), first);
+        list.CopyFileOnce(root_ + "movie.Mp4", first);
+        WriteFile(list.GetFileName("script.db"), "db");
+        WriteFile(list.GetFileName("SCRIPT.db"), "other");
+        WriteFile(kept, "package");
+        list.GetFileName("never written.txt");
+        EXPECT_TRUE(QFile::exists(first));
+    }
+    EXPECT_EQ(QDir(root_ + "t").entryList(QDir::Files), QStringList{"kept.zip"});
+}
+
+TEST_F(TemporaryFileListTest, CopiesEachSourceOnlyOnce)
+{
+    TTemporaryFileList list(root_ + "t");
+    list.CopyFileOnce(root_ + "movie.Mp4", root_ + "t/one");
+    list.CopyFileOnce(root_ + "movie.Mp4", root_ + "t/two");
+    EXPECT_EQ(ReadFile(root_ + "t/one"), "abc");
+    EXPECT_FALSE(QFile::exists(root_ + "t/two"));
+}
+
+TEST_F(TemporaryFileListTest, CopyReplacesAnExistingTarget)
+{
+    TTemporaryFileList list(root_ + "t");
+    WriteFile(root_ + "t/target", "old content");
+    list.CopyFileOnce(root_ + "movie.Mp4", root_ + "t/target");
+    EXPECT_EQ(ReadFile(root_ + "t/target"), "abc");
+}
+
+TEST_F(TemporaryFileListTest, FailedCopyNamesTheSource)
+{
+    TTemporaryFileList list(root_ + "t");
+    const QString source = root_ + "no such.jpg";
+    try {
+        list.CopyFileOnce(source, root_ + "t/x.jpg");
+        FAIL() << "no exception";
+    } catch (const TTemporaryFileError &e) {
+        EXPECT_TRUE(e.Message().startsWith("Error when copy file \"" + source + "\": ")) << e.what();
+        EXPECT_GT(e.Message().size(), QString("Error when copy file \"" + source + "\": ").size());
+    }
+}
