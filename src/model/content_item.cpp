@@ -1,0 +1,84 @@
+#include "model/content_item.h"
+
+#include "model/region_item.h"
+
+namespace model {
+
+TContentItem::TContentItem(TRegionItem *region)
+    : region_(region)
+{
+}
+
+TContentItem::~TContentItem() = default;
+
+void TContentItem::SetCaption(const QString &value)
+{
+    if (caption_ == value)
+        return;
+    caption_ = value;
+    Changed();
+    Modified();
+}
+
+void TContentItem::Changed() { OnChange(this, this); }
+void TContentItem::Modified() { OnModified(this); }
+void TContentItem::HandleScriptModified(TItem *) { Modified(); }
+
+TScriptItem *TContentItem::AppendScript(std::unique_ptr<TScriptItem> script)
+{
+    TScriptItem *added = script.get();
+    added->OnModified.Bind(this, &TContentItem::HandleScriptModified);
+    const int index = scripts_.Append(std::move(script));
+    OnScriptAdded(this, this, index);
+    OnScriptAdded2(this, this, index);
+    Modified();
+    return added;
+}
+
+TScriptItem *TContentItem::AddNewScript()
+{
+    return AppendScript(std::make_unique<TScriptItem>(this));
+}
+
+TScriptItem *TContentItem::AddScriptWithDialog(QObject *owner)
+{
+    auto script = std::make_unique<TScriptItem>(this);
+    if (!script->Edit(owner))
+        return nullptr;
+    return AppendScript(std::move(script));
+}
+
+bool TContentItem::DeleteScript(int index)
+{
+    std::unique_ptr<TScriptItem> script = scripts_.Take(index);
+    OnScriptDeleted(this, this, index);
+    OnScriptDeleted2(this, this, index);
+    script.reset();
+    Modified();
+    return true;
+}
+
+void TContentItem::MoveScript(int curIndex, int newIndex)
+{
+    scripts_.Move(curIndex, newIndex);
+    OnScriptMoved(this, this, curIndex, newIndex);
+    OnScriptMoved2(this, this, curIndex, newIndex);
+    Modified();
+}
+
+void TContentItem::ClipWindows(int width, int height)
+{
+    for (int i = 0; i < scripts_.Count(); ++i)
+        scripts_.Get(i)->ClipWindows(width, height);
+}
+
+TRegionItem *TContentItem::GetScreenProperty(TRegionScreenProperty &prop) const
+{
+    if (!region_) {
+        prop = TRegionScreenProperty{};
+        return nullptr;
+    }
+    return region_->GetScreenProperty(prop);
+}
+
+}  // namespace model

@@ -1,0 +1,120 @@
+#include "model/custom_period_item.h"
+
+#include "core/date_time_text.h"
+#include "model/day_count.h"
+#include "model/value_text.h"
+#include "model/xml_elements.h"
+
+namespace model {
+
+TCustomPeriodItem::TCustomPeriodItem()
+{
+    startDate_ = DayOf(core::NowDays());
+    stopDate_ = startDate_;
+}
+
+template <class T>
+void TCustomPeriodItem::Store(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    Changed();
+    Modified();
+}
+
+void TCustomPeriodItem::SetDateType(std::uint8_t value) { Store(dateType_, value); }
+void TCustomPeriodItem::SetStartDate(double value) { Store(startDate_, value); }
+void TCustomPeriodItem::SetStopDate(double value) { Store(stopDate_, value); }
+void TCustomPeriodItem::SetDateFilterType(std::uint8_t value) { Store(dateFilterType_, value); }
+void TCustomPeriodItem::SetDateFilterWeek(const QString &value) { Store(dateFilterWeek_, value); }
+void TCustomPeriodItem::SetDateFilterMonth(const QString &value) { Store(dateFilterMonth_, value); }
+void TCustomPeriodItem::SetTimeType(std::uint8_t value) { Store(timeType_, value); }
+void TCustomPeriodItem::SetStartTime(double value) { Store(startTime_, value); }
+void TCustomPeriodItem::SetStopTime(double value) { Store(stopTime_, value); }
+
+void TCustomPeriodItem::Changed() { OnChange(this); }
+void TCustomPeriodItem::Modified() { OnModified(this); }
+
+void TCustomPeriodItem::AssignValues(const TCustomPeriodItem &source)
+{
+    dateType_ = source.dateType_;
+    startDate_ = source.startDate_;
+    stopDate_ = source.stopDate_;
+    dateFilterType_ = source.dateFilterType_;
+    dateFilterWeek_ = source.dateFilterWeek_;
+    dateFilterMonth_ = source.dateFilterMonth_;
+    timeType_ = source.timeType_;
+    startTime_ = source.startTime_;
+    stopTime_ = source.stopTime_;
+}
+
+bool TCustomPeriodItem::SameValues(const TCustomPeriodItem &other) const
+{
+    return dateType_ == other.dateType_ && startDate_ == other.startDate_ && stopDate_ == other.stopDate_
+        && dateFilterType_ == other.dateFilterType_ && dateFilterWeek_ == other.dateFilterWeek_
+        && dateFilterMonth_ == other.dateFilterMonth_ && timeType_ == other.timeType_
+        && startTime_ == other.startTime_ && stopTime_ == other.stopTime_;
+}
+
+void TCustomPeriodItem::LoadFromXml(const QDomElement &node)
+{
+    QString text;
+    if (ReadElementText(node, "datetype", text))
+        dateType_ = static_cast<std::uint8_t>(StrToInt(text));
+    if (ReadElementText(node, "startdate", text))
+        startDate_ = StrToFloat(text);
+    if (ReadElementText(node, "stopdate", text))
+        stopDate_ = StrToFloat(text);
+    if (ReadElementText(node, "datefiltertype", text))
+        dateFilterType_ = static_cast<std::uint8_t>(StrToInt(text));
+    if (ReadElementText(node, "datefilterweek", text))
+        dateFilterWeek_ = text;
+    if (ReadElementText(node, "datefiltermonth", text))
+        dateFilterMonth_ = text;
+    if (ReadElementText(node, "timetype", text))
+        timeType_ = static_cast<std::uint8_t>(StrToInt(text));
+    if (ReadElementText(node, "starttime", text))
+        startTime_ = StrToFloat(text);
+    if (ReadElementText(node, "stoptime", text))
+        stopTime_ = StrToFloat(text);
+    Changed();
+    Modified();
+}
+
+void TCustomPeriodItem::SaveToXml(QDomElement &node) const
+{
+    AddTextElement(node, "datetype", QString::number(dateType_));
+    AddTextElement(node, "startdate", core::FloatToStr(startDate_));
+    AddTextElement(node, "stopdate", core::FloatToStr(stopDate_));
+    AddTextElement(node, "datefiltertype", QString::number(dateFilterType_));
+    AddTextElement(node, "datefilterweek", dateFilterWeek_);
+    AddTextElement(node, "datefiltermonth", dateFilterMonth_);
+    AddTextElement(node, "timetype", QString::number(timeType_));
+    AddTextElement(node, "starttime", core::FloatToStr(startTime_));
+    AddTextElement(node, "stoptime", core::FloatToStr(stopTime_));
+}
+
+bool TCustomPeriodItem::IsOver(double now) const
+{
+    if (dateType_ != 1)
+        return false;
+    const double today = DayOf(now);
+    const double stopDay = DayOf(stopDate_);
+    if (stopDay < today)
+        return true;
+    return stopDay == today && timeType_ == 1 && SecondOfTheDay(stopTime_) < SecondOfTheDay(now);
+}
+
+bool TCustomPeriodItem::IsAhead(double now) const
+{
+    if (dateType_ != 1)
+        return false;
+    const double today = DayOf(now);
+    const double startDay = DayOf(startDate_);
+    if (startDay > today)
+        return true;
+    return startDay == today && timeType_ == 1 && SecondOfTheDay(startTime_) > SecondOfTheDay(now);
+}
+
+}  // namespace model

@@ -1,0 +1,31 @@
+// The table of play-item edit dialogs by kind code, through which
+// TPlayItem::Edit opens an item's dialog. The model has no windows: the
+// content item editors register one opener per kind at start-up.
+//
+// An opener gets the owner widget (may be null), the window whose play list is
+// edited and the play item; it shows its dialog modally and, only when it is
+// confirmed, writes the values back through the item's setters and returns
+// true. Interface thread only.
+#pragma once
+
+#include "model/play_item_type.h"
+
+#include <QObject>
+#include <functional>
+
+namespace model {
+
+class TWindowItem;
+class TPlayItem;
+
+using TPlayEditOpener = std::function<bool(QObject *owner, TWindowItem *window, TPlayItem *play)>;
+
+class TPlayEditOpeners {
+public:
+    // Replaces the opener of `kind`; an empty opener removes it.
+    static void Register(TPlayItemType kind, TPlayEditOpener opener);
+    // The opener of `code`, or null when none is registered.
+    static const TPlayEditOpener *Find(std::uint8_t code);
+};
+
+}  // namespace model

@@ -1,0 +1,320 @@
+#include "model/play_item.h"
+
+#include "core/date_time_text.h"
+#include "model/model_errors.h"
+#include "model/play_edit_openers.h"
+#include "model/play_item_type.h"
+#include "model/value_text.h"
+#include "model/xml_elements.h"
+
+namespace model {
+
+namespace {
+
+QString BoolText(bool value)
+{
+    return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
+}  // namespace
+
+TPlayItem::TPlayItem() = default;
+
+TPlayItem::~TPlayItem()
+{
+    periods_.Clear();
+    relatedPlays_.Clear();
+}
+
+template <class T>
+void TPlayItem::Store(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    Changed();
+    Modified();
+}
+
+template <class T>
+void TPlayItem::StoreModifiedOnly(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    Modified();
+}
+
+void TPlayItem::SetPlayItemType(std::uint8_t value) { Store(values_.PlayItemType, value); }
+void TPlayItem::SetCaption(const QString &value) { Store(values_.Caption, value); }
+void TPlayItem::SetFileName(const QString &value) { Store(values_.FileName, value); }
+void TPlayItem::SetInternalText(const QString &value) { Store(values_.InternalText, value); }
+void TPlayItem::SetEntryEffect(std::uint8_t value) { Store(values_.EntryEffect, value); }
+void TPlayItem::SetEntrySpeed(int value) { Store(values_.EntrySpeed, value); }
+void TPlayItem::SetAspectRatio(std::uint8_t value) { Store(values_.AspectRatio, value); }
+void TPlayItem::SetOrientation(int value) { Store(values_.Orientation, value); }
+void TPlayItem::SetAlign(std::uint8_t value) { Store(values_.Align, value); }
+void TPlayItem::SetFontName(const QString &value) { Store(values_.FontName, value); }
+void TPlayItem::SetFontSize(int value) { Store(values_.FontSize, value); }
+void TPlayItem::SetFontBold(bool value) { StoreModifiedOnly(values_.FontBold, value); }
+void TPlayItem::SetFontItalic(bool value) { StoreModifiedOnly(values_.FontItalic, value); }
+void TPlayItem::SetFontColor(int value) { Store(values_.FontColor, value); }
+void TPlayItem::SetShowOutline(bool value) { Store(values_.ShowOutline, value); }
+void TPlayItem::SetOutlineColor(int value) { Store(values_.OutlineColor, value); }
+void TPlayItem::SetMoveDirection(std::uint8_t value) { Store(values_.MoveDirection, value); }
+void TPlayItem::SetMoveSpeed(int value) { Store(values_.MoveSpeed, value); }
+void TPlayItem::SetStayTime(int value) { Store(values_.StayTime, value); }
+void TPlayItem::SetPlayTimeType(std::uint8_t value) { Store(values_.PlayTimeType, value); }
+void TPlayItem::SetRepeatTimes(int value) { Store(values_.RepeatTimes, value); }
+void TPlayItem::SetPlayTime(int value) { Store(values_.PlayTime, value); }
+void TPlayItem::SetBackgroundMode(std::uint8_t value) { Store(values_.BackgroundMode, value); }
+void TPlayItem::SetBackgroundColor1(int value) { Store(values_.BackgroundColor1, value); }
+void TPlayItem::SetBackgroundColor2(int value) { Store(values_.BackgroundColor2, value); }
+void TPlayItem::SetBackgroundImage(const QString &value) { Store(values_.BackgroundImage, value); }
+void TPlayItem::SetRelatedPlayWindowIndex(int value) { Store(relatedPlayWindowIndex_, value); }
+
+void TPlayItem::Changed()
+{
+    OnChange(this, this);
+    OnChange2(this, this);
+}
+
+void TPlayItem::Modified() { OnModified(this); }
+
+void TPlayItem::HandlePeriodModified(TItem *) { Modified(); }
+void TPlayItem::HandlePeriodChange(TItem *) { Changed(); }
+
+void TPlayItem::HookPeriod(TPlayPeriodItem *period)
+{
+    period->OnModified.Bind(this, &TPlayItem::HandlePeriodModified);
+    period->OnChange.Bind(this, &TPlayItem::HandlePeriodChange);
+}
+
+void TPlayItem::ClearPeriods()
+{
+    periods_.Clear();
+    Modified();
+}
+
+TPlayPeriodItem *TPlayItem::AddPeriod(std::unique_ptr<TPlayPeriodItem> period)
+{
+    TPlayPeriodItem *added = period.get();
+    HookPeriod(added);
+    periods_.Append(std::move(period));
+    Changed();
+    Modified();
+    return added;
+}
+
+void TPlayItem::ClearRelatedPlays()
+{
+    relatedPlays_.Clear();
+    Modified();
+}
+
+TPlayItem *TPlayItem::AddRelatedPlay(std::unique_ptr<TPlayItem> play)
+{
+    TPlayItem *added = play.get();
+    relatedPlays_.Append(std::move(play));
+    Changed();
+    Modified();
+    return added;
+}
+
+bool TPlayItem::Edit(QObject *owner, TWindowItem *window)
+{
+    const std::uint8_t code = values_.PlayItemType;
+    if (!IsPlayItemType(code))
+        return false;
+    const TPlayEditOpener *opener = TPlayEditOpeners::Find(code);
+    if (!opener)
+        throw EEditorMissing(QStringLiteral("The edit dialog of play items of kind %1 is not available.").arg(code));
+    return (*opener)(owner, window, this);
+}
+
+void TPlayItem::Assign(const TPlayItem &source)
+{
+    if (&source == this)
+        return;
+    periods_.Clear();
+    relatedPlays_.Clear();
+    values_ = source.values_;
+    for (int i = 0; i < source.periods_.Count(); ++i) {
+        auto period = std::make_unique<TPlayPeriodItem>();
+        period->Assign(*source.periods_.Get(i));
+        HookPeriod(period.get());
+        periods_.Append(std::move(period));
+    }
+    for (int i = 0; i < source.relatedPlays_.Count(); ++i) {
+        auto play = std::make_unique<TPlayItem>();
+        play->Assign(*source.relatedPlays_.Get(i));
+        relatedPlays_.Append(std::move(play));
+    }
+    relatedTouchScreenType_ = source.relatedTouchScreenType_;
+    relatedTouchScreenFileName_ = source.relatedTouchScreenFileName_;
+    relatedTouchScreenStayTime_ = source.relatedTouchScreenStayTime_;
+}
+
+bool TPlayItem::SameAs(const TPlayItem &other) const
+{
+    if (!(values_ == other.values_))
+        return false;
+    if (periods_.Count() != other.periods_.Count() || relatedPlays_.Count() != other.relatedPlays_.Count())
+        return false;
+    for (int i = 0; i < periods_.Count(); ++i) {
+        if (!periods_.Get(i)->SameAs(*other.periods_.Get(i)))
+            return false;
+    }
+    for (int i = 0; i < relatedPlays_.Count(); ++i) {
+        if (!relatedPlays_.Get(i)->SameAs(*other.relatedPlays_.Get(i)))
+            return false;
+    }
+    return true;
+}
+
+void TPlayItem::AssignToFont(QFont &font, QColor &color) const
+{
+    font.setFamily(values_.FontName);
+    if (values_.FontSize > 0)
+        font.setPointSize(values_.FontSize);
+    font.setBold(values_.FontBold);
+    font.setItalic(values_.FontItalic);
+    const int value = values_.FontColor;
+    color = QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+bool TPlayItem::IsFinished(double now) const
+{
+    if (periods_.Empty())
+        return false;
+    for (int i = 0; i < periods_.Count(); ++i) {
+        if (!periods_.Get(i)->IsOver(now))
+            return false;
+    }
+    return true;
+}
+
+bool TPlayItem::IsFinished() const
+{
+    return IsFinished(core::NowDays());
+}
+
+void TPlayItem::SaveToXml(QDomElement &node) const
+{
+    AddTextElement(node, "playitemtype", QString::number(values_.PlayItemType));
+    AddTextElement(node, "caption", values_.Caption);
+    AddTextElement(node, "filename", values_.FileName);
+    AddTextElement(node, "internaltext", values_.InternalText);
+    AddTextElement(node, "entryeffect", QString::number(values_.EntryEffect));
+    AddTextElement(node, "entryspeed", QString::number(values_.EntrySpeed));
+    AddTextElement(node, "aspectratio", QString::number(values_.AspectRatio));
+    AddTextElement(node, "orientation", QString::number(values_.Orientation));
+    AddTextElement(node, "align", QString::number(values_.Align));
+    AddTextElement(node, "fontname", values_.FontName);
+    AddTextElement(node, "fontsize", QString::number(values_.FontSize));
+    AddTextElement(node, "fontbold", BoolText(values_.FontBold));
+    AddTextElement(node, "fontitalic", BoolText(values_.FontItalic));
+    AddTextElement(node, "fontcolor", QString::number(values_.FontColor));
+    AddTextElement(node, "showoutline", BoolText(values_.ShowOutline));
+    AddTextElement(node, "outlinecolor", QString::number(values_.OutlineColor));
+    AddTextElement(node, "movedirection", QString::number(values_.MoveDirection));
+    AddTextElement(node, "movespeed", QString::number(values_.MoveSpeed));
+    AddTextElement(node, "staytime", QString::number(values_.StayTime));
+    AddTextElement(node, "playtimetype", QString::number(values_.PlayTimeType));
+    AddTextElement(node, "repeattimes", QString::number(values_.RepeatTimes));
+    AddTextElement(node, "playtime", QString::number(values_.PlayTime));
+    AddTextElement(node, "backgroundmode", QString::number(values_.BackgroundMode));
+    AddTextElement(node, "backgroundcolor1", QString::number(values_.BackgroundColor1));
+    AddTextElement(node, "backgroundcolor2", QString::number(values_.BackgroundColor2));
+    AddTextElement(node, "backgroundcolor3", QString::number(values_.BackgroundColor3));
+    AddTextElement(node, "backgroundimage", values_.BackgroundImage);
+    QDomElement periods = AddElement(node, "playperiod");
+    for (int i = 0; i < periods_.Count(); ++i) {
+        QDomElement element = AddElement(periods, "playperiod");
+        periods_.Get(i)->SaveToXml(element);
+    }
+    QDomElement related = AddElement(node, "relatedplay");
+    for (int i = 0; i < relatedPlays_.Count(); ++i) {
+        QDomElement element = AddElement(related, "relatedplay");
+        relatedPlays_.Get(i)->SaveToXml(element);
+    }
+    AddTextElement(node, "relatedtouchscreentype", relatedTouchScreenType_);
+    AddTextElement(node, "relatedtouchscreenfilename", relatedTouchScreenFileName_);
+    AddTextElement(node, "relatedtouchscreenstaytime", QString::number(relatedTouchScreenStayTime_));
+}
+
+void TPlayItem::LoadFromXml(const QDomElement &node)
+{
+    QString text;
+    if (ReadElementText(node, "playitemtype", text))
+        values_.PlayItemType = static_cast<std::uint8_t>(StrToInt(text));
+    ReadElementText(node, "caption", values_.Caption);
+    ReadElementText(node, "filename", values_.FileName);
+    ReadElementText(node, "internaltext", values_.InternalText);
+    if (ReadElementText(node, "entryeffect", text))
+        values_.EntryEffect = static_cast<std::uint8_t>(StrToInt(text));
+    if (ReadElementText(node, "entryspeed", text))
+        values_.EntrySpeed = StrToIntDef(text, 0);
+    if (ReadElementText(node, "aspectratio", text))
+        values_.AspectRatio = static_cast<std::uint8_t>(StrToInt(text));
+    if (ReadElementText(node, "orientation", text))
+        values_.Orientation = StrToInt(text);
+    if (ReadElementText(node, "align", text))
+        values_.Align = static_cast<std::uint8_t>(StrToInt(text));
+    ReadElementText(node, "fontname", values_.FontName);
+    if (ReadElementText(node, "fontsize", text))
+        values_.FontSize = StrToInt(text);
+    if (ReadElementText(node, "fontbold", text))
+        values_.FontBold = text == QLatin1String("TRUE");
+    if (ReadElementText(node, "fontitalic", text))
+        values_.FontItalic = text == QLatin1String("TRUE");
+    if (ReadElementText(node, "fontcolor", text))
+        values_.FontColor = StrToInt(text);
+    if (ReadElementText(node, "showoutline", text))
+        values_.ShowOutline = text == QLatin1String("TRUE");
+    if (ReadElementText(node, "outlinecolor", text))
+        values_.OutlineColor = StrToInt(text);
+    if (ReadElementText(node, "movedirection", text))
+        values_.MoveDirection = static_cast<std::uint8_t>(StrToInt(text));
+    if (ReadElementText(node, "movespeed", text))
+        values_.MoveSpeed = StrToInt(text);
+    if (ReadElementText(node, "staytime", text))
+        values_.StayTime = StrToInt(text);
+    if (ReadElementText(node, "playtimetype", text))
+        values_.PlayTimeType = static_cast<std::uint8_t>(StrToInt(text));
+    if (ReadElementText(node, "repeattimes", text))
+        values_.RepeatTimes = StrToInt(text);
+    if (ReadElementText(node, "playtime", text))
+        values_.PlayTime = StrToInt(text);
+    if (ReadElementText(node, "backgroundmode", text))
+        values_.BackgroundMode = static_cast<std::uint8_t>(StrToInt(text));
+    if (ReadElementText(node, "backgroundcolor1", text))
+        values_.BackgroundColor1 = StrToInt(text);
+    if (ReadElementText(node, "backgroundcolor2", text))
+        values_.BackgroundColor2 = StrToInt(text);
+    if (ReadElementText(node, "backgroundcolor3", text))
+        values_.BackgroundColor3 = StrToInt(text);
+    ReadElementText(node, "backgroundimage", values_.BackgroundImage);
+    const QDomElement periods = ChildElement(node, "playperiod");
+    for (QDomElement child = periods.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        auto period = std::make_unique<TPlayPeriodItem>();
+        period->LoadFromXml(child);
+        HookPeriod(period.get());
+        periods_.Append(std::move(period));
+        Changed();
+    }
+    const QDomElement related = ChildElement(node, "relatedplay");
+    for (QDomElement child = related.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        auto play = std::make_unique<TPlayItem>();
+        play->LoadFromXml(child);
+        relatedPlays_.Append(std::move(play));
+    }
+    ReadElementText(node, "relatedtouchscreentype", relatedTouchScreenType_);
+    ReadElementText(node, "relatedtouchscreenfilename", relatedTouchScreenFileName_);
+    if (ReadElementText(node, "relatedtouchscreenstaytime", text))
+        relatedTouchScreenStayTime_ = StrToInt(text);
+    Changed();
+    Modified();
+}
+
+}  // namespace model

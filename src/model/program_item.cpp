@@ -1,0 +1,163 @@
+#include "model/program_item.h"
+
+#include "model/item_edit_dialogs.h"
+#include "model/script_item.h"
+#include "model/value_text.h"
+#include "model/xml_elements.h"
+
+namespace model {
+
+TProgramItem::TProgramItem(TScriptItem *script)
+    : script_(script)
+{
+}
+
+TProgramItem::~TProgramItem() = default;
+
+template <class T>
+void TProgramItem::Store(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    Changed();
+    Modified();
+}
+
+void TProgramItem::SetCaption(const QString &value) { Store(caption_, value); }
+void TProgramItem::SetPlayTimeType(std::uint8_t value) { Store(playTimeType_, value); }
+void TProgramItem::SetRepeatTimes(int value) { Store(repeatTimes_, value); }
+void TProgramItem::SetPlayTime(int value) { Store(playTime_, value); }
+void TProgramItem::SetMainWindowIndex(int value) { Store(mainWindowIndex_, value); }
+
+void TProgramItem::Changed()
+{
+    OnChange(this, this);
+    OnChange2(this, this);
+}
+
+void TProgramItem::Modified() { OnModified(this); }
+
+void TProgramItem::HandleWindowModified(TItem *) { Modified(); }
+
+TWindowItem *TProgramItem::AddNewWindow(const TWindowRect &rect, int filterType)
+{
+    auto window = std::make_unique<TWindowItem>(this);
+    window->SetRect(rect);
+    window->SetFilterType(filterType);
+    window->SetTransparent(false);
+    window->OnModified.Bind(this, &TProgramItem::HandleWindowModified);
+    TWindowItem *added = window.get();
+    const int index = windows_.Append(std::move(window));
+    OnWindowAdded2(this, this, index);
+    OnWindowAdded(this, this, index);
+    Modified();
+    return added;
+}
+
+bool TProgramItem::DeleteWindow(int index)
+{
+    std::unique_ptr<TWindowItem> window = windows_.Take(index);
+    OnWindowDeleted(this, this, index);
+    OnWindowDeleted2(this, this, index);
+    window.reset();
+    if (index == mainWindowIndex_)
+        mainWindowIndex_ = -1;
+    Modified();
+    return true;
+}
+
+void TProgramItem::MoveWindow(int curIndex, int newIndex)
+{
+    windows_.Move(curIndex, newIndex);
+    if (curIndex == mainWindowIndex_)
+        mainWindowIndex_ = newIndex;
+    OnWindowMoved(this, this, curIndex, newIndex);
+    OnWindowMoved2(this, this, curIndex, newIndex);
+    Modified();
+}
+
+void TProgramItem::ClipWindows(int width, int height)
+{
+    for (int i = 0; i < windows_.Count(); ++i) {
+        TWindowItem *window = windows_.Get(i);
+        TWindowRect rect = window->Rect();
+        if (rect.Right > width) {
+            rect.Right = width;
+            if (rect.Left > width)
+                rect.Left = width - 8;
+        }
+        if (rect.Bottom > height) {
+            rect.Bottom = height;
+            if (rect.Top > height)
+                rect.Top = height - 8;
+        }
+        window->SetRect(rect);
+    }
+}
+
+TRegionItem *TProgramItem::GetScreenProperty(TRegionScreenProperty &prop) const
+{
+    if (!script_) {
+        prop = TRegionScreenProperty{};
+        return nullptr;
+    }
+    return script_->GetScreenProperty(prop);
+}
+
+bool TProgramItem::Edit(QObject *owner)
+{
+    return TItemEditDialogs::ExecuteProgramEditForm(owner, this);
+}
+
+void TProgramItem::SaveToXml(QDomElement &node) const
+{
+    AddTextElement(node, "caption", caption_);
+    AddTextElement(node, "playtimetype", QString::number(playTimeType_));
+    AddTextElement(node, "repeattimes", QString::number(repeatTimes_));
+    AddTextElement(node, "playtime", QString::number(playTime_));
+    QDomElement windows = AddElement(node, "windows");
+    for (int i = 0; i < windows_.Count(); ++i) {
+        QDomElement element = AddElement(windows, "window");
+        windows_.Get(i)->SaveToXml(element);
+    }
+    AddTextElement(node, "mainwindowindex", QString::number(mainWindowIndex_));
+}
+
+void TProgramItem::LoadFromXml(const QDomElement &node)
+{
+    windows_.Clear();
+    QString text;
+    ReadElementText(node, "caption", caption_);
+    if (ReadElementText(node, "playtimetype", text))
+        playTimeType_ = static_cast<std::uint8_t>(StrToInt(text));
+    if (ReadElementText(node, "repeattimes", text))
+        repeatTimes_ = StrToInt(text);
+    if (ReadElementText(node, "playtime", text))
+        playTime_ = StrToInt(text);
+
+    const QDomElement windows = ChildElement(node, "windows");
+    for (QDomElement child = windows.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        auto owned = std::make_unique<TWindowItem>(this);
+        TWindowItem *window = owned.get();
+        const int index = windows_.Append(std::move(owned));
+        OnWindowAdded2(this, this, index);
+        OnWindowAdded(this, this, index);
+        try {
+            window->LoadFromXml(child);
+        } catch (...) {
+            std::unique_ptr<TWindowItem> dropped = windows_.Take(index);
+            OnWindowDeleted(this, this, index);
+            OnWindowDeleted2(this, this, index);
+            throw;
+        }
+        window->OnModified.Bind(this, &TProgramItem::HandleWindowModified);
+    }
+
+    if (ReadElementText(node, "mainwindowindex", text))
+        mainWindowIndex_ = StrToInt(text);
+    Changed();
+    Modified();
+}
+
+}  // namespace model

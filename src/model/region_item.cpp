@@ -1,0 +1,111 @@
+#include "model/region_item.h"
+
+#include "model/item_edit_dialogs.h"
+
+namespace model {
+
+TRegionItem::TRegionItem(TRegionItem *parent)
+    : parent_(parent)
+    , content_(std::make_unique<TContentItem>(this))
+{
+    content_->OnModified.Bind(this, &TRegionItem::HandleContentModified);
+}
+
+TRegionItem::~TRegionItem()
+{
+    content_.reset();
+    children_.Clear();
+}
+
+template <class T>
+void TRegionItem::Store(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    Changed();
+    Modified();
+}
+
+void TRegionItem::SetRegionName(const QString &value) { Store(regionName_, value); }
+void TRegionItem::SetRegionCode(const QString &value) { Store(regionCode_, value); }
+void TRegionItem::SetUseParentScreenSettings(bool value) { Store(useParentScreenSettings_, value); }
+
+void TRegionItem::SetScreenProperty(const TRegionScreenProperty &prop)
+{
+    Store(own_, prop);
+    ClipWindows();
+}
+
+TRegionItem *TRegionItem::GetScreenProperty(TRegionScreenProperty &prop) const
+{
+    const TRegionItem *region = this;
+    while (region->parent_ && region->useParentScreenSettings_)
+        region = region->parent_;
+    prop = region->own_;
+    return const_cast<TRegionItem *>(region);
+}
+
+QString TRegionItem::GetFullRegionCode() const
+{
+    return parent_ ? parent_->GetFullRegionCode() + regionCode_ : regionCode_;
+}
+
+void TRegionItem::Changed()
+{
+    OnChange(this, this);
+    OnChange2(this, this);
+}
+
+void TRegionItem::Modified() { OnModified(this); }
+void TRegionItem::HandleChildModified(TItem *) { Modified(); }
+void TRegionItem::HandleContentModified(TItem *) { Modified(); }
+
+TRegionItem *TRegionItem::AddChildWithDialog(QObject *owner, const QString &name, const QString &code)
+{
+    auto child = std::make_unique<TRegionItem>(this);
+    child->SetRegionName(name);
+    child->SetRegionCode(code);
+    if (!child->Edit(owner))
+        return nullptr;
+    child->OnModified.Bind(this, &TRegionItem::HandleChildModified);
+    TRegionItem *added = child.get();
+    const int index = children_.Append(std::move(child));
+    OnChildAdded(this, this, index);
+    Modified();
+    return added;
+}
+
+bool TRegionItem::DeleteChild(int index)
+{
+    std::unique_ptr<TRegionItem> child = children_.Take(index);
+    OnChildDeleted(this, this, index);
+    child.reset();
+    Modified();
+    return true;
+}
+
+bool TRegionItem::Edit(QObject *owner)
+{
+    if (!TItemEditDialogs::ExecuteRegionEditForm(owner, this))
+        return false;
+    ClipWindows();
+    return true;
+}
+
+void TRegionItem::ClipWindows()
+{
+    for (int i = 0; i < children_.Count(); ++i)
+        children_.Get(i)->ClipWindows();
+    TRegionScreenProperty prop;
+    GetScreenProperty(prop);
+    content_->ClipWindows(prop.ScreenWidth, prop.ScreenHeight);
+}
+
+void TRegionItem::Clear()
+{
+    children_.Clear();
+    content_->Clear();
+}
+
+}  // namespace model

@@ -1,0 +1,189 @@
+#include "model/script_item.h"
+
+#include "model/content_item.h"
+#include "model/item_edit_dialogs.h"
+#include "model/value_text.h"
+#include "model/xml_elements.h"
+
+namespace model {
+
+TScriptItem::TScriptItem(TContentItem *content)
+    : content_(content)
+{
+}
+
+TScriptItem::~TScriptItem()
+{
+    periods_.Clear();
+    programs_.Clear();
+}
+
+template <class T>
+void TScriptItem::Store(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    Changed();
+    Modified();
+}
+
+void TScriptItem::SetPriority(std::uint8_t value) { Store(priority_, value); }
+void TScriptItem::SetFilterText(const QString &value) { Store(filterText_, value); }
+
+void TScriptItem::Changed()
+{
+    OnChange(this, this);
+    OnChange2(this, this);
+}
+
+void TScriptItem::Modified() { OnModified(this); }
+
+void TScriptItem::HandlePeriodModified(TItem *) { Modified(); }
+void TScriptItem::HandlePeriodChange(TItem *) { Changed(); }
+void TScriptItem::HandleProgramModified(TItem *) { Modified(); }
+
+void TScriptItem::HookPeriod(TPeriodItem *period)
+{
+    period->OnModified.Bind(this, &TScriptItem::HandlePeriodModified);
+    period->OnChange.Bind(this, &TScriptItem::HandlePeriodChange);
+}
+
+TPeriodItem *TScriptItem::AddNewPeriod()
+{
+    return AddPeriod(std::make_unique<TPeriodItem>());
+}
+
+TPeriodItem *TScriptItem::AddPeriod(std::unique_ptr<TPeriodItem> period)
+{
+    TPeriodItem *added = period.get();
+    HookPeriod(added);
+    periods_.Append(std::move(period));
+    Changed();
+    Modified();
+    return added;
+}
+
+TProgramItem *TScriptItem::AppendProgram(std::unique_ptr<TProgramItem> program)
+{
+    TProgramItem *added = program.get();
+    added->OnModified.Bind(this, &TScriptItem::HandleProgramModified);
+    const int index = programs_.Append(std::move(program));
+    OnProgramAdded(this, this, index);
+    Modified();
+    return added;
+}
+
+TProgramItem *TScriptItem::AddNewProgram(const QString &caption)
+{
+    auto program = std::make_unique<TProgramItem>(this);
+    program->SetCaption(caption);
+    return AppendProgram(std::move(program));
+}
+
+TProgramItem *TScriptItem::AddProgramWithDialog(QObject *owner, const QString &caption)
+{
+    auto program = std::make_unique<TProgramItem>(this);
+    program->SetCaption(caption);
+    if (!program->Edit(owner))
+        return nullptr;
+    return AppendProgram(std::move(program));
+}
+
+bool TScriptItem::DeleteProgram(int index)
+{
+    std::unique_ptr<TProgramItem> program = programs_.Take(index);
+    OnProgramDeleted(this, this, index);
+    program.reset();
+    Modified();
+    return true;
+}
+
+void TScriptItem::MoveProgram(int curIndex, int newIndex)
+{
+    programs_.Move(curIndex, newIndex);
+    OnProgramMoved(this, this, curIndex, newIndex);
+    Modified();
+}
+
+void TScriptItem::ClipWindows(int width, int height)
+{
+    for (int i = 0; i < programs_.Count(); ++i)
+        programs_.Get(i)->ClipWindows(width, height);
+}
+
+TRegionItem *TScriptItem::GetScreenProperty(TRegionScreenProperty &prop) const
+{
+    if (!content_) {
+        prop = TRegionScreenProperty{};
+        return nullptr;
+    }
+    return content_->GetScreenProperty(prop);
+}
+
+bool TScriptItem::Edit(QObject *owner)
+{
+    return TItemEditDialogs::ExecuteScriptEditForm(owner, this);
+}
+
+void TScriptItem::SaveToXml(QDomElement &node) const
+{
+    AddTextElement(node, "priority", QString::number(priority_));
+    AddTextElement(node, "filtertext", filterText_);
+    QDomElement periods = AddElement(node, "period");
+    for (int i = 0; i < periods_.Count(); ++i) {
+        QDomElement element = AddElement(periods, "period");
+        periods_.Get(i)->SaveToXml(element);
+    }
+    QDomElement programs = AddElement(node, "programs");
+    for (int i = 0; i < programs_.Count(); ++i) {
+        QDomElement element = AddElement(programs, "program");
+        programs_.Get(i)->SaveToXml(element);
+    }
+}
+
+void TScriptItem::LoadFromXml(const QDomElement &node)
+{
+    periods_.Clear();
+    programs_.Clear();
+    QString text;
+    if (ReadElementText(node, "priority", text))
+        priority_ = static_cast<std::uint8_t>(StrToInt(text));
+    ReadElementText(node, "filtertext", filterText_);
+
+    const QDomElement periods = ChildElement(node, "period");
+    for (QDomElement child = periods.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        auto owned = std::make_unique<TPeriodItem>();
+        TPeriodItem *period = owned.get();
+        const int index = periods_.Append(std::move(owned));
+        Changed();
+        try {
+            period->LoadFromXml(child);
+        } catch (...) {
+            std::unique_ptr<TPeriodItem> dropped = periods_.Take(index);
+            Changed();
+            throw;
+        }
+        HookPeriod(period);
+    }
+
+    const QDomElement programs = ChildElement(node, "programs");
+    for (QDomElement child = programs.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        auto owned = std::make_unique<TProgramItem>(this);
+        TProgramItem *program = owned.get();
+        const int index = programs_.Append(std::move(owned));
+        OnProgramAdded(this, this, index);
+        try {
+            program->LoadFromXml(child);
+        } catch (...) {
+            std::unique_ptr<TProgramItem> dropped = programs_.Take(index);
+            OnProgramDeleted(this, this, index);
+            throw;
+        }
+        program->OnModified.Bind(this, &TScriptItem::HandleProgramModified);
+    }
+    Changed();
+    Modified();
+}
+
+}  // namespace model

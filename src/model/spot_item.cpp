@@ -1,0 +1,138 @@
+#include "model/spot_item.h"
+
+#include "core/date_time_text.h"
+#include "model/item_edit_dialogs.h"
+#include "model/model_errors.h"
+#include "model/value_text.h"
+#include "model/xml_elements.h"
+
+namespace model {
+
+TSpotItem::TSpotItem() = default;
+
+TSpotItem::~TSpotItem() = default;
+
+template <class T>
+void TSpotItem::Store(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    Changed();
+}
+
+void TSpotItem::SetSpotItemType(std::uint8_t value) { Store(spotItemType_, value); }
+void TSpotItem::SetCaption(const QString &value) { Store(caption_, value); }
+void TSpotItem::SetFileName(const QString &value) { Store(fileName_, value); }
+void TSpotItem::SetEntryEffect(int value) { Store(entryEffect_, value); }
+void TSpotItem::SetEntrySpeed(int value) { Store(entrySpeed_, value); }
+void TSpotItem::SetStayTime(int value) { Store(stayTime_, value); }
+void TSpotItem::SetRepeatTimes(int value) { Store(repeatTimes_, value); }
+void TSpotItem::SetAspectRatio(std::uint8_t value) { Store(aspectRatio_, value); }
+
+void TSpotItem::Changed() { OnChange(this, this); }
+
+void TSpotItem::HandlePeriodModified(TItem *) { Changed(); }
+
+void TSpotItem::ClearPeriods()
+{
+    periods_.Clear();
+    Changed();
+}
+
+TSpotPeriodItem *TSpotItem::AddPeriod(std::unique_ptr<TSpotPeriodItem> period)
+{
+    TSpotPeriodItem *added = period.get();
+    added->OnModified.Bind(this, &TSpotItem::HandlePeriodModified);
+    periods_.Append(std::move(period));
+    Changed();
+    return added;
+}
+
+bool TSpotItem::Edit()
+{
+    if (spotItemType_ < 1 || spotItemType_ > 3)
+        throw ESpotTypeError(QStringLiteral("Wrong spot info type. %1").arg(spotItemType_));
+    return TItemEditDialogs::ExecuteSpotEditForm(static_cast<TItemEditDialogs::SpotDialogKind>(spotItemType_),
+                                                 this);
+}
+
+bool TSpotItem::IsComing(double now) const
+{
+    if (periods_.Empty())
+        return false;
+    for (int i = 0; i < periods_.Count(); ++i) {
+        if (!periods_.Get(i)->IsAhead(now))
+            return false;
+    }
+    return true;
+}
+
+bool TSpotItem::IsComing() const { return IsComing(core::NowDays()); }
+
+bool TSpotItem::IsFinished(double now) const
+{
+    if (periods_.Empty())
+        return false;
+    for (int i = 0; i < periods_.Count(); ++i) {
+        if (!periods_.Get(i)->IsOver(now))
+            return false;
+    }
+    return true;
+}
+
+bool TSpotItem::IsFinished() const { return IsFinished(core::NowDays()); }
+
+void TSpotItem::SaveToXml(QDomElement &node) const
+{
+    AddTextElement(node, "SpotItemtype", QString::number(spotItemType_));
+    AddTextElement(node, "caption", caption_);
+    AddTextElement(node, "filename", fileName_);
+    AddTextElement(node, "entryeffect", QString::number(entryEffect_));
+    AddTextElement(node, "entryspeed", QString::number(entrySpeed_));
+    AddTextElement(node, "staytime", QString::number(stayTime_));
+    AddTextElement(node, "repeattimes", QString::number(repeatTimes_));
+    AddTextElement(node, "aspectratio", QString::number(aspectRatio_));
+    QDomElement periods = AddElement(node, "spotperiod");
+    for (int i = 0; i < periods_.Count(); ++i) {
+        QDomElement element = AddElement(periods, "spotperiod");
+        periods_.Get(i)->SaveToXml(element);
+    }
+}
+
+void TSpotItem::LoadFromXml(const QDomElement &node)
+{
+    QString text;
+    if (ReadElementText(node, "SpotItemtype", text))
+        spotItemType_ = static_cast<std::uint8_t>(StrToIntDef(text, 0));
+    ReadElementText(node, "caption", caption_);
+    ReadElementText(node, "filename", fileName_);
+    if (ReadElementText(node, "entryeffect", text))
+        entryEffect_ = StrToIntDef(text, 0);
+    if (ReadElementText(node, "entryspeed", text))
+        entrySpeed_ = StrToIntDef(text, 0);
+    if (ReadElementText(node, "staytime", text))
+        stayTime_ = StrToIntDef(text, 0);
+    if (ReadElementText(node, "repeattimes", text))
+        repeatTimes_ = StrToIntDef(text, 0);
+    if (ReadElementText(node, "aspectratio", text))
+        aspectRatio_ = static_cast<std::uint8_t>(StrToIntDef(text, 0));
+    const QDomElement periods = ChildElement(node, "spotperiod");
+    for (QDomElement child = periods.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        // Appended before it is read, as the window's readers expect; a
+        // period that fails to read is taken out again.
+        auto owned = std::make_unique<TSpotPeriodItem>();
+        TSpotPeriodItem *period = owned.get();
+        const int index = periods_.Append(std::move(owned));
+        try {
+            period->LoadFromXml(child);
+        } catch (...) {
+            periods_.Take(index);
+            throw;
+        }
+        period->OnModified.Bind(this, &TSpotItem::HandlePeriodModified);
+    }
+    Changed();
+}
+
+}  // namespace model

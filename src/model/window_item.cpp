@@ -1,0 +1,271 @@
+#include "model/window_item.h"
+
+#include "model/program_item.h"
+#include "model/value_text.h"
+#include "model/xml_elements.h"
+
+namespace model {
+
+namespace {
+
+QString BoolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+}  // namespace
+
+TWindowItem::TWindowItem(TProgramItem *program)
+    : program_(program)
+{
+}
+
+TWindowItem::~TWindowItem()
+{
+    spots_.Clear();
+    plays_.Clear();
+}
+
+void TWindowItem::Changed()
+{
+    OnChange(this, this);
+    OnChange2(this, this);
+    OnChange3(this, this);
+}
+
+void TWindowItem::Modified() { OnModified(this); }
+
+void TWindowItem::SetRect(const TWindowRect &rect)
+{
+    if (rect_ == rect)
+        return;
+    rect_ = rect;
+    Changed();
+    Modified();
+}
+
+void TWindowItem::SetFlag(int value)
+{
+    if (flag_ == value)
+        return;
+    flag_ = value;
+    Modified();
+}
+
+void TWindowItem::SetTransparent(bool value)
+{
+    if (transparent_ == value)
+        return;
+    transparent_ = value;
+    Changed();
+    Modified();
+}
+
+void TWindowItem::SetFilterType(int value)
+{
+    if (filterType_ == value)
+        return;
+    filterType_ = value;
+    Changed();
+    Modified();
+}
+
+bool TWindowItem::IsMainWindow() const
+{
+    if (!program_)
+        return false;
+    const int index = program_->IndexOfWindow(this);
+    return index >= 0 && index == program_->MainWindowIndex();
+}
+
+void TWindowItem::SetMainWindow(bool value)
+{
+    if (!program_)
+        return;
+    int wanted;
+    if (value)
+        wanted = program_->IndexOfWindow(this);
+    else if (IsMainWindow())
+        wanted = -1;
+    else
+        return;
+    if (wanted == program_->MainWindowIndex())
+        return;
+    program_->SetMainWindowIndex(wanted);
+    Changed();
+    Modified();
+}
+
+void TWindowItem::HandlePlayModified(TItem *) { Modified(); }
+
+void TWindowItem::HandleSpotChange(TItem *, TItem *spot)
+{
+    OnSpotChanged(this, this, spots_.IndexOf(static_cast<TSpotItem *>(spot)));
+    Modified();
+}
+
+void TWindowItem::HookPlay(TPlayItem *play)
+{
+    play->OnModified.Bind(this, &TWindowItem::HandlePlayModified);
+}
+
+void TWindowItem::HookSpot(TSpotItem *spot)
+{
+    spot->OnChange.Bind(this, &TWindowItem::HandleSpotChange);
+}
+
+TPlayItem *TWindowItem::AddNewPlay()
+{
+    return InsertPlay(std::make_unique<TPlayItem>(), -1);
+}
+
+TPlayItem *TWindowItem::InsertPlay(std::unique_ptr<TPlayItem> play, int index)
+{
+    TPlayItem *added = play.get();
+    HookPlay(added);
+    if (index < 0) {
+        index = plays_.Append(std::move(play));
+    } else {
+        plays_.Insert(index, std::move(play));
+    }
+    OnPlayAdded(this, this, index);
+    OnPlayAdded2(this, this, index);
+    Modified();
+    return added;
+}
+
+bool TWindowItem::DeletePlay(int index)
+{
+    std::unique_ptr<TPlayItem> play = plays_.Take(index);
+    OnPlayDeleted(this, this, index);
+    OnPlayDeleted2(this, this, index);
+    play.reset();
+    Modified();
+    return true;
+}
+
+bool TWindowItem::DeleteAllPlays()
+{
+    while (!plays_.Empty()) {
+        std::unique_ptr<TPlayItem> play = plays_.Take(0);
+        OnPlayDeleted(this, this, 0);
+        OnPlayDeleted2(this, this, 0);
+    }
+    Modified();
+    return true;
+}
+
+void TWindowItem::MovePlay(int curIndex, int newIndex)
+{
+    plays_.Move(curIndex, newIndex);
+    OnPlayMoved(this, this, curIndex, newIndex);
+    Modified();
+}
+
+TSpotItem *TWindowItem::AddSpot(std::unique_ptr<TSpotItem> spot)
+{
+    TSpotItem *added = spot.get();
+    HookSpot(added);
+    spots_.Append(std::move(spot));
+    OnSpotAdded(this, this, added);
+    Modified();
+    return added;
+}
+
+bool TWindowItem::DeleteSpot(int index)
+{
+    std::unique_ptr<TSpotItem> spot = spots_.Take(index);
+    OnSpotDeleted(this, this, index);
+    spot.reset();
+    Modified();
+    return true;
+}
+
+void TWindowItem::MoveSpot(int curIndex, int newIndex)
+{
+    spots_.Move(curIndex, newIndex);
+    Modified();
+}
+
+TRegionItem *TWindowItem::GetScreenProperty(TRegionScreenProperty &prop) const
+{
+    if (!program_) {
+        prop = TRegionScreenProperty{};
+        return nullptr;
+    }
+    return program_->GetScreenProperty(prop);
+}
+
+void TWindowItem::SaveToXml(QDomElement &node) const
+{
+    AddTextElement(node, "fullscreen", BoolText(fullScreen_));
+    AddTextElement(node, "left", QString::number(rect_.Left));
+    AddTextElement(node, "top", QString::number(rect_.Top));
+    AddTextElement(node, "right", QString::number(rect_.Right));
+    AddTextElement(node, "bottom", QString::number(rect_.Bottom));
+    AddTextElement(node, "flag", QString::number(flag_));
+    AddTextElement(node, "transparent", BoolText(transparent_));
+    QDomElement plays = AddElement(node, "plays");
+    for (int i = 0; i < plays_.Count(); ++i) {
+        QDomElement element = AddElement(plays, "play");
+        plays_.Get(i)->SaveToXml(element);
+    }
+    QDomElement spots = AddElement(node, "spots");
+    for (int i = 0; i < spots_.Count(); ++i) {
+        QDomElement element = AddElement(spots, "spot");
+        spots_.Get(i)->SaveToXml(element);
+    }
+}
+
+void TWindowItem::LoadFromXml(const QDomElement &node)
+{
+    plays_.Clear();
+    QString text;
+    if (ReadElementText(node, "fullscreen", text))
+        fullScreen_ = text == QLatin1String("true");
+    if (ReadElementText(node, "left", text))
+        rect_.Left = StrToInt(text);
+    if (ReadElementText(node, "top", text))
+        rect_.Top = StrToInt(text);
+    if (ReadElementText(node, "right", text))
+        rect_.Right = StrToInt(text);
+    if (ReadElementText(node, "bottom", text))
+        rect_.Bottom = StrToInt(text);
+    if (ReadElementText(node, "flag", text))
+        flag_ = StrToInt(text);
+    if (ReadElementText(node, "transparent", text))
+        transparent_ = text == QLatin1String("true");
+
+    const QDomElement plays = ChildElement(node, "plays");
+    for (QDomElement child = plays.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        auto owned = std::make_unique<TPlayItem>();
+        TPlayItem *play = owned.get();
+        const int index = plays_.Append(std::move(owned));
+        OnPlayAdded(this, this, index);
+        OnPlayAdded2(this, this, index);
+        try {
+            play->LoadFromXml(child);
+        } catch (...) {
+            // The views were told of the item; they learn of its drop the same way.
+            std::unique_ptr<TPlayItem> dropped = plays_.Take(index);
+            OnPlayDeleted(this, this, index);
+            OnPlayDeleted2(this, this, index);
+            throw;
+        }
+        HookPlay(play);
+    }
+
+    const QDomElement spots = ChildElement(node, "spots");
+    for (QDomElement child = spots.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        auto spot = std::make_unique<TSpotItem>();
+        spot->LoadFromXml(child);
+        TSpotItem *added = spot.get();
+        HookSpot(added);
+        spots_.Append(std::move(spot));
+        OnSpotAdded(this, this, added);
+    }
+    Changed();
+    Modified();
+}
+
+}  // namespace model

@@ -1,0 +1,20 @@
+// Element helpers for the items' XML forms: each value is a child element
+// whose text is the value, found among the direct children by its exact name.
+#pragma once
+
+#include <QDomElement>
+#include <QString>
+
+namespace model {
+
+// Appends <name>text</name> to `parent` and returns the new element.
+QDomElement AddTextElement(QDomElement &parent, const QString &name, const QString &text);
+// Appends an empty <name/> to `parent` and returns it.
+QDomElement AddElement(QDomElement &parent, const QString &name);
+// The first direct child element called `name`; a null element when none.
+QDomElement ChildElement(const QDomElement &parent, const QString &name);
+
+// When `parent` has a child `name`, stores its text in `text` and returns true.
+bool ReadElementText(const QDomElement &parent, const QString &name, QString &text);
+
+}  // namespace model
