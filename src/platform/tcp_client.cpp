@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/time.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,7 +30,21 @@ bool WaitFor(int socket, short events, int timeoutMs)
     }
 }
 
+void ApplyTimeouts(int socket, int timeoutMs)
+{
+    timeval timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+}
+
 }  // namespace
+
+void TTcpClient::SetReadTimeout(int milliseconds)
+{
+    readTimeoutMs_ = milliseconds;
+    if (socket_ >= 0)
+        ApplyTimeouts(socket_, milliseconds);
+}
 
 TTcpClient::TTcpClient(quint16 port, int readTimeoutMs) : port_(port), readTimeoutMs_(readTimeoutMs) {}
 
@@ -74,6 +89,10 @@ void TTcpClient::Connect(int connectTimeoutMs)
         if (rc == 0) {
             const int one = 1;
             ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            // Connected sockets block, with the read time-out as the kernel's
+            // receive and send time-outs: one system call a read.
+            ::fcntl(s, F_SETFL, ::fcntl(s, F_GETFL) & ~O_NONBLOCK);
+            ApplyTimeouts(s, readTimeoutMs_);
             socket_ = s;
             break;
         }
@@ -104,11 +123,8 @@ void TTcpClient::Write(const char *data, qint64 size)
         if (sent < 0) {
             if (errno == EINTR)
                 continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                if (!WaitFor(socket_, POLLOUT, readTimeoutMs_))
-                    Fail(QStringLiteral("Write timed out"));
-                continue;
-            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                Fail(QStringLiteral("Write timed out"));
             const int error = errno;
             Disconnect();
             Fail(QStringLiteral("Connection lost: %1").arg(ErrnoText(error)));
@@ -142,11 +158,8 @@ void TTcpClient::ReadExact(char *data, qint64 size)
         }
         if (errno == EINTR)
             continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (!WaitFor(socket_, POLLIN, readTimeoutMs_))
-                Fail(QStringLiteral("Read timed out"));
-            continue;
-        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            Fail(QStringLiteral("Read timed out"));
         const int error = errno;
         Disconnect();
         Fail(QStringLiteral("Connection lost: %1").arg(ErrnoText(error)));

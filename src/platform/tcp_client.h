@@ -29,7 +29,7 @@ public:
     void SetPort(quint16 port) { port_ = port; }
     quint16 Port() const { return port_; }
     int ReadTimeout() const { return readTimeoutMs_; }
-    void SetReadTimeout(int milliseconds) { readTimeoutMs_ = milliseconds; }
+    void SetReadTimeout(int milliseconds);
 
     // Resolves the host (address or name) and connects, closing a live
     // connection first.
