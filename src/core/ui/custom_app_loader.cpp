@@ -9,6 +9,8 @@
 
 namespace core {
 
+TCustomAppLoader *AppLoader = nullptr;
+
 TCustomAppLoader::TCustomAppLoader()
 {
     TDorunApplication::SetExceptionHandler([this](const std::exception &e) { HandleException(e); });

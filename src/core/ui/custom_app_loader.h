@@ -4,7 +4,7 @@
 // frees the managers in the reverse order of their creation. It owns the
 // managers and the language filter (over the folder "lang" beside the program,
 // activated by the constructor). One loader exists from program start to end,
-// in the global AppLoader of the program.
+// in the global AppLoader, which the program sets and clears.
 //
 // CreateManager(reference) stores the new manager in the given global pointer
 // before the manager's constructor runs, and lists the global. When the
@@ -101,5 +101,8 @@ void TCustomAppLoader::CreateManager(T *&reference)
         throw;
     }
 }
+
+// The running program's loader; nullptr before it exists and after it is gone.
+extern TCustomAppLoader *AppLoader;
 
 }  // namespace core

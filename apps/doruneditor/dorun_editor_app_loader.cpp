@@ -1,0 +1,56 @@
+#include "dorun_editor_app_loader.h"
+
+#include <QApplication>
+#include <QThread>
+
+#include "core/log_manager.h"
+#include "core/ui/message_box.h"
+#include "core/ui/splash_form.h"
+#include "platform/exception.h"
+
+TDorunEditorAppLoader::TDorunEditorAppLoader() = default;
+
+TDorunEditorAppLoader::~TDorunEditorAppLoader() = default;
+
+void TDorunEditorAppLoader::ShowProgress(core::TCustomManager *, const QString &message, int delay)
+{
+    if (splash_)
+        splash_->SetText(message);
+    QCoreApplication::processEvents();
+    QThread::msleep(static_cast<unsigned long>(delay));
+}
+
+void TDorunEditorAppLoader::HandleException(const std::exception &e)
+{
+    if (core::LogManager)
+        core::LogManager->WriteLog(QString::fromUtf8(e.what()));
+    TCustomAppLoader::HandleException(e);
+}
+
+// The managers in the order every later one relies on: the log first, so that
+// each failure after it can be logged.
+void TDorunEditorAppLoader::CreateManagers()
+{
+    CreateManager(core::LogManager);
+}
+
+bool TDorunEditorAppLoader::Load()
+{
+    QGuiApplication::setApplicationDisplayName("DorunEditor");
+    splash_ = std::make_unique<core::TSplashForm>();
+    struct FreeSplash {
+        std::unique_ptr<core::TSplashForm> &splash;
+        ~FreeSplash() { splash.reset(); }
+    } freeSplash{splash_};
+    try {
+        splash_->show();
+        ShowProgress(nullptr, "Starting...", 100);
+        QThread::msleep(100);
+        CreateManagers();
+    } catch (const std::exception &e) {
+        splash_.reset();
+        core::ShowMessageBox(platform::ExceptionClassName(e) + ":\r\n" + QString::fromUtf8(e.what()), core::mkError);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,31 @@
+// The editor's entry: the data folder first, then the application loader,
+// which builds the managers. The main window does not exist yet, so the
+// editor ends once the loader has created its managers and logged the start.
+#include <cstdio>
+
+#include "core/app_data_utility.h"
+#include "core/log_manager.h"
+#include "core/ui/dorun_application.h"
+#include "dorun_editor_app_loader.h"
+
+int main(int argc, char **argv)
+{
+    core::TDorunApplication application(argc, argv);
+    std::unique_ptr<core::TAppDataUtilityScope> appData;
+    try {
+        appData = std::make_unique<core::TAppDataUtilityScope>();
+    } catch (const std::exception &e) {
+        // Nothing can be shown or logged without the data folder.
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+
+    auto loader = std::make_unique<TDorunEditorAppLoader>();
+    core::AppLoader = loader.get();
+    const bool loaded = loader->Load();
+    if (loaded)
+        core::LogManager->WriteLog("DorunEditor started");
+    core::AppLoader = nullptr;
+    loader.reset();
+    return loaded ? 0 : 1;
+}
