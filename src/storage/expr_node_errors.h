@@ -13,7 +13,6 @@ public:
     EZeroDivide() : std::runtime_error("Floating point division by zero") {}
 };
 
-
 // A text that does not read as the number, date or time a filter needs.
 class EConvertError : public std::runtime_error {
 public:
