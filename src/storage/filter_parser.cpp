@@ -1,6 +1,6 @@
 #include "storage/filter_parser.h"
 
-#include "storage/database_error.h"
+#include "storage/algo/database_error.h"
 #include "storage/expr_node_calendar.h"
 #include "storage/expr_node_errors.h"
 #include "storage/expr_node_text.h"

@@ -1,6 +1,6 @@
 #include "storage/syntax_parser_base.h"
 
-#include "storage/database_error.h"
+#include "storage/algo/database_error.h"
 
 namespace storage {
 
