@@ -1,12 +1,14 @@
 // Writes the suite's pixel fonts (".pf") from outline fonts that Debian
-// packages: each glyph outline is filled at the font's pixel height without
-// antialiasing, one bit per pixel, and stored in the pixel font layout that
-// the editor reads (see src/render/pixel_text_font.h).
+// packages: each character is drawn hinted and without antialiasing at the
+// font's pixel height, one bit per pixel, and stored in the pixel font layout
+// that the editor reads (see src/render/pixel_text_font.h). Rows that no glyph
+// uses are cut off above and below.
 //
 // Usage: pixelfont_generator OUTPUT_FOLDER
-// Needs fonts-liberation2, fonts-crosextra-carlito, fonts-comic-neue and
-// fonts-dejavu-extra. A point size P gives the file number P - 3 and the pixel
-// height P × 96 / 72 rounded; codes 0 to 31 and 127 get empty glyphs.
+// Needs fonts-liberation2, fonts-crosextra-carlito, fonts-comic-neue,
+// fonts-dejavu-core and fonts-dejavu-extra. A point size P gives the file
+// number P - 3 and the pixel height P x 96 / 72 rounded; codes 0 to 31 and 127
+// get empty glyphs. The output is committed in share/pixelfont/.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
