@@ -14,8 +14,9 @@ namespace core {
 
 namespace {
 
-// The archiver's exit codes that have a message of their own; 0 is success
-// and every other code fails with its number.
+// The archiver's exit codes that have a message of their own (255 is how 7za
+// reports a stopped run); 0 is success and every other code fails with its
+// number.
 QString ExitCodeMessage(int code)
 {
     switch (code) {
@@ -28,6 +29,7 @@ QString ExitCodeMessage(int code)
     case 8:
         return QStringLiteral("Compress Error: Not enough memory for operation.");
     case 9:
+    case 255:
         return QStringLiteral("Compress Error: User stopped the process.");
     default:
         return QStringLiteral("Compress Error: The archiver ended with exit code %1.").arg(code);

@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"exit 8", "Compress Error: Not enough memory for operation."},
         std::pair{"exit 9", "Compress Error: User stopped the process."},
         std::pair{"exit 3", "Compress Error: The archiver ended with exit code 3."},
-        std::pair{"exit 255", "Compress Error: The archiver ended with exit code 255."},
+        std::pair{"exit 255", "Compress Error: User stopped the process."},
+        std::pair{"exit 254", "Compress Error: The archiver ended with exit code 254."},
         std::pair{"kill -SEGV $$", "Compress Error: The archiver ended abnormally."},
         std::pair{"exit 0", "Compress Error: The archive {zip} was not created."}));
 
