@@ -12,6 +12,8 @@ struct DaysCase {
     QDateTime dateTime;
 };
 
+void PrintTo(const DaysCase &c, std::ostream *os) { *os << c.days; }
+
 class DaysConversion : public testing::TestWithParam<DaysCase> {};
 
 TEST_P(DaysConversion, ConvertsBothWays)
@@ -43,6 +45,8 @@ struct FormatCase {
     const char *format;
     const char *expected;
 };
+
+void PrintTo(const FormatCase &c, std::ostream *os) { *os << c.format; }
 
 class DateTimeFormat : public testing::TestWithParam<FormatCase> {};
 
@@ -91,6 +95,8 @@ struct FloatCase {
     const char *expected;
 };
 
+void PrintTo(const FloatCase &c, std::ostream *os) { *os << c.expected; }
+
 class FloatText : public testing::TestWithParam<FloatCase> {};
 
 TEST_P(FloatText, WritesTheShortestOriginalForm)
@@ -113,6 +119,8 @@ struct RoundCase {
     double value;
     qint64 expected;
 };
+
+void PrintTo(const RoundCase &c, std::ostream *os) { *os << c.value; }
 
 class BankersRounding : public testing::TestWithParam<RoundCase> {};
 

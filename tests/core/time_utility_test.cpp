@@ -10,6 +10,8 @@ struct TextCase {
     int seconds;
 };
 
+void PrintTo(const TextCase &c, std::ostream *os) { *os << c.text; }
+
 class TimeTextToSeconds : public testing::TestWithParam<TextCase> {};
 
 TEST_P(TimeTextToSeconds, ReadsTheClockText)
@@ -46,6 +48,8 @@ struct SecondsCase {
     int seconds;
     const char *text;
 };
+
+void PrintTo(const SecondsCase &c, std::ostream *os) { *os << c.seconds; }
 
 class SecondsToTimeText : public testing::TestWithParam<SecondsCase> {};
 

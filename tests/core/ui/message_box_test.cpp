@@ -30,6 +30,8 @@ struct ButtonCase {
     int pressed;
 };
 
+void PrintTo(const ButtonCase &c, std::ostream *os) { *os << "kind " << int(c.kind) << " result " << c.pressed; }
+
 class MessageBoxButtons : public testing::TestWithParam<ButtonCase> {};
 
 TEST_P(MessageBoxButtons, ReturnsTheResultOfThePressedButton)
@@ -53,6 +55,8 @@ struct LayoutCase {
     TMessageKind kind;
     std::vector<const char *> captions;
 };
+
+void PrintTo(const LayoutCase &c, std::ostream *os) { *os << "kind " << int(c.kind); }
 
 class MessageBoxLayout : public testing::TestWithParam<LayoutCase> {};
 
