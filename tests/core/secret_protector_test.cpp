@@ -63,9 +63,13 @@ TEST_F(SecretProtectorTest, AlteredValueOrOtherKeyFails)
 {
     TSecretProtector protector(keyFile_);
     QString stored = protector.Protect("secret");
-    QString altered = stored;
-    altered[altered.size() - 3] = altered[altered.size() - 3] == 'A' ? 'B' : 'A';
-    EXPECT_THROW(protector.Unprotect(altered), TSecretError);
+    const QString marker = "{protected-keyfile}";
+    const QByteArray bytes = QByteArray::fromBase64(stored.mid(marker.size()).toLatin1());
+    for (qsizetype at : {qsizetype(0), qsizetype(14), bytes.size() - 1}) {
+        QByteArray altered = bytes;
+        altered[at] = char(altered[at] ^ 1);
+        EXPECT_THROW(protector.Unprotect(marker + QString::fromLatin1(altered.toBase64())), TSecretError) << at;
+    }
     EXPECT_THROW(protector.Unprotect("{protected-keyfile}"), TSecretError);
     EXPECT_THROW(TSecretProtector(dir_.path() + "/other.key").Unprotect(stored), TSecretError);
 }
