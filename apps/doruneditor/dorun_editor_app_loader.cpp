@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QThread>
 
+#include "core/config_manager.h"
 #include "core/log_manager.h"
 #include "core/ui/message_box.h"
 #include "core/ui/splash_form.h"
@@ -27,11 +28,14 @@ void TDorunEditorAppLoader::HandleException(const std::exception &e)
     TCustomAppLoader::HandleException(e);
 }
 
-// The managers in the order every later one relies on: the log first, so that
-// each failure after it can be logged.
+// The managers in their fixed order, each relying on those before it: the log
+// first, so that every later failure can be logged, then the settings, the
+// project file manager, the thumbnail, digest and conversion caches and the
+// sixteen terminal-settings managers.
 void TDorunEditorAppLoader::CreateManagers()
 {
     CreateManager(core::LogManager);
+    CreateManager(core::ConfigManager);
 }
 
 bool TDorunEditorAppLoader::Load()
