@@ -97,3 +97,19 @@ TEST_F(SecretProtectorTest, DamagedKeyFileIsReportedAndNeverReplaced)
     }
     EXPECT_EQ(QFileInfo(keyFile_).size(), 5);
 }
+
+// Uses the session's Secret Service, so it runs only where a disposable one
+// is set up for it (DORUN_TEST_KEYRING=1, for example under dbus-run-session
+// with an unlocked gnome-keyring-daemon).
+TEST(SecretProtectorKeyring, RoundTripsThroughTheSecretService)
+{
+    if (qEnvironmentVariable("DORUN_TEST_KEYRING") != "1" || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "no disposable Secret Service";
+    QTemporaryDir dir;
+    const QString keyFile = dir.path() + "/settings.key";
+    const QString stored = TSecretProtector(keyFile).Protect("keyring secret");
+    EXPECT_TRUE(stored.startsWith("{protected-keyring}")) << stored.toStdString();
+    EXPECT_EQ(TSecretProtector(keyFile).Unprotect(stored), "keyring secret");
+    EXPECT_FALSE(QFile::exists(keyFile));
+    EXPECT_THROW(TSecretProtector(keyFile, false).Unprotect(stored), TSecretError);
+}
