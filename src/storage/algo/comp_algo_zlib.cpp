@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <vector>
 
 namespace storage {
@@ -17,6 +16,7 @@ namespace storage {
 namespace {
 
 constexpr std::size_t OutputBufferSize = 64 * 1024;
+constexpr std::int64_t InputSliceSize = 64 * 1024;
 // Deflate never packs more than 1032 bytes of input into one stored byte, so
 // a larger claimed size can only come from damaged data.
 constexpr std::int64_t MaxDeflateRatio = 1032;
@@ -70,7 +70,6 @@ int TCompAlgo_Zlib::ZlibLevel(std::uint8_t LevelCode) {
 
 void TCompAlgo_Zlib::EncodeData(TStream *Source, TStream *Dest, std::int32_t) {
     const std::int64_t size = Source->GetSize();
-    totalSize_ = size;
     ClearStream(*Dest);
     if (size == 0) return;
     if (size > std::numeric_limits<std::int32_t>::max()) throw ECompressionError();
@@ -106,7 +105,6 @@ void TCompAlgo_Zlib::EncodeData(TStream *Source, TStream *Dest, std::int32_t) {
 
 void TCompAlgo_Zlib::DecodeData(TStream *Source, TStream *Dest, std::int32_t) {
     const std::int64_t size = Source->GetSize();
-    totalSize_ = size;
     if (size == 0) {
         ClearStream(*Dest);
         return;
@@ -128,29 +126,46 @@ void TCompAlgo_Zlib::DecodeData(TStream *Source, TStream *Dest, std::int32_t) {
 
     std::vector<std::uint8_t> holder;
     const std::uint8_t *input = WholeContent(*Source, holder) + 4;
-    std::unique_ptr<std::uint8_t[]> expanded(new std::uint8_t[static_cast<std::size_t>(claimed) + 1]);
+    // A memory stream takes the expanded bytes straight into its own memory;
+    // any other Dest is loaded from a temporary one at the end.
+    TMemoryStream temporary;
+    auto *memoryDest = dynamic_cast<TMemoryStream *>(Dest);
+    TMemoryStream &target = memoryDest != nullptr && memoryDest != Source ? *memoryDest : temporary;
+    ClearStream(target);
+    target.SetSize(claimed);
 
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK) throw EDecompressionError();
     TInflateGuard guard{&zs};
-    zs.next_in = const_cast<Bytef *>(input);
-    zs.avail_in = static_cast<uInt>(stored);
-    std::size_t done = 0;
+    // The input goes in slices, for progress; the output space is the whole
+    // expanded size at once, so back-references never need zlib's window.
+    std::int64_t fed = 0;
     const auto total = static_cast<std::size_t>(claimed);
+    std::size_t done = 0;
     while (done < total) {
-        const std::size_t chunk = std::min(OutputBufferSize, total - done);
-        zs.next_out = expanded.get() + done;
-        zs.avail_out = static_cast<uInt>(chunk);
+        if (zs.avail_in == 0 && fed < stored) {
+            const std::int64_t slice = std::min<std::int64_t>(InputSliceSize, stored - fed);
+            zs.next_in = const_cast<Bytef *>(input + fed);
+            zs.avail_in = static_cast<uInt>(slice);
+            fed += slice;
+        }
+        zs.next_out = target.Memory() + done;
+        zs.avail_out = static_cast<uInt>(total - done);
         const int status = inflate(&zs, Z_NO_FLUSH);
-        done += chunk - zs.avail_out;
+        done = total - zs.avail_out;
         if (status == Z_NEED_DICT || status == Z_DATA_ERROR || status == Z_MEM_ERROR || status == Z_STREAM_ERROR) {
             throw EDecompressionError();
         }
         FireDecodeProgress(ProgressPercent(static_cast<std::int64_t>(zs.total_in), size));
-        if (done < total && (status == Z_STREAM_END || status == Z_BUF_ERROR)) throw EReadError();
+        const bool inputExhausted = zs.avail_in == 0 && fed == stored;
+        if (done < total && (status == Z_STREAM_END || (status == Z_BUF_ERROR && inputExhausted))) {
+            throw EReadError();
+        }
     }
-    ClearStream(*Dest);
-    Dest->WriteBuffer(expanded.get(), claimed);
+    if (&target == &temporary) {
+        ClearStream(*Dest);
+        Dest->WriteBuffer(temporary.Memory(), claimed);
+    }
     Dest->SetPosition(0);
 }
 

@@ -26,9 +26,6 @@ public:
     static int ZlibLevel(std::uint8_t LevelCode);
 
     std::uint8_t Level = 1;
-
-private:
-    std::int64_t totalSize_ = 0;
 };
 
 }  // namespace storage

@@ -42,6 +42,7 @@ inline std::uint32_t Fn(std::uint32_t x, std::uint32_t y, std::uint32_t z) {
 // Sixteen steps of round R on both lines.
 template <int R>
 inline void Round(std::uint32_t (&l)[5], std::uint32_t (&r)[5], const std::uint32_t *x) {
+#pragma GCC unroll 16
     for (int j = R * 16; j < R * 16 + 16; ++j) {
         std::uint32_t t = Rotl32(l[0] + Fn<R>(l[1], l[2], l[3]) + x[rl[j]] + kl[R], sl[j]) + l[4];
         l[0] = l[4];
