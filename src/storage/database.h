@@ -138,6 +138,7 @@ private:
 
     void CheckInactive() const;
     void EnsureAccess();
+    void JoinSession(TKeelSession *session);
     void LoadTables();
     void FlushTimerTick();
 
@@ -153,6 +154,7 @@ private:
     int AutoFlushInterval_ = 60000;
     bool Temporary_ = false;
     bool Destroying_ = false;
+    bool Disconnecting_ = false;
     int RefCount_ = 0;
     bool AccessGranted_ = false;
     std::string Password_;

@@ -18,6 +18,7 @@ namespace storage {
 class TKeelComponentOwner;
 class TKeelDatabase;
 class TKeelDatabaseClient;
+class TKeelSessionList;
 
 class TKeelSession {
 public:
@@ -65,6 +66,9 @@ private:
     friend class TKeelDatabase;
     friend class TKeelSessionList;
 
+    // The default session, made by the list itself.
+    TKeelSession(TKeelComponentOwner *owner, const std::string &sessionName, TKeelSessionList *list);
+
     void AddDatabase(TKeelDatabase *database);
     void RemoveDatabase(TKeelDatabase *database);
     void FreeTemporary(TKeelDatabase *database);
@@ -83,6 +87,7 @@ private:
     int LockWaitTime_ = 100;
     std::vector<TKeelDatabase *> Databases_;
     std::vector<std::unique_ptr<TKeelDatabase>> Temporaries_;
+    TKeelSessionList *List_;
 };
 
 }  // namespace storage
