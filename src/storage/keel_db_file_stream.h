@@ -1,0 +1,62 @@
+// TKeelDBFileStream: the disk file of a database as an engine stream, with
+// the flushed flag that the auto-flush timer reads (true after opening and
+// after each Flush, false after any write) and the byte lock on offset 1.
+//
+// The lock is an open-file-description lock, so two streams on one file in
+// the same process exclude each other exactly as two processes do. A stream
+// opened exclusively holds an exclusive flock on the whole file and a shared
+// one a shared flock, so an exclusive opener and any other opener refuse each
+// other, as the platform's share modes do.
+#pragma once
+
+#include "storage/algo/stream.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace storage {
+
+// The run-time library's file-open failure: 'Cannot open file "<name>". <reason>'.
+class EFOpenError : public std::runtime_error {
+public:
+    explicit EFOpenError(const std::string &message) : std::runtime_error(message) {}
+};
+
+// The run-time library's file-create failure: 'Cannot create file "<name>". <reason>'.
+class EFCreateError : public std::runtime_error {
+public:
+    explicit EFCreateError(const std::string &message) : std::runtime_error(message) {}
+};
+
+class TKeelDBFileStream : public TStream {
+public:
+    enum class TOpenMode { omReadOnly, omReadWrite, omCreate };
+
+    TKeelDBFileStream(const std::string &fileName, TOpenMode mode, bool exclusive);
+    ~TKeelDBFileStream() override;
+    TKeelDBFileStream(const TKeelDBFileStream &) = delete;
+    TKeelDBFileStream &operator=(const TKeelDBFileStream &) = delete;
+
+    std::int64_t Read(void *buffer, std::int64_t count) override;
+    std::int64_t Write(const void *buffer, std::int64_t count) override;
+    std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+    std::int64_t GetSize() override;
+    void SetSize(std::int64_t newSize) override;
+
+    // Hands the written data to the device (fsync) and sets the flushed flag.
+    void Flush();
+    bool Flushed() const { return flushed_; }
+
+    // One attempt at the write lock on byte 1; false when another handle holds it.
+    bool TryLockByte();
+    void UnlockByte();
+
+    // True when the file's owner may not write it (the read-only attribute).
+    static bool IsReadOnlyFile(const std::string &fileName);
+
+private:
+    int fd_ = -1;
+    bool flushed_ = true;
+};
+
+}  // namespace storage

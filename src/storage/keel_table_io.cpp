@@ -1,0 +1,757 @@
+#include "storage/keel_table_io.h"
+
+#include "storage/algo/algo_helpers.h"
+#include "storage/algo/database_error.h"
+#include "storage/algo/memory_stream.h"
+#include "storage/keel_field_types.h"
+#include "storage/optim_blob_stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace storage {
+
+using namespace keelformat;
+
+namespace {
+
+// Write attempts of a verified blob before the write is given up.
+constexpr int kBlobVerifyAttempts = 3;
+
+}  // namespace
+
+TKeelTableIO::TKeelTableIO(TKeelDBFileIO &fileIO, const std::string &tableName)
+    : fileIO_(fileIO), tableName_(tableName)
+{
+    keyNode_ = compareNodes_.NewNode(nkConstant, ftString, nullptr, nullptr, 0, 0);
+    storedNode_ = compareNodes_.NewNode(nkConstant, ftString, nullptr, nullptr, 0, 0);
+}
+
+void TKeelTableIO::Open()
+{
+    if (openCount_ == 0) {
+        TKeelDBFileLock lock(fileIO_);
+        ReadTable();
+    }
+    ++openCount_;
+}
+
+void TKeelTableIO::Close()
+{
+    if (openCount_ == 0)
+        return;
+    if (--openCount_ == 0)
+        ClearTable();
+}
+
+void TKeelTableIO::Refresh()
+{
+    if (openCount_ == 0)
+        return;
+    TKeelDBFileLock lock(fileIO_);
+    ReadTable();
+}
+
+void TKeelTableIO::ClearTable()
+{
+    fieldDefs_.Clear();
+    indexDefs_.Clear();
+    offsets_.clear();
+    widths_.clear();
+    recordTab_.clear();
+    recordBlocks_.clear();
+    indexBlocks_.clear();
+    links_.clear();
+    lists_.clear();
+    recordSize_ = 0;
+    autoIncField_ = -1;
+    tableNumber_ = -1;
+}
+
+void TKeelTableIO::ReadTable()
+{
+    fileIO_.ReadDirectory();
+    const std::int32_t number = fileIO_.IndexOfTable(tableName_);
+    if (number < 0)
+        throw EDatabaseError("Table '" + tableName_ + "' not found");
+    const TKeelTableHeader header = fileIO_.ReadTableHeader(number);
+    ClearTable();
+    tableNumber_ = number;
+    for (std::int32_t f = 0; f < header.FieldCount(); ++f) {
+        TKeelFieldDef &def = fieldDefs_.Add(header.FieldName(f));
+        def.FieldType = header.FieldType(f);
+        def.DataSize = header.FieldDataSize(f);
+        def.DataProcessMode = header.FieldDataProcessMode(f);
+        offsets_.push_back(recordSize_);
+        widths_.push_back(GetFieldStoredWidth(def.FieldType, def.DataSize));
+        recordSize_ += widths_.back();
+        if (def.FieldType == ftAutoInc && autoIncField_ < 0)
+            autoIncField_ = f;
+    }
+    for (std::int32_t k = 0; k < header.IndexCount(); ++k) {
+        TKeelIndexDef &def = indexDefs_.Add(header.IndexName(k));
+        def.Options = header.IndexOptions(k);
+        for (std::int32_t slot = 0; slot < kMaxIndexFields && header.IndexField(k, slot) != -1; ++slot)
+            def.FieldIdxes.push_back(header.IndexField(k, slot));
+    }
+    LoadLists(header);
+}
+
+void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
+{
+    const std::int32_t count = header.RecordCount();
+    const std::int32_t indexCount = header.IndexCount();
+    TRecordTabItems tab;
+    std::vector<std::int32_t> blocks;
+    fileIO_.ReadRecordTab(header, tab, blocks);
+    const std::int64_t length = fileIO_.FileLength();
+    std::vector<TRecordList> lists(static_cast<std::size_t>(indexCount + 1));
+    for (std::int32_t r = 0; r < count; ++r) {
+        const TRecordTabItem &item = tab[static_cast<std::size_t>(r)];
+        if (item.Deleted)
+            continue;
+        if (item.DataPosition < kFileHeaderSize || item.DataPosition > length - recordSize_)
+            fileIO_.Damaged("the data of record " + std::to_string(r) + " lies outside the file");
+        lists[0].push_back({item.DataPosition, r});
+    }
+    std::vector<std::vector<std::int32_t>> allLinks(static_cast<std::size_t>(indexCount));
+    std::vector<std::vector<std::int32_t>> allBlocks(static_cast<std::size_t>(indexCount));
+    for (std::int32_t k = 0; k < indexCount; ++k) {
+        auto &links = allLinks[static_cast<std::size_t>(k)];
+        if (count == 0 || header.IndexTabPosition(k) == 0) {
+            if (count > 0)
+                fileIO_.Damaged("index '" + header.IndexName(k) + "' of table '" + tableName_ + "' has no tab");
+            continue;
+        }
+        fileIO_.ReadIndexTab(header, k, links, allBlocks[static_cast<std::size_t>(k)]);
+        TRecordList &list = lists[static_cast<std::size_t>(k + 1)];
+        std::vector<bool> seen(static_cast<std::size_t>(count), false);
+        std::int32_t r = header.IndexHead(k);
+        std::int32_t steps = 0;
+        while (r != -1) {
+            if (r < 0 || r >= count || seen[static_cast<std::size_t>(r)] || ++steps > count)
+                fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' forms a cycle");
+            seen[static_cast<std::size_t>(r)] = true;
+            const TRecordTabItem &item = tab[static_cast<std::size_t>(r)];
+            if (!item.Deleted)
+                list.push_back({item.DataPosition, r});
+            r = links[static_cast<std::size_t>(r)];
+        }
+        if (list.size() != lists[0].size())
+            fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' misses records");
+    }
+    header_ = header;
+    recordTab_ = std::move(tab);
+    recordBlocks_ = std::move(blocks);
+    links_ = std::move(allLinks);
+    indexBlocks_ = std::move(allBlocks);
+    lists_ = std::move(lists);
+    ++changeStamp_;
+}
+
+void TKeelTableIO::SyncWithFile()
+{
+    if (openCount_ == 0)
+        throw EDatabaseError("Table '" + tableName_ + "' not found");
+    fileIO_.ReadDirectory();
+    if (tableNumber_ >= fileIO_.TableCount() || !SameName(fileIO_.GetTableNames()[tableNumber_], tableName_))
+        throw EDatabaseError("Table '" + tableName_ + "' not found");
+    const TKeelTableHeader header = fileIO_.ReadTableHeader(tableNumber_);
+    if (header.Bytes != header_.Bytes) {
+        if (header.FieldCount() != header_.FieldCount() || header.IndexCount() != header_.IndexCount())
+            ReadTable();
+        else
+            LoadLists(header);
+    }
+}
+
+bool TKeelTableIO::FieldCompressed(std::int32_t field) const
+{
+    const TKeelFieldDef &def = fieldDefs_.Items(field);
+    return fileIO_.Compressed() && IsBlobFieldType(def.FieldType) && def.DataProcessMode == 0;
+}
+
+bool TKeelTableIO::FieldEncrypted(std::int32_t field) const
+{
+    return fileIO_.Encrypted() && fieldDefs_.Items(field).DataProcessMode == 0;
+}
+
+void TKeelTableIO::ReadFieldData(std::int32_t dataPosition, std::int32_t field, std::vector<std::uint8_t> &value)
+{
+    const std::int64_t position = static_cast<std::int64_t>(dataPosition) + FieldOffset(field);
+    if (IsBlobFieldType(fieldDefs_.Items(field).FieldType)) {
+        TMemoryStream blob;
+        fileIO_.ReadBlobData(position, FieldCompressed(field), FieldEncrypted(field), blob);
+        value.assign(blob.Memory(), blob.Memory() + blob.GetSize());
+    } else {
+        const std::int32_t width = FieldWidth(field);
+        std::vector<std::uint8_t> raw(static_cast<std::size_t>(width));
+        fileIO_.ReadAt(position, raw.data(), width, "a field value");
+        value.assign(static_cast<std::size_t>(width), 0);
+        fileIO_.DecodeBufferData(raw.data(), value.data(), FieldEncrypted(field), width);
+    }
+    value.push_back(0);
+}
+
+std::int32_t TKeelTableIO::CompareKeyValue(const TFieldBufferItem &key, const std::vector<std::uint8_t> &stored,
+                                           std::int32_t fieldType, bool caseInsensitive, bool partial)
+{
+    std::vector<std::uint8_t> keyCopy;
+    const void *keyData = key.Buffer;
+    auto type = static_cast<TFieldType>(fieldType);
+    if (IsBlobFieldType(fieldType)) {
+        TOptimBlobStream *blob = key.Blob();
+        const auto size = static_cast<std::size_t>(blob->GetSize());
+        keyCopy.assign(blob->Memory(), blob->Memory() + size);
+        keyCopy.push_back(0);
+        keyData = keyCopy.data();
+        type = ftMemo;
+    } else if (IsStringFieldType(fieldType)) {
+        keyCopy.assign(static_cast<const std::uint8_t *>(key.Buffer),
+                       static_cast<const std::uint8_t *>(key.Buffer) + key.Size);
+        keyCopy.push_back(0);
+        keyData = keyCopy.data();
+        type = ftString;
+    }
+    keyNode_->DataType = type;
+    storedNode_->DataType = type;
+    keyNode_->Data = const_cast<void *>(keyData);
+    storedNode_->Data = const_cast<std::uint8_t *>(stored.data());
+    const std::int32_t partialLength =
+        partial && IsTextType(type) ? static_cast<std::int32_t>(std::strlen(static_cast<const char *>(keyData))) : -1;
+    keyNode_->PartialLength = partialLength;
+    storedNode_->PartialLength = partialLength;
+    TFilterOptions options = 0;
+    if (caseInsensitive)
+        options |= foCaseInsensitive;
+    if (!partial)
+        options |= foNoPartialCompare;
+    return TExprNode::CompareValues(*keyNode_, *storedNode_, options);
+}
+
+std::int32_t TKeelTableIO::CompareKey(const TFieldBuffers &buffers, const TRecordListItem &item, bool partial,
+                                      std::int32_t fieldCount, std::int32_t indexNumber)
+{
+    const TKeelIndexDef &index = indexDefs_.Items(indexNumber);
+    const auto keyFields = static_cast<std::int32_t>(index.FieldIdxes.size());
+    const std::int32_t used = fieldCount > 0 ? std::min(fieldCount, keyFields) : keyFields;
+    std::vector<std::uint8_t> stored;
+    for (std::int32_t i = 0; i < used; ++i) {
+        const std::int32_t field = index.FieldIdxes[static_cast<std::size_t>(i)];
+        ReadFieldData(item.DataPosition, field, stored);
+        std::int32_t result = CompareKeyValue(buffers.Items(field), stored, fieldDefs_.Items(field).FieldType,
+                                              (index.Options & tiCaseInsensitive) != 0, partial);
+        if (result != 0)
+            return (index.Options & tiDescending) ? -result : result;
+    }
+    return 0;
+}
+
+std::int32_t TKeelTableIO::SearchIndexList(const TFieldBuffers &buffers, const TRecordList &list, bool partial,
+                                           std::int32_t fieldCount, std::int32_t &outcome, std::int32_t indexNumber)
+{
+    if (list.empty()) {
+        outcome = soEmpty;
+        return -1;
+    }
+    std::int32_t lo = 0;
+    std::int32_t hi = static_cast<std::int32_t>(list.size()) - 1;
+    std::int32_t mid = 0;
+    outcome = soAfter;
+    while (lo <= hi) {
+        mid = (lo + hi) / 2;
+        const std::int32_t result =
+            CompareKey(buffers, list[static_cast<std::size_t>(mid)], partial, fieldCount, indexNumber);
+        if (result == 0) {
+            outcome = soEqual;
+            break;
+        }
+        if (result < 0) {
+            outcome = soBefore;
+            hi = mid - 1;
+        } else {
+            outcome = soAfter;
+            lo = mid + 1;
+        }
+    }
+    return mid;
+}
+
+std::int32_t TKeelTableIO::SearchIndexBound(const TFieldBuffers &buffers, const TRecordList &list, bool partial,
+                                            std::int32_t fieldCount, std::int32_t &outcome, bool first,
+                                            std::int32_t indexNumber)
+{
+    if (list.empty()) {
+        outcome = soEmpty;
+        return -1;
+    }
+    std::int32_t lo = 0;
+    std::int32_t hi = static_cast<std::int32_t>(list.size()) - 1;
+    std::int32_t mid = 0;
+    std::int32_t found = -1;
+    outcome = soAfter;
+    while (lo <= hi) {
+        mid = (lo + hi) / 2;
+        const std::int32_t result =
+            CompareKey(buffers, list[static_cast<std::size_t>(mid)], partial, fieldCount, indexNumber);
+        if (result == 0) {
+            found = mid;
+            if (first)
+                hi = mid - 1;
+            else
+                lo = mid + 1;
+        } else if (result < 0) {
+            outcome = soBefore;
+            hi = mid - 1;
+        } else {
+            outcome = soAfter;
+            lo = mid + 1;
+        }
+    }
+    if (found >= 0) {
+        outcome = soEqual;
+        return found;
+    }
+    return mid;
+}
+
+std::int32_t TKeelTableIO::GetInsertPosition(const TFieldBuffers &buffers, std::int32_t indexNumber)
+{
+    return GetInsertPosition(buffers, List(indexNumber + 1), indexNumber);
+}
+
+std::int32_t TKeelTableIO::GetInsertPosition(const TFieldBuffers &buffers, const TRecordList &list,
+                                             std::int32_t indexNumber)
+{
+    std::int32_t outcome = soEmpty;
+    const std::int32_t mid = SearchIndexList(buffers, list, false, 0, outcome, indexNumber);
+    if (outcome == soEmpty)
+        return 0;
+    return outcome == soBefore ? mid : mid + 1;
+}
+
+void TKeelTableIO::CheckUnique(const TFieldBuffers &buffers, std::int32_t ownRecordNumber)
+{
+    for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
+        const TKeelIndexDef &index = indexDefs_.Items(k);
+        if (!(index.Options & (tiPrimary | tiUnique)))
+            continue;
+        std::int32_t outcome = soEmpty;
+        const TRecordList &list = List(k + 1);
+        const std::int32_t position = SearchIndexList(buffers, list, false, 0, outcome, k);
+        if (outcome != soEqual || list[static_cast<std::size_t>(position)].RecordNumber == ownRecordNumber)
+            continue;
+        std::string values;
+        for (std::size_t i = 0; i < index.FieldIdxes.size(); ++i) {
+            if (i > 0)
+                values += ",";
+            values += buffers.Items(index.FieldIdxes[i]).AsText();
+        }
+        throw EDatabaseError("Invalid unique field value '" + values + "'");
+    }
+}
+
+void TKeelTableIO::NormaliseStrings(TFieldBuffers &buffers) const
+{
+    for (std::int32_t f = 0; f < fieldDefs_.Count() && f < buffers.Count(); ++f) {
+        const TKeelFieldDef &def = fieldDefs_.Items(f);
+        TFieldBufferItem &item = buffers.Items(f);
+        if (!IsStringFieldType(def.FieldType) || !item.Buffer || item.Size <= 0)
+            continue;
+        auto *text = static_cast<char *>(item.Buffer);
+        const std::size_t limit = std::min<std::size_t>(static_cast<std::size_t>(def.DataSize),
+                                                        static_cast<std::size_t>(item.Size - 1));
+        const std::size_t length = strnlen(text, limit);
+        std::memset(text + length, 0, static_cast<std::size_t>(item.Size) - length);
+    }
+}
+
+void TKeelTableIO::EncodeField(const TFieldBufferItem &item, std::int32_t field, std::uint8_t *fixedPart)
+{
+    const std::int32_t width = FieldWidth(field);
+    std::vector<std::uint8_t> value(static_cast<std::size_t>(width), 0);
+    if (item.Buffer)
+        std::memcpy(value.data(), item.Buffer, static_cast<std::size_t>(std::min(width, item.Size)));
+    fileIO_.EncodeBufferData(value.data(), fixedPart + FieldOffset(field), FieldEncrypted(field), width);
+}
+
+void TKeelTableIO::EncodeBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded)
+{
+    TMemoryStream empty;
+    TStream &source = item.Buffer ? static_cast<TStream &>(*item.Blob()) : empty;
+    fileIO_.EncodeStreamData(source, encoded, FieldCompressed(field), FieldEncrypted(field));
+}
+
+void TKeelTableIO::StoreBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded,
+                             std::int64_t position, std::int32_t allocated)
+{
+    const auto stored = static_cast<std::int32_t>(encoded.GetSize());
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(allocated), 0);
+    if (!fileIO_.CRCVerify()) {
+        std::memcpy(image.data(), encoded.Memory(), static_cast<std::size_t>(stored));
+        fileIO_.WriteAt(position, image.data(), allocated);
+        return;
+    }
+    TOptimBlobStream *blob = item.Buffer ? item.Blob() : nullptr;
+    const std::uint32_t expected =
+        blob ? CalcCRC32(blob->Memory(), static_cast<std::int32_t>(blob->GetSize())) : CalcCRC32(nullptr, 0);
+    for (int attempt = 0; attempt < kBlobVerifyAttempts; ++attempt) {
+        if (attempt > 0)
+            EncodeBlob(item, field, encoded);
+        std::memcpy(image.data(), encoded.Memory(), static_cast<std::size_t>(stored));
+        fileIO_.WriteAt(position, image.data(), allocated);
+        TMemoryStream readBack;
+        readBack.SetSize(stored);
+        fileIO_.ReadAt(position, readBack.Memory(), stored, "blob data");
+        TMemoryStream decoded;
+        try {
+            fileIO_.DecodeStreamData(readBack, decoded, FieldCompressed(field), FieldEncrypted(field));
+        } catch (const std::exception &) {
+            // What was decoded before the failure is what gets checked.
+        }
+        if (CalcCRC32(decoded.Memory(), static_cast<std::int32_t>(decoded.GetSize())) == expected)
+            return;
+    }
+    throw EDatabaseError("Blob data of field '" + fieldDefs_.Items(field).Name + "' cannot be verified");
+}
+
+std::int64_t TKeelTableIO::RecordEntryPosition(std::int32_t recordNumber) const
+{
+    return static_cast<std::int64_t>(recordBlocks_.at(static_cast<std::size_t>(recordNumber / kTabEntries))) + 4 +
+           static_cast<std::int64_t>(kRecordTabEntrySize) * (recordNumber % kTabEntries);
+}
+
+void TKeelTableIO::WriteIndexEntry(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
+                                   std::int32_t recordNumber)
+{
+    std::uint8_t entry[kIndexTabEntrySize];
+    PutInt32(entry, recordNumber);
+    PutInt32(entry + 4, chain.at(static_cast<std::size_t>(recordNumber)));
+    const std::int64_t position = static_cast<std::int64_t>(blocks.at(static_cast<std::size_t>(recordNumber / kTabEntries))) +
+                                  4 + static_cast<std::int64_t>(kIndexTabEntrySize) * (recordNumber % kTabEntries);
+    fileIO_.WriteAt(position, entry, kIndexTabEntrySize);
+}
+
+void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *notify)
+{
+    TKeelDBFileLock lock(fileIO_);
+    SyncWithFile();
+    if (buffers.Count() < fieldDefs_.Count())
+        throw EDatabaseError("General error");
+    CheckUnique(buffers, -1);
+
+    TKeelTableHeader header = header_;
+    if (autoIncField_ >= 0) {
+        TFieldBufferItem &item = buffers.Items(autoIncField_);
+        std::int32_t value = 0;
+        if (item.Buffer)
+            std::memcpy(&value, item.Buffer, sizeof value);
+        if (value == 0) {
+            value = header.AutoIncCounter() + 1;
+            header.SetAutoIncCounter(value);
+            if (item.Buffer)
+                std::memcpy(item.Buffer, &value, sizeof value);
+        } else if (value > header.AutoIncCounter()) {
+            header.SetAutoIncCounter(value);
+        }
+    }
+
+    const std::int32_t n = header.RecordCount();
+    std::int64_t length = fileIO_.FileLength();
+    std::vector<std::int32_t> recordBlocks = recordBlocks_;
+    std::int32_t dataPosition = 0;
+    if (n % kTabEntries == 0) {
+        const auto blockPosition = static_cast<std::int32_t>(length);
+        dataPosition = blockPosition + kRecordTabBlockSize;
+        std::vector<std::uint8_t> block(kRecordTabBlockSize, 0);
+        PutInt32(block.data() + 4, dataPosition);
+        fileIO_.WriteAt(blockPosition, block.data(), kRecordTabBlockSize);
+        if (n == 0) {
+            header.SetRecordTabPosition(blockPosition);
+        } else {
+            std::uint8_t link[4];
+            PutInt32(link, blockPosition);
+            fileIO_.WriteAt(recordBlocks.back(), link, 4);
+        }
+        recordBlocks.push_back(blockPosition);
+    } else {
+        dataPosition = static_cast<std::int32_t>(length);
+        std::uint8_t entry[kRecordTabEntrySize] = {};
+        PutInt32(entry, dataPosition);
+        fileIO_.WriteAt(static_cast<std::int64_t>(recordBlocks.back()) + 4 +
+                            static_cast<std::int64_t>(kRecordTabEntrySize) * (n % kTabEntries),
+                        entry, kRecordTabEntrySize);
+    }
+
+    NormaliseStrings(buffers);
+    std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_), 0);
+    fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
+    for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
+        const TFieldBufferItem &item = buffers.Items(f);
+        if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType)) {
+            EncodeField(item, f, fixedPart.data());
+            continue;
+        }
+        TMemoryStream encoded;
+        EncodeBlob(item, f, encoded);
+        const std::int64_t position = fileIO_.FileLength();
+        const auto stored = static_cast<std::int32_t>(encoded.GetSize());
+        const std::int32_t allocated = BlobAllocation(stored);
+        StoreBlob(item, f, encoded, position, allocated);
+        std::uint8_t *descriptor = fixedPart.data() + FieldOffset(f);
+        PutInt32(descriptor, static_cast<std::int32_t>(position));
+        PutInt32(descriptor + 4, stored);
+        PutInt32(descriptor + 8, allocated);
+    }
+    fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
+
+    // Index chains: new tab blocks at the end of the file, then the links.
+    std::vector<std::int32_t> insertPositions;
+    auto indexBlocks = indexBlocks_;
+    auto links = links_;
+    for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
+        const std::int32_t position = GetInsertPosition(buffers, k);
+        insertPositions.push_back(position);
+        auto &blocks = indexBlocks[static_cast<std::size_t>(k)];
+        auto &chain = links[static_cast<std::size_t>(k)];
+        if (n % kTabEntries == 0) {
+            const auto blockPosition = static_cast<std::int32_t>(fileIO_.FileLength());
+            std::vector<std::uint8_t> block(kIndexTabBlockSize, 0);
+            fileIO_.WriteAt(blockPosition, block.data(), kIndexTabBlockSize);
+            if (n == 0) {
+                header.SetIndexTabPosition(k, blockPosition);
+            } else {
+                std::uint8_t link[4];
+                PutInt32(link, blockPosition);
+                fileIO_.WriteAt(blocks.back(), link, 4);
+            }
+            blocks.push_back(blockPosition);
+        }
+        chain.push_back(-1);
+        std::int32_t predecessor = -1;
+        if (n == 0) {
+            header.SetIndexHead(k, 0);
+        } else if (position > 0) {
+            predecessor = List(k + 1)[static_cast<std::size_t>(position - 1)].RecordNumber;
+            chain[static_cast<std::size_t>(n)] = chain[static_cast<std::size_t>(predecessor)];
+            chain[static_cast<std::size_t>(predecessor)] = n;
+        } else {
+            chain[static_cast<std::size_t>(n)] = header.IndexHead(k);
+            header.SetIndexHead(k, n);
+        }
+        WriteIndexEntry(blocks, chain, n);
+        if (predecessor >= 0)
+            WriteIndexEntry(blocks, chain, predecessor);
+    }
+
+    header.SetRecordCount(n + 1);
+    fileIO_.WriteTableHeader(tableNumber_, header);
+
+    header_ = header;
+    recordBlocks_ = std::move(recordBlocks);
+    indexBlocks_ = std::move(indexBlocks);
+    links_ = std::move(links);
+    recordTab_.push_back({dataPosition, 0});
+    const TRecordListItem added{dataPosition, n};
+    lists_[0].push_back(added);
+    if (notify)
+        notify->RecordAppended(-1, static_cast<std::int32_t>(lists_[0].size()) - 1, added);
+    for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
+        TRecordList &list = lists_[static_cast<std::size_t>(k + 1)];
+        const std::int32_t position = insertPositions[static_cast<std::size_t>(k)];
+        list.insert(list.begin() + position, added);
+        if (notify)
+            notify->RecordAppended(k, position, added);
+    }
+}
+
+void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t naturalPosition, TKeelTableIONotify *notify)
+{
+    TKeelDBFileLock lock(fileIO_);
+    if (naturalPosition < 0 || naturalPosition >= static_cast<std::int32_t>(List(0).size()))
+        throw EDatabaseError("General error");
+    const std::int32_t recordNumber = List(0)[static_cast<std::size_t>(naturalPosition)].RecordNumber;
+    SyncWithFile();
+    const std::int32_t natural = NaturalPositionOf(recordNumber);
+    if (natural < 0)
+        throw EDatabaseError("Record not found");
+    if (buffers.Count() < fieldDefs_.Count())
+        throw EDatabaseError("General error");
+    CheckUnique(buffers, recordNumber);
+
+    const std::int32_t dataPosition = List(0)[static_cast<std::size_t>(natural)].DataPosition;
+    NormaliseStrings(buffers);
+    std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_));
+    fileIO_.ReadAt(dataPosition, fixedPart.data(), recordSize_, "record data");
+    for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
+        const TFieldBufferItem &item = buffers.Items(f);
+        if (!item.Active)
+            continue;
+        const std::int32_t type = fieldDefs_.Items(f).FieldType;
+        if (IsBlobFieldType(type)) {
+            TMemoryStream encoded;
+            EncodeBlob(item, f, encoded);
+            std::uint8_t *descriptor = fixedPart.data() + FieldOffset(f);
+            std::int64_t position = GetInt32(descriptor);
+            std::int32_t allocated = GetInt32(descriptor + 8);
+            const auto stored = static_cast<std::int32_t>(encoded.GetSize());
+            const std::int64_t length = fileIO_.FileLength();
+            if (stored >= allocated || position < kFileHeaderSize || position + allocated > length) {
+                if (stored < allocated || position + allocated != length || position < kFileHeaderSize)
+                    position = length;
+                allocated = BlobAllocation(stored);
+            }
+            StoreBlob(item, f, encoded, position, allocated);
+            PutInt32(descriptor, static_cast<std::int32_t>(position));
+            PutInt32(descriptor + 4, stored);
+            PutInt32(descriptor + 8, allocated);
+        } else if (f == autoIncField_) {
+            std::int32_t value = 0;
+            if (item.Buffer)
+                std::memcpy(&value, item.Buffer, sizeof value);
+            if (value == 0)
+                continue;
+            EncodeField(item, f, fixedPart.data());
+            if (value > header_.AutoIncCounter()) {
+                header_.SetAutoIncCounter(value);
+                fileIO_.WriteTableHeader(tableNumber_, header_);
+            }
+        } else {
+            EncodeField(item, f, fixedPart.data());
+        }
+    }
+    fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
+
+    for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
+        TRecordList &list = lists_[static_cast<std::size_t>(k + 1)];
+        auto &chain = links_[static_cast<std::size_t>(k)];
+        const auto &blocks = indexBlocks_[static_cast<std::size_t>(k)];
+        const std::int32_t oldPosition = PositionInList(list, recordNumber);
+        if (oldPosition < 0)
+            continue;
+        const TRecordListItem item = list[static_cast<std::size_t>(oldPosition)];
+        list.erase(list.begin() + oldPosition);
+        std::int32_t newPosition = oldPosition;
+        try {
+            newPosition = GetInsertPosition(buffers, list, k);
+        } catch (...) {
+            list.insert(list.begin() + oldPosition, item);
+            throw;
+        }
+        if (newPosition != oldPosition) {
+            const auto r = static_cast<std::size_t>(recordNumber);
+            if (oldPosition > 0) {
+                const std::int32_t before = list[static_cast<std::size_t>(oldPosition - 1)].RecordNumber;
+                chain[static_cast<std::size_t>(before)] = chain[r];
+                WriteIndexEntry(blocks, chain, before);
+            } else {
+                header_.SetIndexHead(k, chain[r]);
+            }
+            if (newPosition > 0) {
+                const std::int32_t before = list[static_cast<std::size_t>(newPosition - 1)].RecordNumber;
+                chain[r] = chain[static_cast<std::size_t>(before)];
+                chain[static_cast<std::size_t>(before)] = recordNumber;
+                WriteIndexEntry(blocks, chain, before);
+            } else {
+                chain[r] = header_.IndexHead(k);
+                header_.SetIndexHead(k, recordNumber);
+            }
+            WriteIndexEntry(blocks, chain, recordNumber);
+            fileIO_.WriteTableHeader(tableNumber_, header_);
+        }
+        list.insert(list.begin() + newPosition, item);
+        if (notify && newPosition != oldPosition)
+            notify->RecordMoved(k, oldPosition, newPosition > oldPosition ? newPosition + 1 : newPosition);
+    }
+}
+
+void TKeelTableIO::DeleteRecordData(std::int32_t naturalPosition)
+{
+    TKeelDBFileLock lock(fileIO_);
+    if (naturalPosition < 0 || naturalPosition >= static_cast<std::int32_t>(List(0).size()))
+        throw EDatabaseError("General error");
+    const std::int32_t recordNumber = List(0)[static_cast<std::size_t>(naturalPosition)].RecordNumber;
+    SyncWithFile();
+    if (NaturalPositionOf(recordNumber) < 0)
+        return;
+    fileIO_.MarkRecordDeleted(static_cast<std::int32_t>(RecordEntryPosition(recordNumber)));
+    recordTab_[static_cast<std::size_t>(recordNumber)].Deleted = 1;
+    for (TRecordList &list : lists_) {
+        const std::int32_t position = PositionInList(list, recordNumber);
+        if (position >= 0)
+            list.erase(list.begin() + position);
+    }
+}
+
+void TKeelTableIO::EmptyTableData()
+{
+    TKeelDBFileLock lock(fileIO_);
+    SyncWithFile();
+    header_.SetRecordTabPosition(0);
+    header_.SetRecordCount(0);
+    header_.SetAutoIncCounter(0);
+    for (std::int32_t k = 0; k < kMaxIndexes; ++k) {
+        header_.SetIndexHead(k, 0);
+        header_.SetIndexTabPosition(k, 0);
+    }
+    fileIO_.WriteTableHeader(tableNumber_, header_);
+    fileIO_.FlushDatabaseFile();
+    recordTab_.clear();
+    recordBlocks_.clear();
+    for (auto &blocks : indexBlocks_)
+        blocks.clear();
+    for (auto &chain : links_)
+        chain.clear();
+    for (TRecordList &list : lists_)
+        list.clear();
+}
+
+void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &list, std::int32_t listPosition)
+{
+    if (listPosition < 0 || listPosition >= static_cast<std::int32_t>(list.size()))
+        throw EDatabaseError("No records");
+    TKeelDBFileLock lock(fileIO_);
+    const std::int32_t dataPosition = list[static_cast<std::size_t>(listPosition)].DataPosition;
+    std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_));
+    fileIO_.ReadAt(dataPosition, fixedPart.data(), recordSize_, "record data");
+    for (std::int32_t f = 0; f < fieldDefs_.Count() && f < buffers.Count(); ++f) {
+        TFieldBufferItem &item = buffers.Items(f);
+        if (!item.Active || !item.Buffer)
+            continue;
+        if (IsBlobFieldType(fieldDefs_.Items(f).FieldType)) {
+            item.Blob()->Clear();
+            item.Blob()->SetLoadInfo(&fileIO_, static_cast<std::int64_t>(dataPosition) + FieldOffset(f),
+                                     FieldCompressed(f), FieldEncrypted(f));
+            continue;
+        }
+        const std::int32_t width = FieldWidth(f);
+        std::vector<std::uint8_t> value(static_cast<std::size_t>(width));
+        fileIO_.DecodeBufferData(fixedPart.data() + FieldOffset(f), value.data(), FieldEncrypted(f), width);
+        std::memset(item.Buffer, 0, static_cast<std::size_t>(item.Size));
+        std::memcpy(item.Buffer, value.data(), static_cast<std::size_t>(std::min(width, item.Size)));
+        if (IsStringFieldType(fieldDefs_.Items(f).FieldType) && item.Size > 0)
+            static_cast<char *>(item.Buffer)[item.Size - 1] = 0;
+    }
+}
+
+std::int32_t TKeelTableIO::NaturalPositionOf(std::int32_t recordNumber) const
+{
+    const TRecordList &list = List(0);
+    const auto found = std::lower_bound(list.begin(), list.end(), recordNumber,
+                                        [](const TRecordListItem &item, std::int32_t number) {
+                                            return item.RecordNumber < number;
+                                        });
+    if (found == list.end() || found->RecordNumber != recordNumber)
+        return -1;
+    return static_cast<std::int32_t>(found - list.begin());
+}
+
+std::int32_t TKeelTableIO::PositionInList(const TRecordList &list, std::int32_t recordNumber)
+{
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].RecordNumber == recordNumber)
+            return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+}  // namespace storage

@@ -1,0 +1,161 @@
+// TKeelTableIO: the in-memory side of one table of a connected database and
+// the only writer of its records. It reads the table header into field and
+// index definitions, keeps the record-tab entries and one ordered list per
+// index, finds keys by binary search (each probe reads the probed field from
+// the file) and performs append, update, delete and empty through the file
+// layer, keeping the on-disk index chains in step.
+//
+// Lists: list 0 is the natural order (live records by record number); list
+// k >= 1 holds the live records in the key order of index k - 1. Each entry
+// is a pair (data position, record number).
+//
+// Every write runs under the file lock and first re-reads the table header;
+// when another handle changed the table meanwhile, the lists are reloaded
+// (ChangeStamp rises) before anything is written. An append writes record
+// data, blobs and index entries first and the header with the raised record
+// count last. The table components that share the object work on copies of
+// its lists and follow its changes through TKeelTableIONotify.
+#pragma once
+
+#include "storage/expr_node.h"
+#include "storage/expr_node_types.h"
+#include "storage/algo/memory_stream.h"
+#include "storage/expr_nodes.h"
+#include "storage/field_buffers.h"
+#include "storage/keel_db_file_io.h"
+#include "storage/keel_field_def.h"
+#include "storage/keel_index_def.h"
+#include "storage/keel_table_header.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace storage {
+
+struct TRecordListItem {
+    std::int32_t DataPosition = 0;
+    std::int32_t RecordNumber = 0;
+    bool operator==(const TRecordListItem &) const = default;
+};
+using TRecordList = std::vector<TRecordListItem>;
+
+// Search outcomes.
+constexpr std::int32_t soEmpty = -2;
+constexpr std::int32_t soBefore = -1;
+constexpr std::int32_t soEqual = 0;
+constexpr std::int32_t soAfter = 1;
+
+// The table component's side of list maintenance. IndexNumber -1 is the
+// natural order. On a move, NewPosition is the place before which the record
+// goes in the list that still holds it at OldPosition.
+class TKeelTableIONotify {
+public:
+    virtual void RecordAppended(std::int32_t indexNumber, std::int32_t insertPosition,
+                                const TRecordListItem &item) = 0;
+    virtual void RecordMoved(std::int32_t indexNumber, std::int32_t oldPosition, std::int32_t newPosition) = 0;
+
+protected:
+    ~TKeelTableIONotify() = default;
+};
+
+class TKeelTableIO {
+public:
+    TKeelTableIO(TKeelDBFileIO &fileIO, const std::string &tableName);
+    TKeelTableIO(const TKeelTableIO &) = delete;
+    TKeelTableIO &operator=(const TKeelTableIO &) = delete;
+
+    void Open();
+    void Close();
+    // Re-reads an open table (after compaction or another handle's changes).
+    void Refresh();
+    std::int32_t OpenCount() const { return openCount_; }
+    const std::string &TableName() const { return tableName_; }
+    TKeelDBFileIO &FileIO() const { return fileIO_; }
+
+    const TKeelFieldDefs &FieldDefs() const { return fieldDefs_; }
+    const TKeelIndexDefs &IndexDefs() const { return indexDefs_; }
+    std::int32_t RecordSize() const { return recordSize_; }
+    std::int32_t FieldOffset(std::int32_t field) const { return offsets_.at(static_cast<std::size_t>(field)); }
+    std::int32_t FieldWidth(std::int32_t field) const { return widths_.at(static_cast<std::size_t>(field)); }
+    std::int32_t AutoIncField() const { return autoIncField_; }
+    std::int32_t AutoIncCounter() const { return header_.AutoIncCounter(); }
+    std::int32_t RecordCount() const { return header_.RecordCount(); }
+    bool FieldCompressed(std::int32_t field) const;
+    bool FieldEncrypted(std::int32_t field) const;
+
+    // List 0 natural order, list k index k - 1.
+    const TRecordList &List(std::int32_t listNumber) const { return lists_.at(static_cast<std::size_t>(listNumber)); }
+    // Rises whenever the lists are reloaded from the file.
+    std::int32_t ChangeStamp() const { return changeStamp_; }
+
+    std::int32_t SearchIndexList(const TFieldBuffers &buffers, const TRecordList &list, bool partial,
+                                 std::int32_t fieldCount, std::int32_t &outcome, std::int32_t indexNumber);
+    std::int32_t SearchIndexBound(const TFieldBuffers &buffers, const TRecordList &list, bool partial,
+                                  std::int32_t fieldCount, std::int32_t &outcome, bool first, std::int32_t indexNumber);
+    // Where a record with the buffers' key goes in List (by default the
+    // layer's own list of the index).
+    std::int32_t GetInsertPosition(const TFieldBuffers &buffers, std::int32_t indexNumber);
+    std::int32_t GetInsertPosition(const TFieldBuffers &buffers, const TRecordList &list, std::int32_t indexNumber);
+
+    void AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *notify);
+    void UpdateRecordData(TFieldBuffers &buffers, std::int32_t naturalPosition, TKeelTableIONotify *notify);
+    void DeleteRecordData(std::int32_t naturalPosition);
+    void EmptyTableData();
+    void ReadRecordData(TFieldBuffers &buffers, const TRecordList &list, std::int32_t listPosition);
+
+    // Position in list 0 of a record number, or -1.
+    std::int32_t NaturalPositionOf(std::int32_t recordNumber) const;
+    // Position in any list of a record number (linear), or -1.
+    static std::int32_t PositionInList(const TRecordList &list, std::int32_t recordNumber);
+
+    // The decoded stored value of one field of the record at DataPosition,
+    // zero-terminated (for text comparisons).
+    void ReadFieldData(std::int32_t dataPosition, std::int32_t field, std::vector<std::uint8_t> &value);
+
+private:
+    void ReadTable();
+    void LoadLists(const TKeelTableHeader &header);
+    void ClearTable();
+    // Under the lock: re-reads the header and reloads the lists when the file changed.
+    void SyncWithFile();
+    void CheckUnique(const TFieldBuffers &buffers, std::int32_t ownRecordNumber);
+    std::int32_t CompareKey(const TFieldBuffers &buffers, const TRecordListItem &item, bool partial,
+                            std::int32_t fieldCount, std::int32_t indexNumber);
+    std::int32_t CompareKeyValue(const TFieldBufferItem &key, const std::vector<std::uint8_t> &stored,
+                                 std::int32_t fieldType, bool caseInsensitive, bool partial);
+    void NormaliseStrings(TFieldBuffers &buffers) const;
+    void EncodeBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded);
+    // Writes the encoded blob at Position with zero padding up to Allocated,
+    // verified by read-back when the database asks for it.
+    void StoreBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded, std::int64_t position,
+                   std::int32_t allocated);
+    void EncodeField(const TFieldBufferItem &item, std::int32_t field, std::uint8_t *fixedPart);
+    // Writes entry r of an index tab: (r, its next link in Chain).
+    void WriteIndexEntry(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
+                         std::int32_t recordNumber);
+    std::int64_t RecordEntryPosition(std::int32_t recordNumber) const;
+
+    TKeelDBFileIO &fileIO_;
+    std::string tableName_;
+    std::int32_t tableNumber_ = -1;
+    std::int32_t openCount_ = 0;
+    std::int32_t changeStamp_ = 0;
+    TKeelFieldDefs fieldDefs_;
+    TKeelIndexDefs indexDefs_;
+    std::int32_t recordSize_ = 0;
+    std::vector<std::int32_t> offsets_;
+    std::vector<std::int32_t> widths_;
+    std::int32_t autoIncField_ = -1;
+    TKeelTableHeader header_;
+    TRecordTabItems recordTab_;
+    std::vector<std::int32_t> recordBlocks_;
+    std::vector<std::vector<std::int32_t>> indexBlocks_;
+    std::vector<std::vector<std::int32_t>> links_;
+    std::vector<TRecordList> lists_;
+    TExprNodes compareNodes_{nullptr};
+    TExprNode *keyNode_ = nullptr;
+    TExprNode *storedNode_ = nullptr;
+};
+
+}  // namespace storage
