@@ -173,10 +173,8 @@ void TImageUtility::ReplaceRtfColorTable(QByteArray &rtf, qint32 color)
     if (close < 0)
         return;
     const QByteArray table = rtf.mid(start, close - start + 1);
+    // The last entry is what follows the last ";", at least the closing "}".
     QList<QByteArray> entries = table.split(';');
-    // A split leaves an empty last part when the table ends in ";".
-    if (entries.size() > 1 && entries.last().isEmpty())
-        entries.removeLast();
     const QColor value = ColorFromValue(color);
     const QByteArray replacement = QStringLiteral("\\red%1\\green%2\\blue%3")
                                        .arg(value.red())

@@ -71,6 +71,33 @@ Glyph DrawGlyph(const QRawFont &font, const QFont &qfont, int ascent, int rows, 
 
 bool Lit(const Glyph &glyph, int x, int y) { return glyph.image.constScanLine(y)[x] >= 128; }
 
+int FirstLitRow(const Glyph &glyph)
+{
+    for (int y = 0; y < glyph.image.height(); ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            if (Lit(glyph, x, y))
+                return y;
+        }
+    }
+    return glyph.image.height();
+}
+
+// Hinting can join the dot of "i" and "j" to the stem at small heights, so
+// that "i" reads as "l". The row just above the x-height (the top of "x") is
+// cleared in them when the dot reaches higher, which parts them again.
+void PartDots(std::vector<Glyph> &glyphs)
+{
+    const int xHeight = FirstLitRow(glyphs['x']);
+    for (const char letter : {'i', 'j'}) {
+        Glyph &glyph = glyphs[uint(letter)];
+        const int row = xHeight - 1;
+        if (row <= 0 || FirstLitRow(glyph) >= row)
+            continue;
+        uchar *line = glyph.image.scanLine(row);
+        std::fill(line, line + glyph.width, uchar(0));
+    }
+}
+
 // Width, ByteCount, then rows first..last of the bits, unpadded.
 QByteArray GlyphRecord(const Glyph &glyph, int first, int last)
 {
@@ -107,6 +134,7 @@ bool WriteFont(const QString &outline, int pointSize, const QString &fileName)
     std::vector<Glyph> glyphs;
     for (uint code = 0; code < 128; ++code)
         glyphs.push_back(DrawGlyph(font, qfont, ascent, rows, code));
+    PartDots(glyphs);
 
     // Rows that no glyph lights are cut off above and below; the baseline stays.
     int first = rows;
