@@ -1,0 +1,338 @@
+// The table layer: AutoInc, unique keys, updates that move keys and blobs,
+// deletes, emptying, every field type through compression and cipher, and
+// two handles appending to one table.
+#include "storage_test_support.h"
+
+#include "storage/algo/database_error.h"
+#include "storage/keel_field_types.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+using namespace storage;
+using namespace storagetest;
+
+namespace {
+
+std::string ErrorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const std::exception &error) {
+        return error.what();
+    }
+    return {};
+}
+
+struct TTableFixture {
+    TScratchFolder folder;
+    std::string file = folder.File("t.kdb");
+    TTestOwner owner;
+    TKeelDBFileIO io{&owner};
+    std::unique_ptr<TKeelTableIO> table;
+
+    explicit TTableFixture(std::vector<TFieldDefRecord> fields, bool compress = false, bool encrypt = false,
+                           bool crc = false)
+    {
+        EXPECT_TRUE(TKeelDBFileIO::CreateDatabaseFile(file, mtDisk, compress, 0, "ZLIB", encrypt, "Blowfish", "pw", crc));
+        io.OpenDatabaseFile(file, mtDisk, false);
+        EXPECT_TRUE(io.CheckPassword("pw"));
+        EXPECT_TRUE(io.CreateTable("T", fields));
+        table = std::make_unique<TKeelTableIO>(io, "T");
+        table->Open();
+    }
+
+    void Reopen()
+    {
+        table.reset();
+        io.CloseDatabaseFile();
+        io.OpenDatabaseFile(file, mtDisk, false);
+        EXPECT_TRUE(io.CheckPassword("pw"));
+        table = std::make_unique<TKeelTableIO>(io, "T");
+        table->Open();
+    }
+
+    std::vector<std::int32_t> Column(std::int32_t list, std::int32_t field)
+    {
+        std::vector<std::int32_t> values;
+        TTestRecord record(*table);
+        for (std::size_t i = 0; i < table->List(list).size(); ++i) {
+            table->ReadRecordData(record.Buffers, table->List(list), static_cast<std::int32_t>(i));
+            values.push_back(record.Int32(field));
+        }
+        return values;
+    }
+};
+
+std::vector<TFieldDefRecord> KeyedFields()
+{
+    return {FillFieldDefRecord("ID", ftAutoInc, 0, 0), FillFieldDefRecord("Code", ftInteger, 0, 0),
+            FillFieldDefRecord("Name", ftString, 10, 0), FillFieldDefRecord("Memo", ftMemo, 0, 0)};
+}
+
+}  // namespace
+
+TEST(KeelTableIO, AutoIncTakesTheCounterOrRaisesIt)
+{
+    TTableFixture fx(KeyedFields());
+    TTestRecord record(*fx.table);
+    for (std::int32_t value : {7, 0, 20, 0}) {
+        record.SetInt32(0, value);
+        fx.table->AppendRecordData(record.Buffers, nullptr);
+    }
+    EXPECT_EQ(fx.Column(0, 0), (std::vector<std::int32_t>{7, 8, 20, 21}));
+    EXPECT_EQ(fx.table->AutoIncCounter(), 21);
+    fx.table->EmptyTableData();
+    record.SetInt32(0, 0);
+    fx.table->AppendRecordData(record.Buffers, nullptr);
+    EXPECT_EQ(fx.Column(0, 0), std::vector<std::int32_t>{1});
+    fx.Reopen();
+    EXPECT_EQ(fx.Column(0, 0), std::vector<std::int32_t>{1});
+}
+
+TEST(KeelTableIO, UniqueConflictNamesTheKeyAndWritesNothing)
+{
+    TTableFixture fx(KeyedFields());
+    ASSERT_TRUE(fx.io.CreateIndex("T", "ByCodeName", {"Code", "Name"}, tiUnique));
+    fx.table->Refresh();
+    TTestRecord record(*fx.table);
+    record.SetInt32(1, 5);
+    record.SetText(2, "five");
+    fx.table->AppendRecordData(record.Buffers, nullptr);
+    const std::vector<std::uint8_t> before = ReadFileBytes(fx.file);
+    record.SetInt32(0, 0);
+    EXPECT_EQ(ErrorOf([&] { fx.table->AppendRecordData(record.Buffers, nullptr); }),
+              "Invalid unique field value '5,five'");
+    record.SetInt32(0, 1);
+    record.SetInt32(1, 6);
+    EXPECT_EQ(ErrorOf([&] { fx.table->AppendRecordData(record.Buffers, nullptr); }),
+              "Invalid unique field value '1'");
+    EXPECT_EQ(ReadFileBytes(fx.file), before);
+}
+
+TEST(KeelTableIO, UpdateMovesTheRecordInIndexOrderAndOnDisk)
+{
+    TTableFixture fx(KeyedFields());
+    ASSERT_TRUE(fx.io.CreateIndex("T", "ByCode", {"Code"}, tiDescending));
+    fx.table->Refresh();
+    TTestRecord record(*fx.table);
+    for (std::int32_t code : {30, 10, 20}) {
+        record.SetInt32(0, 0);
+        record.SetInt32(1, code);
+        fx.table->AppendRecordData(record.Buffers, nullptr);
+    }
+    EXPECT_EQ(fx.Column(2, 1), (std::vector<std::int32_t>{30, 20, 10}));
+    // Unchanged key: the search finds the record itself, which is no conflict.
+    fx.table->ReadRecordData(record.Buffers, fx.table->List(0), 1);
+    fx.table->UpdateRecordData(record.Buffers, 1, nullptr);
+    record.SetInt32(1, 40);
+    fx.table->UpdateRecordData(record.Buffers, 1, nullptr);
+    EXPECT_EQ(fx.Column(2, 1), (std::vector<std::int32_t>{40, 30, 20}));
+    fx.Reopen();
+    EXPECT_EQ(fx.Column(2, 1), (std::vector<std::int32_t>{40, 30, 20}));
+    EXPECT_EQ(fx.Column(1, 0), (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST(KeelTableIO, DeletedRecordsStayOutOfEveryListAfterReopening)
+{
+    TTableFixture fx(KeyedFields());
+    TTestRecord record(*fx.table);
+    for (int i = 0; i < 3; ++i) {
+        record.SetInt32(0, 0);
+        fx.table->AppendRecordData(record.Buffers, nullptr);
+    }
+    fx.table->DeleteRecordData(1);
+    fx.Reopen();
+    EXPECT_EQ(fx.Column(0, 0), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(fx.Column(1, 0), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(fx.table->RecordCount(), 3);
+}
+
+TEST(KeelTableIO, BlobUpdateStaysInPlaceGrowsAtTheEndOrMoves)
+{
+    TTableFixture fx(KeyedFields());
+    TTestRecord record(*fx.table);
+    record.SetBlob(3, std::string(10, 'a'));
+    fx.table->AppendRecordData(record.Buffers, nullptr);
+    const std::size_t descriptor = 3821 + 4821 + 5124 + 4 + 4 + 11;
+    auto blobAt = [&] { return Int32At(ReadFileBytes(fx.file), descriptor); };
+    auto allocation = [&] { return Int32At(ReadFileBytes(fx.file), descriptor + 8); };
+    const std::int32_t first = blobAt();
+
+    record.SetBlob(3, std::string(63, 'b'));  // below the allocation of 64: in place
+    fx.table->UpdateRecordData(record.Buffers, 0, nullptr);
+    EXPECT_EQ(blobAt(), first);
+    EXPECT_EQ(allocation(), 64);
+
+    // The record's blob is followed by the index tab, so a grown blob moves to the end.
+    const auto length = static_cast<std::int32_t>(ReadFileBytes(fx.file).size());
+    record.SetBlob(3, std::string(64, 'c'));
+    fx.table->UpdateRecordData(record.Buffers, 0, nullptr);
+    EXPECT_EQ(blobAt(), length);
+    EXPECT_EQ(allocation(), 128);
+
+    // Now it ends the file: growing again rewrites it where it is.
+    record.SetBlob(3, std::string(200, 'd'));
+    fx.table->UpdateRecordData(record.Buffers, 0, nullptr);
+    EXPECT_EQ(blobAt(), length);
+    EXPECT_EQ(allocation(), 256);
+
+    TTestRecord read(*fx.table);
+    fx.table->ReadRecordData(read.Buffers, fx.table->List(0), 0);
+    EXPECT_EQ(read.Blob(3), std::string(200, 'd'));
+}
+
+TEST(KeelTableIO, BlobLoadsOncePerRecordRead)
+{
+    TTableFixture fx(KeyedFields());
+    TTestRecord record(*fx.table);
+    record.SetBlob(3, "first");
+    fx.table->AppendRecordData(record.Buffers, nullptr);
+    TTestRecord read(*fx.table);
+    fx.table->ReadRecordData(read.Buffers, fx.table->List(0), 0);
+    EXPECT_EQ(read.Blob(3), "first");
+    record.SetBlob(3, "other");
+    fx.table->UpdateRecordData(record.Buffers, 0, nullptr);
+    EXPECT_EQ(read.Blob(3), "first");  // already loaded
+    fx.table->ReadRecordData(read.Buffers, fx.table->List(0), 0);
+    EXPECT_EQ(read.Blob(3), "other");
+}
+
+struct TPipelineCase {
+    const char *name;
+    bool compress;
+    bool encrypt;
+    bool crc;
+};
+
+class EveryFieldType : public ::testing::TestWithParam<TPipelineCase> {};
+
+TEST_P(EveryFieldType, RoundTripsThroughCompressionAndCipher)
+{
+    const std::vector<TFieldDefRecord> fields = {
+        FillFieldDefRecord("S", ftString, 20, 0),   FillFieldDefRecord("SI", ftSmallint, 0, 0),
+        FillFieldDefRecord("I", ftInteger, 0, 0),   FillFieldDefRecord("W", ftWord, 0, 0),
+        FillFieldDefRecord("B", ftBoolean, 0, 0),   FillFieldDefRecord("F", ftFloat, 0, 0),
+        FillFieldDefRecord("C", ftCurrency, 0, 0),  FillFieldDefRecord("D", ftDate, 0, 0),
+        FillFieldDefRecord("T", ftTime, 0, 0),      FillFieldDefRecord("DT", ftDateTime, 0, 0),
+        FillFieldDefRecord("A", ftAutoInc, 0, 0),   FillFieldDefRecord("BL", ftBlob, 0, 0),
+        FillFieldDefRecord("M", ftMemo, 0, 0),      FillFieldDefRecord("G", ftGraphic, 0, 0),
+        FillFieldDefRecord("FM", ftFmtMemo, 0, 0),  FillFieldDefRecord("FC", ftFixedChar, 4, 0),
+        FillFieldDefRecord("L", ftLargeint, 0, 0),  FillFieldDefRecord("Plain", ftMemo, 0, 1)};
+    TTableFixture fx(fields, GetParam().compress, GetParam().encrypt, GetParam().crc);
+    TTestRecord record(*fx.table);
+    const std::string memo(500, 'm');
+    record.SetText(0, "a string value longer than twenty");
+    record.SetInt16(1, -12);
+    record.SetInt32(2, 123456);
+    record.SetInt16(3, 65000 - 65536);
+    record.SetInt16(4, 1);
+    record.SetDouble(5, 3.25);
+    record.SetDouble(6, 12.5);
+    record.SetInt32(7, 693594);
+    record.SetInt32(8, 3600000);
+    record.SetDouble(9, 693594.0 * 86400000 + 1000);
+    record.SetBlob(11, std::string("\0\1\2binary", 9));
+    record.SetBlob(12, memo);
+    record.SetBlob(13, "");
+    record.SetBlob(14, "{\\rtf1}");
+    record.SetText(15, "four");
+    record.SetInt64(16, -(std::int64_t(1) << 40));
+    record.SetBlob(17, "plain text");
+    fx.table->AppendRecordData(record.Buffers, nullptr);
+    fx.Reopen();
+
+    TTestRecord read(*fx.table);
+    fx.table->ReadRecordData(read.Buffers, fx.table->List(0), 0);
+    EXPECT_EQ(read.Text(0), "a string value longe");
+    EXPECT_EQ(read.Int16(1), -12);
+    EXPECT_EQ(read.Int32(2), 123456);
+    EXPECT_EQ(static_cast<std::uint16_t>(read.Int16(3)), 65000);
+    EXPECT_EQ(read.Int16(4), 1);
+    EXPECT_EQ(read.Double(5), 3.25);
+    EXPECT_EQ(read.Double(6), 12.5);
+    EXPECT_EQ(read.Int32(7), 693594);
+    EXPECT_EQ(read.Int32(8), 3600000);
+    EXPECT_EQ(read.Double(9), 693594.0 * 86400000 + 1000);
+    EXPECT_EQ(read.Int32(10), 1);
+    EXPECT_EQ(read.Blob(11), std::string("\0\1\2binary", 9));
+    EXPECT_EQ(read.Blob(12), memo);
+    EXPECT_EQ(read.Blob(13), "");
+    EXPECT_EQ(read.Blob(14), "{\\rtf1}");
+    EXPECT_EQ(read.Text(15), "four");
+    EXPECT_EQ(read.Int64(16), -(std::int64_t(1) << 40));
+    EXPECT_EQ(read.Blob(17), "plain text");
+
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(fx.file);
+    const std::string content(bytes.begin(), bytes.end());
+    EXPECT_EQ(content.find(memo) == std::string::npos, GetParam().compress || GetParam().encrypt);
+    EXPECT_EQ(content.find("a string value") == std::string::npos, GetParam().encrypt);
+    EXPECT_NE(content.find("plain text"), std::string::npos);  // exempt from processing
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipelines, EveryFieldType,
+                         ::testing::Values(TPipelineCase{"Plain", false, false, false},
+                                           TPipelineCase{"Compressed", true, false, false},
+                                           TPipelineCase{"Encrypted", false, true, false},
+                                           TPipelineCase{"Both", true, true, false},
+                                           TPipelineCase{"BothVerified", true, true, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(KeelTableIO, SecondHandleReloadsBeforeAppending)
+{
+    TTableFixture fx(KeyedFields());
+    TTestOwner otherOwner;
+    TKeelDBFileIO other(&otherOwner);
+    other.OpenDatabaseFile(fx.file, mtDisk, false);
+    TKeelTableIO otherTable(other, "T");
+    otherTable.Open();
+
+    TTestRecord record(*fx.table);
+    fx.table->AppendRecordData(record.Buffers, nullptr);
+    TTestRecord otherRecord(otherTable);
+    otherTable.AppendRecordData(otherRecord.Buffers, nullptr);
+    EXPECT_EQ(otherTable.List(0).size(), 2u);
+    record.SetInt32(0, 0);
+    fx.table->AppendRecordData(record.Buffers, nullptr);
+    fx.Reopen();
+    EXPECT_EQ(fx.Column(0, 0), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(fx.Column(1, 0), (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST(KeelTableIO, PartialSearchMatchesTheKeyPrefix)
+{
+    TTableFixture fx({FillFieldDefRecord("Name", ftString, 20, 0)});
+    ASSERT_TRUE(fx.io.CreateIndex("T", "ByName", {"Name"}, tiCaseInsensitive));
+    fx.table->Refresh();
+    TTestRecord record(*fx.table);
+    for (const char *name : {"delta", "Alpha", "charlie", "bravo", "alpine"}) {
+        record.SetText(0, name);
+        fx.table->AppendRecordData(record.Buffers, nullptr);
+    }
+    record.SetText(0, "ALP");
+    std::int32_t outcome = 0;
+    const std::int32_t first = fx.table->SearchIndexBound(record.Buffers, fx.table->List(1), true, 0, outcome, true, 0);
+    EXPECT_EQ(outcome, soEqual);
+    EXPECT_EQ(first, 0);
+    const std::int32_t last = fx.table->SearchIndexBound(record.Buffers, fx.table->List(1), true, 0, outcome, false, 0);
+    EXPECT_EQ(last, 1);
+    fx.table->SearchIndexList(record.Buffers, fx.table->List(1), false, 0, outcome, 0);
+    EXPECT_EQ(outcome, soBefore);
+}
+
+TEST(KeelFieldTypes, WidthsAndNames)
+{
+    EXPECT_EQ(GetFieldDataWidth(ftString, 255), 256);
+    EXPECT_EQ(GetFieldDataWidth(ftFixedChar, 10), 11);
+    EXPECT_EQ(GetFieldDataWidth(ftBoolean, 0), 2);
+    EXPECT_EQ(GetFieldDataWidth(ftMemo, 0), 0);
+    EXPECT_EQ(ErrorOf([] { GetFieldDataWidth(ftBCD, 0); }), "General error");
+    EXPECT_FALSE(IsValidObjectName(""));
+    EXPECT_FALSE(IsValidObjectName("a\tb"));
+    EXPECT_TRUE(IsValidObjectName("Name 1"));
+    EXPECT_EQ(FieldValueText(ftBoolean, "\1\0", 2), "True");
+    double tiny = 1.15740740740741E-5;
+    EXPECT_EQ(FieldValueText(ftFloat, &tiny, 8), "1.15740740740741E-5");
+    std::int32_t day = 693594;
+    EXPECT_EQ(FieldValueText(ftDate, &day, 4), "1899-12-30");
+}
