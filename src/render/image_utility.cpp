@@ -8,6 +8,7 @@
 #include "render/image_utility_errors.h"
 #include "render/pixel_text_document.h"
 #include "render/pixel_text_drawer.h"
+#include "render/rich_text_bitmap.h"
 
 namespace render {
 
@@ -126,6 +127,18 @@ void TImageUtility::ScaleTile(const QImage &source, const QSize &size, QImage &t
         for (int c = 0; c <= size.width() / sw; ++c)
             painter.drawImage(QPoint(c * sw, r * sh), source);
     }
+}
+
+void TImageUtility::RtfToBitmap(const QByteArray &text, int width, quint8 layout, qint32 background, bool outline,
+                                qint32 outlineColor, QImage &target)
+{
+    TRichTextBitmap::RtfToBitmap(text, width, layout, background, outline, outlineColor, target);
+}
+
+void TImageUtility::RtfFileToBitmap(const QString &fileName, int width, quint8 layout, qint32 background,
+                                    bool outline, qint32 outlineColor, QImage &target)
+{
+    TRichTextBitmap::RtfFileToBitmap(fileName, width, layout, background, outline, outlineColor, target);
 }
 
 void TImageUtility::PixelTextToBitmap(const QByteArray &xml, int width, bool noWrap, qint32 background,

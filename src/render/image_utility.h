@@ -30,6 +30,12 @@ public:
     static void ScaleStretch(const QImage &source, const QSize &size, QImage &target);
     static void ScaleTile(const QImage &source, const QSize &size, QImage &target);
 
+    // Pictures of RTF text at the size it needs; see TRichTextBitmap.
+    static void RtfToBitmap(const QByteArray &text, int width, quint8 layout, qint32 background, bool outline,
+                            qint32 outlineColor, QImage &target);
+    static void RtfFileToBitmap(const QString &fileName, int width, quint8 layout, qint32 background,
+                                bool outline, qint32 outlineColor, QImage &target);
+
     // Lays the pixel-text XML out at scale 1 (wrapped and aligned within
     // `width` unless `noWrap`), sizes the target to it, fills it with the
     // background and draws the text. Document and font errors pass out.
