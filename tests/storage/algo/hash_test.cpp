@@ -113,6 +113,21 @@ TEST(HashCrc32, LongBufferMatchesZlib) {
     EXPECT_EQ(value, expected);
 }
 
+// Every length up to a few lane blocks, so each way through the interleaved
+// loop and the byte tail is compared with zlib.
+TEST(HashCrc32, EveryShortLengthMatchesZlib) {
+    const TBytes data = PatternBytes(300, 11);
+    for (std::size_t length = 0; length <= data.size(); ++length) {
+        THash_CRC32 crc;
+        crc.Start();
+        crc.Update(data.data(), static_cast<std::int32_t>(length));
+        crc.Finish();
+        const auto expected = static_cast<std::uint32_t>(crc32(0, data.data(), static_cast<uInt>(length)));
+        ASSERT_EQ(crc.DigestAsText(DigestFormatHex), ToHex(reinterpret_cast<const std::uint8_t *>(&expected), 4))
+            << length;
+    }
+}
+
 TEST(HashCrc32, RunsOnAcrossUpdates) {
     const TBytes data = PatternBytes(1000, 5);
     THash_CRC32 crc;
