@@ -37,7 +37,6 @@ public:
     TPixelTextBlock &operator=(const TPixelTextBlock &) = delete;
 
     TPixelTextBlock *Parent() const { return parent_; }
-    void SetParent(TPixelTextBlock *parent) { parent_ = parent; }
 
     QString Text;
 

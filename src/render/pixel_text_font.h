@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <utility>
 
 class QPainter;
 

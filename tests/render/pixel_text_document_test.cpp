@@ -84,6 +84,15 @@ TEST(PixelTextDocumentXmlTest, DecodesEscapesAndDropsBrokenOnes)
     EXPECT_EQ(document.Root().Text, QStringLiteral("end"));
 }
 
+TEST(PixelTextDocumentXmlTest, TabsAndNewlinesSurviveTheXml)
+{
+    TPixelTextDocument document;
+    document.SetPlainText(QStringLiteral("a\tb\nc\r\"<&>"));
+    TPixelTextDocument copy;
+    copy.LoadFromString(document.SaveToString());
+    EXPECT_EQ(copy.GetPlainText(), QStringLiteral("a\tb\nc\r\"<&>"));
+}
+
 TEST(PixelTextDocumentXmlTest, ReadsBooleansInEitherFormAndCase)
 {
     TPixelTextDocument document;
