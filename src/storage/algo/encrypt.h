@@ -30,6 +30,7 @@ enum TEncryptMode : std::uint8_t {
     cmECB = 4,
 };
 
+// A cipher's sizes in bytes; blocks are at most 32 bytes.
 struct TCipherSizes {
     std::int32_t BlockSize;
     std::int32_t KeySize;
