@@ -81,14 +81,14 @@ void ConvertDocToRtf(const QString &docFile, const QString &rtfFile, QByteArray 
     {
         QTemporaryDir output(OutputFolderTemplate(rtfFile));
         CheckOutputFolder(output, rtfFile);
+        // A file left from an earlier run never passes for this run's result.
         const QString written = TOfficeProcess::Convert(docFile, "rtf", "rtf", output.path());
-        if (!written.isEmpty()) {
-            QFile::remove(rtfFile);
-            QFile::rename(written, rtfFile);
-        }
+        if (written.isEmpty())
+            throw EOfficeConvertError("Error when convert doc to rtf.");
+        QFile::remove(rtfFile);
+        if (!QFile::rename(written, rtfFile))
+            throw EOfficeFileError(QString("Cannot create file \"%1\".").arg(rtfFile));
     }
-    if (!QFileInfo::exists(rtfFile))
-        throw EOfficeConvertError("Error when convert doc to rtf.");
 
     // Another program may still hold the new file for a moment.
     for (int attempt = 1;; ++attempt) {

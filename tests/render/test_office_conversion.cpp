@@ -57,9 +57,10 @@ TEST_F(OfficeConversionTest, WordDocumentBecomesRtfFileAndText)
     EXPECT_EQ(QDir(folder_.path()).entryList({".convert-*"}, QDir::AllEntries | QDir::Hidden).size(), 0);
 }
 
-TEST_F(OfficeConversionTest, DocumentThatCannotBeLoadedGivesNoRtf)
+TEST_F(OfficeConversionTest, DocumentThatCannotBeLoadedGivesNoRtfAndKeepsTheOldFile)
 {
     const QString rtfFile = Path("missing.rtf");
+    WriteFile(rtfFile, "{\\rtf1 from an earlier run}");
     QByteArray text = "kept";
     try {
         ConvertDocToRtf(Path("missing.doc"), rtfFile, text);
@@ -67,7 +68,9 @@ TEST_F(OfficeConversionTest, DocumentThatCannotBeLoadedGivesNoRtf)
     } catch (const EOfficeConvertError &e) {
         EXPECT_STREQ(e.what(), "Error when convert doc to rtf.");
     }
-    EXPECT_FALSE(QFileInfo::exists(rtfFile));
+    QFile earlier(rtfFile);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "{\\rtf1 from an earlier run}");
     EXPECT_EQ(text, "kept");
 }
 
