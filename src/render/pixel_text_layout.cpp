@@ -207,6 +207,7 @@ void TPixelTextLayout::DrawBlock(const TPixelTextBlock &block)
     const TPixelTextFont &font = FontOf(block);
     const int ascent = font.GetLineMetrics(parameter_.Scale).first;
     const QColor color = ColorFromValue(block.GetFontColor());
+    const QPalette palette = QGuiApplication::palette();
     const bool holdsStart = parameter_.SelectionStart.GetBlock() == &block;
     const bool holdsEnd = parameter_.SelectionEnd.GetBlock() == &block;
     const int left = parameter_.DrawRect.left();
@@ -227,7 +228,6 @@ void TPixelTextLayout::DrawBlock(const TPixelTextBlock &block)
                 SetupLine(block, i - 1, LineStart::Wrap);
             selectionStartTest(i);
             if (canvas_) {
-                const QPalette palette = QGuiApplication::palette();
                 if (status_.Highlight)
                     canvas_->fillRect(status_.X + left, status_.Y + top, w, status_.GetLineHeight(),
                                       palette.color(QPalette::Highlight));
