@@ -117,11 +117,20 @@ void TPixelTextFont::DrawChar(QPainter &canvas, int scale, int x, int y, int cod
         return;
     const QBrush brush = canvas.brush();
     const int rows = ascent_ + descent_;
-    qint64 bit = 0;
+    const auto lit = [&glyph](qint64 bit) { return (glyph.Bits[bit / 8] & (0x80 >> (bit % 8))) != 0; };
+    // Each run of lit pixels in a row is filled as one rectangle.
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < glyph.Width; ++c, ++bit) {
-            if (glyph.Bits[bit / 8] & (0x80 >> (bit % 8)))
-                canvas.fillRect(x + c * scale, y + r * scale, scale, scale, brush);
+        const qint64 rowStart = qint64(r) * glyph.Width;
+        for (int c = 0; c < glyph.Width;) {
+            if (!lit(rowStart + c)) {
+                ++c;
+                continue;
+            }
+            int end = c + 1;
+            while (end < glyph.Width && lit(rowStart + end))
+                ++end;
+            canvas.fillRect(x + c * scale, y + r * scale, (end - c) * scale, scale, brush);
+            c = end;
         }
     }
 }
