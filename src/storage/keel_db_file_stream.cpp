@@ -22,9 +22,10 @@ TKeelDBFileStream::TKeelDBFileStream(const std::string &fileName, TOpenMode mode
         flags |= O_RDWR;
         break;
     case TOpenMode::omCreate:
-        flags |= O_RDWR | O_CREAT | O_TRUNC;
+        flags |= O_RDWR | O_CREAT;
         break;
     }
+    readOnly_ = mode == TOpenMode::omReadOnly;
     fd_ = ::open(fileName.c_str(), flags, 0666);
     if (fd_ < 0) {
         const std::string reason = std::strerror(errno);
@@ -37,6 +38,13 @@ TKeelDBFileStream::TKeelDBFileStream(const std::string &fileName, TOpenMode mode
         fd_ = -1;
         throw EFOpenError("Cannot open file \"" + fileName +
                           "\". The process cannot access the file because it is being used by another process");
+    }
+    // An existing file is emptied only once no exclusive opener holds it.
+    if (mode == TOpenMode::omCreate && ::ftruncate(fd_, 0) != 0) {
+        const std::string reason = std::strerror(errno);
+        ::close(fd_);
+        fd_ = -1;
+        throw EFCreateError("Cannot create file \"" + fileName + "\". " + reason);
     }
 }
 
@@ -121,7 +129,9 @@ static bool SetByteLock(int fd, short type)
 
 bool TKeelDBFileStream::TryLockByte()
 {
-    return SetByteLock(fd_, F_WRLCK);
+    // A read-only handle cannot hold a write lock; its read lock still keeps
+    // writers out while it reads.
+    return SetByteLock(fd_, readOnly_ ? F_RDLCK : F_WRLCK);
 }
 
 void TKeelDBFileStream::UnlockByte()

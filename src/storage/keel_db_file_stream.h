@@ -56,6 +56,7 @@ public:
 
 private:
     int fd_ = -1;
+    bool readOnly_ = false;
     bool flushed_ = true;
 };
 
