@@ -286,6 +286,10 @@ void TKeelTable::InternalGotoBookmark(TBookmark bookmark)
 
 void TKeelTable::InternalSetToRecord()
 {
+    const auto count = static_cast<std::int32_t>(recordList_.size());
+    if (cursor_ >= 0 && cursor_ < count &&
+        recordList_[static_cast<std::size_t>(cursor_)].RecordNumber == activeBuffer_->Bookmark)
+        return;
     const std::int32_t position = PositionOf(activeBuffer_->Bookmark);
     if (position >= 0)
         cursor_ = position;

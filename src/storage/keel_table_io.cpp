@@ -427,8 +427,8 @@ void TKeelTableIO::WriteIndexEntry(const std::vector<std::int32_t> &blocks, cons
     std::uint8_t entry[kIndexTabEntrySize];
     PutInt32(entry, recordNumber);
     PutInt32(entry + 4, chain.at(static_cast<std::size_t>(recordNumber)));
-    const std::int64_t position = static_cast<std::int64_t>(blocks.at(static_cast<std::size_t>(recordNumber / kTabEntries))) +
-                                  4 + static_cast<std::int64_t>(kIndexTabEntrySize) * (recordNumber % kTabEntries);
+    const std::int64_t block = blocks.at(static_cast<std::size_t>(recordNumber / kTabEntries));
+    const std::int64_t position = block + 4 + static_cast<std::int64_t>(kIndexTabEntrySize) * (recordNumber % kTabEntries);
     fileIO_.WriteAt(position, entry, kIndexTabEntrySize);
 }
 
@@ -458,99 +458,101 @@ void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *
 
     const std::int32_t n = header.RecordCount();
     std::int64_t length = fileIO_.FileLength();
-    std::vector<std::int32_t> recordBlocks = recordBlocks_;
-    std::int32_t dataPosition = 0;
-    if (n % kTabEntries == 0) {
-        const auto blockPosition = static_cast<std::int32_t>(length);
-        dataPosition = blockPosition + kRecordTabBlockSize;
-        std::vector<std::uint8_t> block(kRecordTabBlockSize, 0);
-        PutInt32(block.data() + 4, dataPosition);
-        fileIO_.WriteAt(blockPosition, block.data(), kRecordTabBlockSize);
-        if (n == 0) {
-            header.SetRecordTabPosition(blockPosition);
-        } else {
-            std::uint8_t link[4];
-            PutInt32(link, blockPosition);
-            fileIO_.WriteAt(recordBlocks.back(), link, 4);
-        }
-        recordBlocks.push_back(blockPosition);
-    } else {
-        dataPosition = static_cast<std::int32_t>(length);
-        std::uint8_t entry[kRecordTabEntrySize] = {};
-        PutInt32(entry, dataPosition);
-        fileIO_.WriteAt(static_cast<std::int64_t>(recordBlocks.back()) + 4 +
-                            static_cast<std::int64_t>(kRecordTabEntrySize) * (n % kTabEntries),
-                        entry, kRecordTabEntrySize);
-    }
-
-    NormaliseStrings(buffers);
-    std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_), 0);
-    fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
-    for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
-        const TFieldBufferItem &item = buffers.Items(f);
-        if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType)) {
-            EncodeField(item, f, fixedPart.data());
-            continue;
-        }
-        TMemoryStream encoded;
-        EncodeBlob(item, f, encoded);
-        const std::int64_t position = fileIO_.FileLength();
-        const auto stored = static_cast<std::int32_t>(encoded.GetSize());
-        const std::int32_t allocated = BlobAllocation(stored);
-        StoreBlob(item, f, encoded, position, allocated);
-        std::uint8_t *descriptor = fixedPart.data() + FieldOffset(f);
-        PutInt32(descriptor, static_cast<std::int32_t>(position));
-        PutInt32(descriptor + 4, stored);
-        PutInt32(descriptor + 8, allocated);
-    }
-    fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
-
-    // Index chains: new tab blocks at the end of the file, then the links.
+    std::vector<std::int32_t> &recordBlocks = recordBlocks_;
     std::vector<std::int32_t> insertPositions;
-    auto indexBlocks = indexBlocks_;
-    auto links = links_;
-    for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
-        const std::int32_t position = GetInsertPosition(buffers, k);
-        insertPositions.push_back(position);
-        auto &blocks = indexBlocks[static_cast<std::size_t>(k)];
-        auto &chain = links[static_cast<std::size_t>(k)];
+    std::int32_t dataPosition = 0;
+    // From here on the file and the tab copies change; a failure part way
+    // reloads the lists from what the file then holds.
+    try {
         if (n % kTabEntries == 0) {
-            const auto blockPosition = static_cast<std::int32_t>(fileIO_.FileLength());
-            std::vector<std::uint8_t> block(kIndexTabBlockSize, 0);
-            fileIO_.WriteAt(blockPosition, block.data(), kIndexTabBlockSize);
+            const auto blockPosition = static_cast<std::int32_t>(length);
+            dataPosition = blockPosition + kRecordTabBlockSize;
+            std::vector<std::uint8_t> block(kRecordTabBlockSize, 0);
+            PutInt32(block.data() + 4, dataPosition);
+            fileIO_.WriteAt(blockPosition, block.data(), kRecordTabBlockSize);
             if (n == 0) {
-                header.SetIndexTabPosition(k, blockPosition);
+                header.SetRecordTabPosition(blockPosition);
             } else {
                 std::uint8_t link[4];
                 PutInt32(link, blockPosition);
-                fileIO_.WriteAt(blocks.back(), link, 4);
+                fileIO_.WriteAt(recordBlocks.back(), link, 4);
             }
-            blocks.push_back(blockPosition);
-        }
-        chain.push_back(-1);
-        std::int32_t predecessor = -1;
-        if (n == 0) {
-            header.SetIndexHead(k, 0);
-        } else if (position > 0) {
-            predecessor = List(k + 1)[static_cast<std::size_t>(position - 1)].RecordNumber;
-            chain[static_cast<std::size_t>(n)] = chain[static_cast<std::size_t>(predecessor)];
-            chain[static_cast<std::size_t>(predecessor)] = n;
+            recordBlocks.push_back(blockPosition);
         } else {
-            chain[static_cast<std::size_t>(n)] = header.IndexHead(k);
-            header.SetIndexHead(k, n);
+            dataPosition = static_cast<std::int32_t>(length);
+            std::uint8_t entry[kRecordTabEntrySize] = {};
+            PutInt32(entry, dataPosition);
+            fileIO_.WriteAt(static_cast<std::int64_t>(recordBlocks.back()) + 4 +
+                                static_cast<std::int64_t>(kRecordTabEntrySize) * (n % kTabEntries),
+                            entry, kRecordTabEntrySize);
         }
-        WriteIndexEntry(blocks, chain, n);
-        if (predecessor >= 0)
-            WriteIndexEntry(blocks, chain, predecessor);
+
+        NormaliseStrings(buffers);
+        std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_), 0);
+        fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
+        for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
+            const TFieldBufferItem &item = buffers.Items(f);
+            if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType)) {
+                EncodeField(item, f, fixedPart.data());
+                continue;
+            }
+            TMemoryStream encoded;
+            EncodeBlob(item, f, encoded);
+            const std::int64_t position = fileIO_.FileLength();
+            const auto stored = static_cast<std::int32_t>(encoded.GetSize());
+            const std::int32_t allocated = BlobAllocation(stored);
+            StoreBlob(item, f, encoded, position, allocated);
+            std::uint8_t *descriptor = fixedPart.data() + FieldOffset(f);
+            PutInt32(descriptor, static_cast<std::int32_t>(position));
+            PutInt32(descriptor + 4, stored);
+            PutInt32(descriptor + 8, allocated);
+        }
+        fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
+
+        // Index chains: new tab blocks at the end of the file, then the links.
+        for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
+            const std::int32_t position = GetInsertPosition(buffers, k);
+            insertPositions.push_back(position);
+            auto &blocks = indexBlocks_[static_cast<std::size_t>(k)];
+            auto &chain = links_[static_cast<std::size_t>(k)];
+            if (n % kTabEntries == 0) {
+                const auto blockPosition = static_cast<std::int32_t>(fileIO_.FileLength());
+                std::vector<std::uint8_t> block(kIndexTabBlockSize, 0);
+                fileIO_.WriteAt(blockPosition, block.data(), kIndexTabBlockSize);
+                if (n == 0) {
+                    header.SetIndexTabPosition(k, blockPosition);
+                } else {
+                    std::uint8_t link[4];
+                    PutInt32(link, blockPosition);
+                    fileIO_.WriteAt(blocks.back(), link, 4);
+                }
+                blocks.push_back(blockPosition);
+            }
+            chain.push_back(-1);
+            std::int32_t predecessor = -1;
+            if (n == 0) {
+                header.SetIndexHead(k, 0);
+            } else if (position > 0) {
+                predecessor = List(k + 1)[static_cast<std::size_t>(position - 1)].RecordNumber;
+                chain[static_cast<std::size_t>(n)] = chain[static_cast<std::size_t>(predecessor)];
+                chain[static_cast<std::size_t>(predecessor)] = n;
+            } else {
+                chain[static_cast<std::size_t>(n)] = header.IndexHead(k);
+                header.SetIndexHead(k, n);
+            }
+            WriteIndexEntry(blocks, chain, n);
+            if (predecessor >= 0)
+                WriteIndexEntry(blocks, chain, predecessor);
+        }
+
+        header.SetRecordCount(n + 1);
+        fileIO_.WriteTableHeader(tableNumber_, header);
+    } catch (...) {
+        ReloadAfterFailure();
+        throw;
     }
 
-    header.SetRecordCount(n + 1);
-    fileIO_.WriteTableHeader(tableNumber_, header);
-
     header_ = header;
-    recordBlocks_ = std::move(recordBlocks);
-    indexBlocks_ = std::move(indexBlocks);
-    links_ = std::move(links);
     recordTab_.push_back({dataPosition, 0});
     const TRecordListItem added{dataPosition, n};
     lists_[0].push_back(added);
@@ -581,87 +583,102 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
 
     const std::int32_t dataPosition = List(0)[static_cast<std::size_t>(natural)].DataPosition;
     NormaliseStrings(buffers);
-    std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_));
-    fileIO_.ReadAt(dataPosition, fixedPart.data(), recordSize_, "record data");
-    for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
-        const TFieldBufferItem &item = buffers.Items(f);
-        if (!item.Active)
-            continue;
-        const std::int32_t type = fieldDefs_.Items(f).FieldType;
-        if (IsBlobFieldType(type)) {
-            TMemoryStream encoded;
-            EncodeBlob(item, f, encoded);
-            std::uint8_t *descriptor = fixedPart.data() + FieldOffset(f);
-            std::int64_t position = GetInt32(descriptor);
-            std::int32_t allocated = GetInt32(descriptor + 8);
-            const auto stored = static_cast<std::int32_t>(encoded.GetSize());
-            const std::int64_t length = fileIO_.FileLength();
-            if (stored >= allocated || position < kFileHeaderSize || position + allocated > length) {
-                if (stored < allocated || position + allocated != length || position < kFileHeaderSize)
-                    position = length;
-                allocated = BlobAllocation(stored);
-            }
-            StoreBlob(item, f, encoded, position, allocated);
-            PutInt32(descriptor, static_cast<std::int32_t>(position));
-            PutInt32(descriptor + 4, stored);
-            PutInt32(descriptor + 8, allocated);
-        } else if (f == autoIncField_) {
-            std::int32_t value = 0;
-            if (item.Buffer)
-                std::memcpy(&value, item.Buffer, sizeof value);
-            if (value == 0)
+    try {
+        std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_));
+        fileIO_.ReadAt(dataPosition, fixedPart.data(), recordSize_, "record data");
+        for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
+            const TFieldBufferItem &item = buffers.Items(f);
+            if (!item.Active)
                 continue;
-            EncodeField(item, f, fixedPart.data());
-            if (value > header_.AutoIncCounter()) {
-                header_.SetAutoIncCounter(value);
+            const std::int32_t type = fieldDefs_.Items(f).FieldType;
+            if (IsBlobFieldType(type)) {
+                TMemoryStream encoded;
+                EncodeBlob(item, f, encoded);
+                std::uint8_t *descriptor = fixedPart.data() + FieldOffset(f);
+                std::int64_t position = GetInt32(descriptor);
+                std::int32_t allocated = GetInt32(descriptor + 8);
+                const auto stored = static_cast<std::int32_t>(encoded.GetSize());
+                const std::int64_t length = fileIO_.FileLength();
+                if (stored >= allocated || position < kFileHeaderSize || position + allocated > length) {
+                    if (stored < allocated || position + allocated != length || position < kFileHeaderSize)
+                        position = length;
+                    allocated = BlobAllocation(stored);
+                }
+                StoreBlob(item, f, encoded, position, allocated);
+                PutInt32(descriptor, static_cast<std::int32_t>(position));
+                PutInt32(descriptor + 4, stored);
+                PutInt32(descriptor + 8, allocated);
+            } else if (f == autoIncField_) {
+                std::int32_t value = 0;
+                if (item.Buffer)
+                    std::memcpy(&value, item.Buffer, sizeof value);
+                if (value == 0)
+                    continue;
+                EncodeField(item, f, fixedPart.data());
+                if (value > header_.AutoIncCounter()) {
+                    header_.SetAutoIncCounter(value);
+                    fileIO_.WriteTableHeader(tableNumber_, header_);
+                }
+            } else {
+                EncodeField(item, f, fixedPart.data());
+            }
+        }
+        fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
+
+        for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
+            TRecordList &list = lists_[static_cast<std::size_t>(k + 1)];
+            auto &chain = links_[static_cast<std::size_t>(k)];
+            const auto &blocks = indexBlocks_[static_cast<std::size_t>(k)];
+            const std::int32_t oldPosition = PositionInList(list, recordNumber);
+            if (oldPosition < 0)
+                continue;
+            const TRecordListItem item = list[static_cast<std::size_t>(oldPosition)];
+            list.erase(list.begin() + oldPosition);
+            std::int32_t newPosition = oldPosition;
+            try {
+                newPosition = GetInsertPosition(buffers, list, k);
+            } catch (...) {
+                list.insert(list.begin() + oldPosition, item);
+                throw;
+            }
+            if (newPosition != oldPosition) {
+                const auto r = static_cast<std::size_t>(recordNumber);
+                if (oldPosition > 0) {
+                    const std::int32_t before = list[static_cast<std::size_t>(oldPosition - 1)].RecordNumber;
+                    chain[static_cast<std::size_t>(before)] = chain[r];
+                    WriteIndexEntry(blocks, chain, before);
+                } else {
+                    header_.SetIndexHead(k, chain[r]);
+                }
+                if (newPosition > 0) {
+                    const std::int32_t before = list[static_cast<std::size_t>(newPosition - 1)].RecordNumber;
+                    chain[r] = chain[static_cast<std::size_t>(before)];
+                    chain[static_cast<std::size_t>(before)] = recordNumber;
+                    WriteIndexEntry(blocks, chain, before);
+                } else {
+                    chain[r] = header_.IndexHead(k);
+                    header_.SetIndexHead(k, recordNumber);
+                }
+                WriteIndexEntry(blocks, chain, recordNumber);
                 fileIO_.WriteTableHeader(tableNumber_, header_);
             }
-        } else {
-            EncodeField(item, f, fixedPart.data());
+            list.insert(list.begin() + newPosition, item);
+            if (notify && newPosition != oldPosition)
+                notify->RecordMoved(k, oldPosition, newPosition > oldPosition ? newPosition + 1 : newPosition);
         }
+    } catch (...) {
+        ReloadAfterFailure();
+        throw;
     }
-    fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
+}
 
-    for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
-        TRecordList &list = lists_[static_cast<std::size_t>(k + 1)];
-        auto &chain = links_[static_cast<std::size_t>(k)];
-        const auto &blocks = indexBlocks_[static_cast<std::size_t>(k)];
-        const std::int32_t oldPosition = PositionInList(list, recordNumber);
-        if (oldPosition < 0)
-            continue;
-        const TRecordListItem item = list[static_cast<std::size_t>(oldPosition)];
-        list.erase(list.begin() + oldPosition);
-        std::int32_t newPosition = oldPosition;
-        try {
-            newPosition = GetInsertPosition(buffers, list, k);
-        } catch (...) {
-            list.insert(list.begin() + oldPosition, item);
-            throw;
-        }
-        if (newPosition != oldPosition) {
-            const auto r = static_cast<std::size_t>(recordNumber);
-            if (oldPosition > 0) {
-                const std::int32_t before = list[static_cast<std::size_t>(oldPosition - 1)].RecordNumber;
-                chain[static_cast<std::size_t>(before)] = chain[r];
-                WriteIndexEntry(blocks, chain, before);
-            } else {
-                header_.SetIndexHead(k, chain[r]);
-            }
-            if (newPosition > 0) {
-                const std::int32_t before = list[static_cast<std::size_t>(newPosition - 1)].RecordNumber;
-                chain[r] = chain[static_cast<std::size_t>(before)];
-                chain[static_cast<std::size_t>(before)] = recordNumber;
-                WriteIndexEntry(blocks, chain, before);
-            } else {
-                chain[r] = header_.IndexHead(k);
-                header_.SetIndexHead(k, recordNumber);
-            }
-            WriteIndexEntry(blocks, chain, recordNumber);
-            fileIO_.WriteTableHeader(tableNumber_, header_);
-        }
-        list.insert(list.begin() + newPosition, item);
-        if (notify && newPosition != oldPosition)
-            notify->RecordMoved(k, oldPosition, newPosition > oldPosition ? newPosition + 1 : newPosition);
+void TKeelTableIO::ReloadAfterFailure()
+{
+    try {
+        LoadLists(fileIO_.ReadTableHeader(tableNumber_));
+    } catch (const std::exception &) {
+        // The file cannot be read back either; the next write re-reads it.
+        header_.Bytes.fill(0);
     }
 }
 

@@ -119,6 +119,8 @@ private:
     void ClearTable();
     // Under the lock: re-reads the header and reloads the lists when the file changed.
     void SyncWithFile();
+    // After a write that failed part way: the lists again as the file holds them.
+    void ReloadAfterFailure();
     void CheckUnique(const TFieldBuffers &buffers, std::int32_t ownRecordNumber);
     std::int32_t CompareKey(const TFieldBuffers &buffers, const TRecordListItem &item, bool partial,
                             std::int32_t fieldCount, std::int32_t indexNumber);

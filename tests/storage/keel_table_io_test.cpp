@@ -5,6 +5,7 @@
 
 #include "storage/algo/database_error.h"
 #include "storage/keel_field_types.h"
+#include "storage/memory_database_names.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -335,4 +336,71 @@ TEST(KeelFieldTypes, WidthsAndNames)
     EXPECT_EQ(FieldValueText(ftFloat, &tiny, 8), "1.15740740740741E-5");
     std::int32_t day = 693594;
     EXPECT_EQ(FieldValueText(ftDate, &day, 4), "1899-12-30");
+}
+
+namespace {
+
+// A memory database whose writes fail once a byte budget is spent.
+class TFailingStream : public TMemoryStream {
+public:
+    std::int64_t Budget = -1;  // -1: no limit
+    std::int64_t Write(const void *buffer, std::int64_t count) override
+    {
+        if (Budget >= 0 && count > Budget)
+            return 0;
+        if (Budget >= 0)
+            Budget -= count;
+        return TMemoryStream::Write(buffer, count);
+    }
+};
+
+}  // namespace
+
+TEST(KeelTableIO, FailedAppendLeavesNoCountedRecord)
+{
+    TFailingStream stream;
+    const std::string name = MemoryDatabaseName(&stream);
+    ASSERT_TRUE(TKeelDBFileIO::CreateDatabaseFile(name, mtMemory, false, 0, "ZLIB", false, "Gost", "", false));
+    {
+        TKeelDBFileIO io;
+        io.OpenDatabaseFile(name, mtMemory, false);
+        ASSERT_TRUE(io.CreateTable("T", KeyedFields()));
+        TKeelTableIO table(io, "T");
+        table.Open();
+        TTestRecord record(table);
+        record.SetBlob(3, "blob");
+        for (std::int64_t budget : {0, 5124, 5124 + 39, 5124 + 39 + 64 + 8196}) {
+            stream.Budget = budget;
+            EXPECT_EQ(ErrorOf([&] { table.AppendRecordData(record.Buffers, nullptr); }), "Stream write error");
+            EXPECT_EQ(table.RecordCount(), 0);
+            EXPECT_TRUE(table.List(0).empty());
+        }
+        stream.Budget = -1;
+        record.SetInt32(0, 0);
+        table.AppendRecordData(record.Buffers, nullptr);
+    }
+    TKeelDBFileIO io;
+    io.OpenDatabaseFile(name, mtMemory, false);
+    TKeelTableIO table(io, "T");
+    table.Open();
+    ASSERT_EQ(table.List(0).size(), 1u);
+    TTestRecord read(table);
+    table.ReadRecordData(read.Buffers, table.List(0), 0);
+    EXPECT_EQ(read.Int32(0), 1);
+    EXPECT_EQ(read.Blob(3), "blob");
+    EXPECT_EQ(ErrorOf([&] { table.ReadRecordData(read.Buffers, table.List(0), 1); }), "No records");
+    ReleaseMemoryDatabaseName(&stream);
+}
+
+TEST(KeelDBFileIO, TheDirectoryHoldsAt256Tables)
+{
+    TScratchFolder folder;
+    const std::string file = folder.File("many.kdb");
+    CreatePlainDatabase(file);
+    TKeelDBFileIO io;
+    io.OpenDatabaseFile(file, mtDisk, false);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_TRUE(io.CreateTable("T" + std::to_string(i), {FillFieldDefRecord("A", ftInteger, 0, 0)}));
+    EXPECT_EQ(ErrorOf([&] { io.CreateTable("One more", {FillFieldDefRecord("A", ftInteger, 0, 0)}); }),
+              "Too many tables");
 }
