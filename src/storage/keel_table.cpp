@@ -66,6 +66,7 @@ void TKeelTable::SetIndexName(const std::string &name)
         return;
     CheckBrowseMode();
     LoadCurrentIndex();
+    ReapplyFilter();
     First();
 }
 
@@ -274,6 +275,13 @@ void TKeelTable::InternalRefresh()
     recordList_ = tableIO_->List(indexNumber_ + 1);
     listStamp_ = tableIO_->ChangeStamp();
     cursor_ = PositionOf(current);
+    ReapplyFilter();
+}
+
+void TKeelTable::ReloadSearchList()
+{
+    recordList_ = tableIO_->List(indexNumber_ + 1);
+    listStamp_ = tableIO_->ChangeStamp();
 }
 
 void TKeelTable::InternalGotoBookmark(TBookmark bookmark)

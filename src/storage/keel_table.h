@@ -17,15 +17,15 @@
 // reloaded after the write and the cursor stays on its record.
 #pragma once
 
-#include "storage/kde_data_set.h"
 #include "storage/keel_table_io.h"
+#include "storage/keel_table_search.h"
 
 #include <cstdint>
 #include <string>
 
 namespace storage {
 
-class TKeelTable : public TKDEDataSet, private TKeelTableIONotify {
+class TKeelTable : public TKeelTableSearch, private TKeelTableIONotify {
 public:
     TKeelTable() = default;
     ~TKeelTable() override;
@@ -60,6 +60,11 @@ protected:
     void InternalPost() override;
     void InternalDelete() override;
     void InternalRefresh() override;
+    // TKeelTableSearch
+    TRecordList &SearchList() override { return recordList_; }
+    TKeelTableIO *SearchTableIO() const override { return tableIO_; }
+    std::int32_t SearchIndexNumber() const override { return indexNumber_; }
+    void ReloadSearchList() override;
     void InternalGotoBookmark(TBookmark bookmark) override;
     void InternalSetToRecord() override;
     TBookmark GetBookmarkData() override;

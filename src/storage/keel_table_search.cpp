@@ -1,0 +1,337 @@
+#include "storage/keel_table_search.h"
+
+#include "storage/algo/database_error.h"
+#include "storage/field.h"
+#include "storage/keel_field_types.h"
+#include "storage/table_search.h"
+
+namespace storage {
+namespace {
+
+std::vector<std::string> SplitFieldNames(const std::string &names)
+{
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start <= names.size()) {
+        std::size_t end = names.find(';', start);
+        if (end == std::string::npos)
+            end = names.size();
+        std::string name = names.substr(start, end - start);
+        while (!name.empty() && name.front() == ' ')
+            name.erase(name.begin());
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        if (!name.empty())
+            result.push_back(name);
+        start = end + 1;
+    }
+    return result;
+}
+
+bool IsDateTimeField(const TField &field)
+{
+    return field.DataType() == ftDate || field.DataType() == ftTime || field.DataType() == ftDateTime;
+}
+
+void AssignKeyValue(TField &field, const TKeyValue &value)
+{
+    if (const auto *text = std::get_if<std::string>(&value)) {
+        field.SetAsString(*text);
+    } else if (const auto *integer = std::get_if<std::int64_t>(&value)) {
+        if (IsTextType(field.DataType()))
+            field.SetAsString(std::to_string(*integer));
+        else if (IsDateTimeField(field))
+            field.SetAsDateTime(static_cast<double>(*integer));
+        else
+            field.SetAsLargeInt(*integer);
+    } else if (const auto *number = std::get_if<double>(&value)) {
+        if (IsDateTimeField(field))
+            field.SetAsDateTime(*number);
+        else
+            field.SetAsFloat(*number);
+    } else {
+        field.SetAsBoolean(std::get<bool>(value));
+    }
+}
+
+TKeyValue ValueOf(const TField &field)
+{
+    const TFieldType type = field.DataType();
+    if (type == ftBoolean)
+        return field.AsBoolean();
+    if (IsDateTimeField(field))
+        return field.AsDateTime();
+    if (IsFloatType(type))
+        return field.AsFloat();
+    if (IsNumericType(type))
+        return field.AsLargeInt();
+    return field.AsString();
+}
+
+}  // namespace
+
+// Field reads and writes through a record buffer of the caller's, in the
+// set-key state, restored in every outcome.
+class TKeyBufferScope {
+public:
+    TKeyBufferScope(TKeelRecordBuffer *&keyBuffer, TKeelRecordBuffer &buffer,
+                    const std::function<void(TDataSetState)> &setState, TDataSetState previous)
+        : KeyBuffer(keyBuffer), Saved(keyBuffer), SetState(setState), Previous(previous)
+    {
+        KeyBuffer = &buffer;
+        SetState(dsSetKey);
+    }
+    ~TKeyBufferScope()
+    {
+        SetState(Previous);
+        KeyBuffer = Saved;
+    }
+    TKeyBufferScope(const TKeyBufferScope &) = delete;
+    TKeyBufferScope &operator=(const TKeyBufferScope &) = delete;
+
+private:
+    TKeelRecordBuffer *&KeyBuffer;
+    TKeelRecordBuffer *Saved;
+    std::function<void(TDataSetState)> SetState;
+    TDataSetState Previous;
+};
+
+TKeelTableSearch::TKeelTableSearch() : FilterParser(std::make_unique<TTableFilter>(*this)) {}
+
+TKeelTableSearch::~TKeelTableSearch() = default;
+
+void TKeelTableSearch::ParseFilterText()
+{
+    FilterParser->SetText(FilterText_);
+}
+
+void TKeelTableSearch::SetFilter(const std::string &text)
+{
+    if (IsCursorOpen()) {
+        CheckBrowseMode();
+        if (!text.empty())
+            FilterParser->SetText(text);
+    }
+    if (text == FilterText_)
+        return;
+    const std::string previous = FilterText_;
+    FilterText_ = text;
+    if (IsCursorOpen() && Filtered_) {
+        try {
+            DeactivateFilter();
+            ActivateFilter();
+        } catch (...) {
+            ResetFilter(previous, FilterOptions_);
+            throw;
+        }
+    }
+}
+
+void TKeelTableSearch::SetFilterOptions(TFilterOptions options)
+{
+    if (options == FilterOptions_)
+        return;
+    const TFilterOptions previous = FilterOptions_;
+    FilterOptions_ = options;
+    if (IsCursorOpen() && Filtered_) {
+        CheckBrowseMode();
+        try {
+            DeactivateFilter();
+            ActivateFilter();
+        } catch (...) {
+            ResetFilter(FilterText_, previous);
+            throw;
+        }
+    }
+}
+
+void TKeelTableSearch::ResetFilter(const std::string &previousText, TFilterOptions previousOptions)
+{
+    FilterText_ = previousText;
+    FilterOptions_ = previousOptions;
+    try {
+        DeactivateFilter();
+        ActivateFilter();
+    } catch (...) {
+        // The previous filter failed as well: the full list stays shown.
+    }
+}
+
+void TKeelTableSearch::SetFiltered(bool filtered)
+{
+    if (!IsCursorOpen()) {
+        Filtered_ = filtered;
+        return;
+    }
+    CheckBrowseMode();
+    if (filtered != Filtered_) {
+        Filtered_ = filtered;
+        try {
+            if (filtered)
+                ActivateFilter();
+            else
+                DeactivateFilter();
+        } catch (...) {
+            Filtered_ = false;
+            throw;
+        }
+    }
+    First();
+}
+
+void TKeelTableSearch::ActivateFilter()
+{
+    ParseFilterText();
+    TRecordList &list = SearchList();
+    const auto count = static_cast<std::int32_t>(list.size());
+    SetState(dsFilter);
+    TRecordList kept;
+    try {
+        kept = FilterRecordList(
+            list,
+            [this](std::int32_t position) {
+                ReadRecordBuffer(*activeBuffer_, position);
+                return FilterParser->Accept(FilterOptions_, OnFilterRecord);
+            },
+            [this](std::int32_t percent) {
+                if (OnFilterProgress)
+                    OnFilterProgress(*this, percent);
+            });
+    } catch (...) {
+        SetState(dsBrowse);
+        throw;
+    }
+    SetState(dsBrowse);
+    if (static_cast<std::int32_t>(kept.size()) != count)
+        list = std::move(kept);
+    cursor_ = -1;
+    First();
+}
+
+void TKeelTableSearch::DeactivateFilter()
+{
+    ReloadSearchList();
+    cursor_ = -1;
+    First();
+}
+
+void TKeelTableSearch::ReapplyFilter()
+{
+    if (Filtered_ && IsCursorOpen())
+        ActivateFilter();
+}
+
+void TKeelTableSearch::DoAfterOpen()
+{
+    if (Filtered_)
+        ActivateFilter();
+    TKDEDataSet::DoAfterOpen();
+}
+
+bool TKeelTableSearch::FindRecord(bool restart, bool goForward)
+{
+    CheckActive();
+    CheckBrowseMode();
+    Fire(BeforeScroll);
+    Found_ = false;
+    if (HasRecord())
+        InternalSetToRecord();
+    ParseFilterText();
+    const auto count = static_cast<std::int32_t>(SearchList().size());
+    std::int32_t position = restart ? (goForward ? 0 : count - 1) : (goForward ? cursor_ + 1 : cursor_ - 1);
+    if (position < 0 && goForward)
+        position = 0;
+    std::int32_t foundAt = -1;
+    SetState(dsFilter);
+    try {
+        for (; position >= 0 && position < count; position += goForward ? 1 : -1) {
+            ReadRecordBuffer(*activeBuffer_, position);
+            if (FilterParser->Accept(FilterOptions_, OnFilterRecord)) {
+                foundAt = position;
+                break;
+            }
+        }
+    } catch (...) {
+        SetState(dsBrowse);
+        Resync();
+        throw;
+    }
+    SetState(dsBrowse);
+    if (foundAt >= 0) {
+        cursor_ = foundAt;
+        Found_ = true;
+    }
+    Resync();
+    if (Found_)
+        Fire(AfterScroll);
+    return Found_;
+}
+
+std::int32_t TKeelTableSearch::LocateRecord(const std::string &keyFields, const std::vector<TKeyValue> &keyValues,
+                                            TLocateOptions options, TKeelRecordBuffer &buffer)
+{
+    CheckActive();
+    TKeelTableIO *table = SearchTableIO();
+    const std::vector<std::string> names = SplitFieldNames(keyFields);
+    std::vector<TField *> fields;
+    for (const std::string &name : names)
+        fields.push_back(&FieldByName(name));
+    if (fields.empty() || keyValues.empty() || (fields.size() > 1 && keyValues.size() != fields.size()))
+        throw EDatabaseError("Number of key values does not match the key fields '" + keyFields + "'");
+
+    ClearRecordBuffer(buffer);
+    std::vector<std::int32_t> keyFieldNumbers;
+    {
+        TKeyBufferScope scope(keyBuffer_, buffer, [this](TDataSetState state) { SetState(state); }, State());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            AssignKeyValue(*fields[i], keyValues[i]);
+            keyFieldNumbers.push_back(fields[i]->FieldNo() - 1);
+        }
+    }
+    TFieldBuffers key;
+    BuildFieldBuffers(buffer, key);
+    const bool caseInsensitive = (options & loCaseInsensitive) != 0;
+    const bool partial = (options & loPartialKey) != 0;
+    const std::int32_t index = FindLocateIndex(table->IndexDefs(), table->FieldDefs(), keyFieldNumbers, caseInsensitive);
+    const TRecordList &shown = SearchList();
+    const std::int32_t position =
+        index >= 0 ? LocateInIndex(*table, index, key, partial, shown, SearchIndexNumber() < 0)
+                   : LocateByScan(*table, keyFieldNumbers, key, caseInsensitive, partial, shown);
+    if (position >= 0)
+        ReadRecordBuffer(buffer, position);
+    return position;
+}
+
+bool TKeelTableSearch::Locate(const std::string &keyFields, const std::vector<TKeyValue> &keyValues,
+                              TLocateOptions options)
+{
+    CheckActive();
+    CheckBrowseMode();
+    Fire(BeforeScroll);
+    std::unique_ptr<TKeelRecordBuffer> buffer = AllocRecordBuffer();
+    const std::int32_t position = LocateRecord(keyFields, keyValues, options, *buffer);
+    if (position < 0)
+        return false;
+    cursor_ = position;
+    Resync();
+    Fire(AfterScroll);
+    return true;
+}
+
+std::optional<std::vector<TKeyValue>> TKeelTableSearch::Lookup(const std::string &keyFields,
+                                                               const std::vector<TKeyValue> &keyValues,
+                                                               const std::string &resultFields)
+{
+    CheckActive();
+    CheckBrowseMode();
+    std::unique_ptr<TKeelRecordBuffer> buffer = AllocRecordBuffer();
+    if (LocateRecord(keyFields, keyValues, 0, *buffer) < 0)
+        return std::nullopt;
+    std::vector<TKeyValue> values;
+    TKeyBufferScope scope(keyBuffer_, *buffer, [this](TDataSetState state) { SetState(state); }, State());
+    for (const std::string &name : SplitFieldNames(resultFields))
+        values.push_back(ValueOf(FieldByName(name)));
+    return values;
+}
+
+}  // namespace storage
