@@ -1,6 +1,8 @@
 #include "model/content_item.h"
 
+#include "model/data_set_columns.h"
 #include "model/region_item.h"
+#include "storage/data_set.h"
 
 namespace model {
 
@@ -70,6 +72,33 @@ void TContentItem::ClipWindows(int width, int height)
 {
     for (int i = 0; i < scripts_.Count(); ++i)
         scripts_.Get(i)->ClipWindows(width, height);
+}
+
+void TContentItem::LoadFromDataSet(const TProjectTables &tables)
+{
+    scripts_.Clear();
+    storage::TDataSet &contents = *tables.Content;
+    caption_ = ReadText(contents, "caption");
+    const int scriptCount = ReadInteger(contents, "scriptcount");
+    for (int i = 0; i < scriptCount; ++i) {
+        RequireRow(*tables.Script, "script");
+        auto script = std::make_unique<TScriptItem>(this);
+        script->LoadFromDataSet(tables);
+        script->OnModified.Bind(this, &TContentItem::HandleScriptModified);
+        scripts_.Append(std::move(script));
+    }
+    contents.Next();
+}
+
+void TContentItem::SaveToDataSet(const TProjectTables &tables) const
+{
+    storage::TDataSet &contents = *tables.Content;
+    contents.Append();
+    WriteText(contents, "caption", caption_);
+    WriteInteger(contents, "scriptcount", scripts_.Count());
+    contents.Post();
+    for (int i = 0; i < scripts_.Count(); ++i)
+        scripts_.Get(i)->SaveToDataSet(tables);
 }
 
 TRegionItem *TContentItem::GetScreenProperty(TRegionScreenProperty &prop) const

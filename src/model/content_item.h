@@ -6,6 +6,7 @@
 #include "model/item.h"
 #include "model/item_event.h"
 #include "model/owned_list.h"
+#include "model/project_tables.h"
 #include "model/region_screen_property.h"
 #include "model/script_item.h"
 
@@ -39,6 +40,11 @@ public:
 
     void ClipWindows(int width, int height);
     TRegionItem *GetScreenProperty(TRegionScreenProperty &prop) const;
+
+    // Frees the schedules, reads the current content row and its schedules,
+    // and moves the content table on. Fires nothing.
+    void LoadFromDataSet(const TProjectTables &tables);
+    void SaveToDataSet(const TProjectTables &tables) const;
 
     // Free all schedules without events.
     void Clear() { scripts_.Clear(); }

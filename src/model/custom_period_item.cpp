@@ -1,9 +1,11 @@
 #include "model/custom_period_item.h"
 
 #include "core/date_time_text.h"
+#include "model/data_set_columns.h"
 #include "model/day_count.h"
 #include "model/value_text.h"
 #include "model/xml_elements.h"
+#include "storage/data_set.h"
 
 namespace model {
 
@@ -55,6 +57,35 @@ bool TCustomPeriodItem::SameValues(const TCustomPeriodItem &other) const
         && dateFilterType_ == other.dateFilterType_ && dateFilterWeek_ == other.dateFilterWeek_
         && dateFilterMonth_ == other.dateFilterMonth_ && timeType_ == other.timeType_
         && startTime_ == other.startTime_ && stopTime_ == other.stopTime_;
+}
+
+void TCustomPeriodItem::LoadFromDataSet(storage::TDataSet &table)
+{
+    dateType_ = ReadByte(table, "datetype");
+    startDate_ = ReadDateTime(table, "startdate");
+    stopDate_ = ReadDateTime(table, "stopdate");
+    dateFilterType_ = ReadByte(table, "datefiltertype");
+    dateFilterWeek_ = ReadText(table, "datefilterweek");
+    dateFilterMonth_ = ReadText(table, "datefiltermonth");
+    timeType_ = ReadByte(table, "timetype");
+    startTime_ = ReadDateTime(table, "starttime");
+    stopTime_ = ReadDateTime(table, "stoptime");
+    table.Next();
+}
+
+void TCustomPeriodItem::SaveToDataSet(storage::TDataSet &table) const
+{
+    table.Append();
+    WriteInteger(table, "datetype", dateType_);
+    WriteDateTime(table, "startdate", startDate_);
+    WriteDateTime(table, "stopdate", stopDate_);
+    WriteInteger(table, "datefiltertype", dateFilterType_);
+    WriteText(table, "datefilterweek", dateFilterWeek_);
+    WriteText(table, "datefiltermonth", dateFilterMonth_);
+    WriteInteger(table, "timetype", timeType_);
+    WriteDateTime(table, "starttime", startTime_);
+    WriteDateTime(table, "stoptime", stopTime_);
+    table.Post();
 }
 
 void TCustomPeriodItem::LoadFromXml(const QDomElement &node)

@@ -16,6 +16,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace storage {
+class TDataSet;
+}
+
 namespace model {
 
 class TCustomPeriodItem : public TItem {
@@ -39,6 +43,12 @@ public:
     void SetTimeType(std::uint8_t value);
     void SetStartTime(double value);
     void SetStopTime(double value);
+
+    // Reads the nine values of the current row, without events, and moves the
+    // table to its next row.
+    void LoadFromDataSet(storage::TDataSet &table);
+    // Appends a row with the nine values and posts it.
+    void SaveToDataSet(storage::TDataSet &table) const;
 
     // Reads each of the nine values from the direct child element of its name
     // when present (a number text that is not a number raises EConvertError,

@@ -30,4 +30,10 @@ public:
     using platform::Exception::Exception;
 };
 
+// A project file whose rows do not match the counts of their parents.
+class EDataError : public platform::Exception {
+public:
+    using platform::Exception::Exception;
+};
+
 }  // namespace model

@@ -1,11 +1,13 @@
 #include "model/play_item.h"
 
 #include "core/date_time_text.h"
+#include "model/data_set_columns.h"
 #include "model/model_errors.h"
 #include "model/play_edit_openers.h"
 #include "model/play_item_type.h"
 #include "model/value_text.h"
 #include "model/xml_elements.h"
+#include "storage/data_set.h"
 
 namespace model {
 
@@ -197,6 +199,176 @@ bool TPlayItem::IsFinished(double now) const
 bool TPlayItem::IsFinished() const
 {
     return IsFinished(core::NowDays());
+}
+
+void TPlayItem::ReadValues(const storage::TDataSet &table)
+{
+    // Files of older versions lack some columns; only the kind and the
+    // caption are always there.
+    values_.PlayItemType = ReadByte(table, "playitemtype");
+    values_.Caption = ReadText(table, "caption");
+    if (HasColumn(table, "filename"))
+        values_.FileName = ReadText(table, "filename");
+    if (HasColumn(table, "internaltext"))
+        values_.InternalText = ReadText(table, "internaltext");
+    if (HasColumn(table, "entryeffect"))
+        values_.EntryEffect = ReadByte(table, "entryeffect");
+    if (HasColumn(table, "entryspeed"))
+        values_.EntrySpeed = ReadInteger(table, "entryspeed");
+    if (HasColumn(table, "aspectratio"))
+        values_.AspectRatio = ReadByte(table, "aspectratio");
+    if (HasColumn(table, "orientation"))
+        values_.Orientation = ReadInteger(table, "orientation");
+    if (HasColumn(table, "align"))
+        values_.Align = ReadByte(table, "align");
+    if (HasColumn(table, "fontname"))
+        values_.FontName = ReadText(table, "fontname");
+    if (HasColumn(table, "fontsize"))
+        values_.FontSize = ReadInteger(table, "fontsize");
+    if (HasColumn(table, "fontbold"))
+        values_.FontBold = ReadBoolean(table, "fontbold");
+    if (HasColumn(table, "fontitalic"))
+        values_.FontItalic = ReadBoolean(table, "fontitalic");
+    if (HasColumn(table, "fontcolor"))
+        values_.FontColor = ReadInteger(table, "fontcolor");
+    if (HasColumn(table, "showoutline"))
+        values_.ShowOutline = ReadBoolean(table, "showoutline");
+    if (HasColumn(table, "outlinecolor"))
+        values_.OutlineColor = ReadInteger(table, "outlinecolor");
+    if (HasColumn(table, "movedirection"))
+        values_.MoveDirection = ReadByte(table, "movedirection");
+    if (HasColumn(table, "movespeed"))
+        values_.MoveSpeed = ReadInteger(table, "movespeed");
+    if (HasColumn(table, "staytime"))
+        values_.StayTime = ReadInteger(table, "staytime");
+    if (HasColumn(table, "playtimetype"))
+        values_.PlayTimeType = ReadByte(table, "playtimetype");
+    if (HasColumn(table, "repeattimes"))
+        values_.RepeatTimes = ReadInteger(table, "repeattimes");
+    if (HasColumn(table, "playtime"))
+        values_.PlayTime = ReadInteger(table, "playtime");
+    if (HasColumn(table, "backgroundmode"))
+        values_.BackgroundMode = ReadByte(table, "backgroundmode");
+    if (HasColumn(table, "backgroundcolor1"))
+        values_.BackgroundColor1 = ReadInteger(table, "backgroundcolor1");
+    if (HasColumn(table, "backgroundcolor2"))
+        values_.BackgroundColor2 = ReadInteger(table, "backgroundcolor2");
+    if (HasColumn(table, "backgroundcolor3"))
+        values_.BackgroundColor3 = ReadInteger(table, "backgroundcolor3");
+    if (HasColumn(table, "backgroundimage"))
+        values_.BackgroundImage = ReadText(table, "backgroundimage");
+}
+
+void TPlayItem::WriteValues(storage::TDataSet &table) const
+{
+    WriteInteger(table, "playitemtype", values_.PlayItemType);
+    WriteText(table, "caption", values_.Caption);
+    WriteText(table, "filename", values_.FileName);
+    WriteText(table, "internaltext", values_.InternalText);
+    WriteInteger(table, "entryeffect", values_.EntryEffect);
+    WriteInteger(table, "entryspeed", values_.EntrySpeed);
+    WriteInteger(table, "aspectratio", values_.AspectRatio);
+    WriteInteger(table, "orientation", values_.Orientation);
+    WriteInteger(table, "align", values_.Align);
+    WriteText(table, "fontname", values_.FontName);
+    WriteInteger(table, "fontsize", values_.FontSize);
+    WriteBoolean(table, "fontbold", values_.FontBold);
+    WriteBoolean(table, "fontitalic", values_.FontItalic);
+    WriteInteger(table, "fontcolor", values_.FontColor);
+    WriteBoolean(table, "showoutline", values_.ShowOutline);
+    WriteInteger(table, "outlinecolor", values_.OutlineColor);
+    WriteInteger(table, "movedirection", values_.MoveDirection);
+    WriteInteger(table, "movespeed", values_.MoveSpeed);
+    WriteInteger(table, "staytime", values_.StayTime);
+    WriteInteger(table, "playtimetype", values_.PlayTimeType);
+    WriteInteger(table, "repeattimes", values_.RepeatTimes);
+    WriteInteger(table, "playtime", values_.PlayTime);
+    WriteInteger(table, "backgroundmode", values_.BackgroundMode);
+    WriteInteger(table, "backgroundcolor1", values_.BackgroundColor1);
+    WriteInteger(table, "backgroundcolor2", values_.BackgroundColor2);
+    WriteInteger(table, "backgroundcolor3", values_.BackgroundColor3);
+    WriteText(table, "backgroundimage", values_.BackgroundImage);
+}
+
+void TPlayItem::ReadTouchScreen(const storage::TDataSet &table)
+{
+    if (HasColumn(table, "relatedtouchscreentype"))
+        relatedTouchScreenType_ = ReadText(table, "relatedtouchscreentype");
+    if (HasColumn(table, "relatedtouchscreenfilename"))
+        relatedTouchScreenFileName_ = ReadText(table, "relatedtouchscreenfilename");
+    if (HasColumn(table, "relatedtouchscreenstaytime"))
+        relatedTouchScreenStayTime_ = ReadInteger(table, "relatedtouchscreenstaytime");
+}
+
+void TPlayItem::WriteTouchScreen(storage::TDataSet &table) const
+{
+    WriteText(table, "relatedtouchscreentype", relatedTouchScreenType_);
+    WriteText(table, "relatedtouchscreenfilename", relatedTouchScreenFileName_);
+    WriteInteger(table, "relatedtouchscreenstaytime", relatedTouchScreenStayTime_);
+}
+
+void TPlayItem::LoadFromDataSet(storage::TDataSet &plays, storage::TDataSet &playPeriods,
+                                storage::TDataSet &relatedPlays)
+{
+    ReadValues(plays);
+    const int periodCount = HasColumn(plays, "playperiodcount") ? ReadInteger(plays, "playperiodcount") : 0;
+    for (int i = 0; i < periodCount; ++i) {
+        RequireRow(playPeriods, "playperiod");
+        auto period = std::make_unique<TPlayPeriodItem>();
+        period->LoadFromDataSet(playPeriods);
+        HookPeriod(period.get());
+        periods_.Append(std::move(period));
+    }
+    if (HasColumn(plays, "relatedplaywindowindex"))
+        relatedPlayWindowIndex_ = ReadInteger(plays, "relatedplaywindowindex");
+    const int relatedCount =
+        HasColumn(plays, "relatedplayplaycount") ? ReadInteger(plays, "relatedplayplaycount") : 0;
+    for (int i = 0; i < relatedCount; ++i) {
+        RequireRow(relatedPlays, "relatedplayplay");
+        auto play = std::make_unique<TPlayItem>();
+        play->LoadRelatedRow(relatedPlays);
+        relatedPlays_.Append(std::move(play));
+    }
+    ReadTouchScreen(plays);
+    plays.Next();
+}
+
+void TPlayItem::LoadRelatedRow(storage::TDataSet &table)
+{
+    ReadValues(table);
+    if (HasColumn(table, "relatedplaywindowindex"))
+        relatedPlayWindowIndex_ = ReadInteger(table, "relatedplaywindowindex");
+    ReadTouchScreen(table);
+    table.Next();
+}
+
+void TPlayItem::SaveToDataSet(storage::TDataSet &plays, storage::TDataSet &playPeriods,
+                              storage::TDataSet &relatedPlays) const
+{
+    plays.Append();
+    WriteValues(plays);
+    WriteInteger(plays, "playperiodcount", periods_.Count());
+    for (int i = 0; i < periods_.Count(); ++i)
+        periods_.Get(i)->SaveToDataSet(playPeriods);
+    WriteInteger(plays, "relatedplaywindowindex", relatedPlayWindowIndex_);
+    WriteInteger(plays, "relatedplayplaycount", relatedPlays_.Count());
+    for (int i = 0; i < relatedPlays_.Count(); ++i)
+        relatedPlays_.Get(i)->SaveRelatedRow(relatedPlays);
+    WriteTouchScreen(plays);
+    plays.Post();
+}
+
+void TPlayItem::SaveRelatedRow(storage::TDataSet &table) const
+{
+    // The related-play table has no place for a related play's own periods
+    // and related plays: they are not written, and both counts are 0.
+    table.Append();
+    WriteValues(table);
+    WriteInteger(table, "playperiodcount", 0);
+    WriteInteger(table, "relatedplaywindowindex", relatedPlayWindowIndex_);
+    WriteInteger(table, "relatedplayplaycount", 0);
+    WriteTouchScreen(table);
+    table.Post();
 }
 
 void TPlayItem::SaveToXml(QDomElement &node) const

@@ -24,6 +24,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace storage {
+class TDataSet;
+}
+
 namespace model {
 
 class TWindowItem;
@@ -142,6 +146,16 @@ public:
     bool IsFinished(double now) const;
     bool IsFinished() const;
 
+    // Reads the current row of `plays` (columns that older files lack keep
+    // their defaults), its periods from `playPeriods` and its related plays
+    // from `relatedPlays` (one row each, without periods or related plays of
+    // their own), then moves `plays` to its next row. Fires nothing.
+    void LoadFromDataSet(storage::TDataSet &plays, storage::TDataSet &playPeriods, storage::TDataSet &relatedPlays);
+    // Appends and posts the item's row, its period rows and one row per
+    // related play (whose own periods and related plays are not written).
+    void SaveToDataSet(storage::TDataSet &plays, storage::TDataSet &playPeriods,
+                       storage::TDataSet &relatedPlays) const;
+
     // Reads the fields present as child elements, then appends each
     // "playperiod" child as a new hooked period (Changed after each) and each
     // "relatedplay" child as a new related play; the item's existing periods
@@ -196,6 +210,12 @@ private:
     template <class T>
     void StoreModifiedOnly(T &field, const T &value);
     void HookPeriod(TPlayPeriodItem *period);
+    void ReadValues(const storage::TDataSet &table);
+    void WriteValues(storage::TDataSet &table) const;
+    void ReadTouchScreen(const storage::TDataSet &table);
+    void WriteTouchScreen(storage::TDataSet &table) const;
+    void LoadRelatedRow(storage::TDataSet &table);
+    void SaveRelatedRow(storage::TDataSet &table) const;
     void HandlePeriodModified(TItem *sender);
     void HandlePeriodChange(TItem *sender);
 

@@ -4,6 +4,8 @@
 #include "model/script_item.h"
 #include "model/value_text.h"
 #include "model/xml_elements.h"
+#include "model/data_set_columns.h"
+#include "storage/data_set.h"
 
 namespace model {
 
@@ -108,6 +110,41 @@ TRegionItem *TProgramItem::GetScreenProperty(TRegionScreenProperty &prop) const
 bool TProgramItem::Edit(QObject *owner)
 {
     return TItemEditDialogs::ExecuteProgramEditForm(owner, this);
+}
+
+void TProgramItem::LoadFromDataSet(const TProjectTables &tables)
+{
+    windows_.Clear();
+    storage::TDataSet &programs = *tables.Program;
+    caption_ = ReadText(programs, "caption");
+    playTimeType_ = ReadByte(programs, "playtimetype");
+    repeatTimes_ = ReadInteger(programs, "repeattimes");
+    playTime_ = ReadInteger(programs, "playtime");
+    const int windowCount = ReadInteger(programs, "windowcount");
+    for (int i = 0; i < windowCount; ++i) {
+        RequireRow(*tables.Window, "window");
+        auto window = std::make_unique<TWindowItem>(this);
+        window->LoadFromDataSet(tables);
+        window->OnModified.Bind(this, &TProgramItem::HandleWindowModified);
+        windows_.Append(std::move(window));
+    }
+    mainWindowIndex_ = ReadInteger(programs, "mainwindowindex");
+    programs.Next();
+}
+
+void TProgramItem::SaveToDataSet(const TProjectTables &tables) const
+{
+    storage::TDataSet &programs = *tables.Program;
+    programs.Append();
+    WriteText(programs, "caption", caption_);
+    WriteInteger(programs, "playtimetype", playTimeType_);
+    WriteInteger(programs, "repeattimes", repeatTimes_);
+    WriteInteger(programs, "playtime", playTime_);
+    WriteInteger(programs, "windowcount", windows_.Count());
+    WriteInteger(programs, "mainwindowindex", mainWindowIndex_);
+    programs.Post();
+    for (int i = 0; i < windows_.Count(); ++i)
+        windows_.Get(i)->SaveToDataSet(tables);
 }
 
 void TProgramItem::SaveToXml(QDomElement &node) const

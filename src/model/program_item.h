@@ -13,6 +13,7 @@
 #include "model/item.h"
 #include "model/item_event.h"
 #include "model/owned_list.h"
+#include "model/project_tables.h"
 #include "model/region_screen_property.h"
 #include "model/window_item.h"
 
@@ -68,6 +69,11 @@ public:
 
     // Runs the program dialog; true when confirmed.
     bool Edit(QObject *owner);
+
+    // Frees the windows, reads the current program row and its windows, and
+    // moves the program table on. Fires nothing.
+    void LoadFromDataSet(const TProjectTables &tables);
+    void SaveToDataSet(const TProjectTables &tables) const;
 
     // Frees the windows, reads the values present and each "windows" child
     // as a new window (appended and announced before it is read, hooked

@@ -1,6 +1,8 @@
 #include "model/region_item.h"
 
+#include "model/data_set_columns.h"
 #include "model/item_edit_dialogs.h"
+#include "storage/data_set.h"
 
 namespace model {
 
@@ -100,6 +102,48 @@ void TRegionItem::ClipWindows()
     TRegionScreenProperty prop;
     GetScreenProperty(prop);
     content_->ClipWindows(prop.ScreenWidth, prop.ScreenHeight);
+}
+
+void TRegionItem::LoadFromDataSet(const TProjectTables &tables)
+{
+    children_.Clear();
+    storage::TDataSet &regions = *tables.Region;
+    RequireRow(regions, "region");
+    regionName_ = ReadText(regions, "regionname");
+    regionCode_ = ReadText(regions, "regioncode");
+    useParentScreenSettings_ = ReadBoolean(regions, "useparentscreensettings");
+    own_.ScreenWidth = ReadInteger(regions, "screenwidth");
+    own_.ScreenHeight = ReadInteger(regions, "screenheight");
+    own_.ScreenOrientation = ReadByte(regions, "screenorientation");
+    own_.TextAntialiasing = ReadBoolean(regions, "textantialiasing");
+    const int childCount = ReadInteger(regions, "childcount");
+    regions.Next();
+    RequireRow(*tables.Content, "content");
+    content_->LoadFromDataSet(tables);
+    for (int i = 0; i < childCount; ++i) {
+        auto child = std::make_unique<TRegionItem>(this);
+        child->LoadFromDataSet(tables);
+        child->OnModified.Bind(this, &TRegionItem::HandleChildModified);
+        children_.Append(std::move(child));
+    }
+}
+
+void TRegionItem::SaveToDataSet(const TProjectTables &tables) const
+{
+    storage::TDataSet &regions = *tables.Region;
+    regions.Append();
+    WriteText(regions, "regionname", regionName_);
+    WriteText(regions, "regioncode", regionCode_);
+    WriteBoolean(regions, "useparentscreensettings", useParentScreenSettings_);
+    WriteInteger(regions, "screenwidth", own_.ScreenWidth);
+    WriteInteger(regions, "screenheight", own_.ScreenHeight);
+    WriteInteger(regions, "screenorientation", own_.ScreenOrientation);
+    WriteBoolean(regions, "textantialiasing", own_.TextAntialiasing);
+    WriteInteger(regions, "childcount", children_.Count());
+    regions.Post();
+    content_->SaveToDataSet(tables);
+    for (int i = 0; i < children_.Count(); ++i)
+        children_.Get(i)->SaveToDataSet(tables);
 }
 
 void TRegionItem::Clear()

@@ -12,6 +12,7 @@
 #include "model/item.h"
 #include "model/item_event.h"
 #include "model/owned_list.h"
+#include "model/project_tables.h"
 #include "model/region_screen_property.h"
 
 #include <QObject>
@@ -65,6 +66,14 @@ public:
     // Child regions first, in order, then this content's windows against this
     // region's effective screen.
     void ClipWindows();
+
+    // Reads this region from the current region row, its content and then
+    // "childcount" child regions from the following rows (the tree in
+    // pre-order), without events. A child that fails to load is freed; the
+    // children read before it stay, and the error passes on.
+    void LoadFromDataSet(const TProjectTables &tables);
+    // Appends the region row, the content's rows, then each child region's.
+    void SaveToDataSet(const TProjectTables &tables) const;
 
     // Frees the child regions and the content's schedules, without events;
     // name, code and screen settings stay.

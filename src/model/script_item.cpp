@@ -4,6 +4,8 @@
 #include "model/item_edit_dialogs.h"
 #include "model/value_text.h"
 #include "model/xml_elements.h"
+#include "model/data_set_columns.h"
+#include "storage/data_set.h"
 
 namespace model {
 
@@ -124,6 +126,48 @@ TRegionItem *TScriptItem::GetScreenProperty(TRegionScreenProperty &prop) const
 bool TScriptItem::Edit(QObject *owner)
 {
     return TItemEditDialogs::ExecuteScriptEditForm(owner, this);
+}
+
+void TScriptItem::LoadFromDataSet(const TProjectTables &tables)
+{
+    periods_.Clear();
+    programs_.Clear();
+    storage::TDataSet &scripts = *tables.Script;
+    priority_ = ReadByte(scripts, "priority");
+    if (HasColumn(scripts, "filtertext"))
+        filterText_ = ReadText(scripts, "filtertext");
+    const int periodCount = ReadInteger(scripts, "periodcount");
+    const int programCount = ReadInteger(scripts, "programcount");
+    for (int i = 0; i < periodCount; ++i) {
+        RequireRow(*tables.Period, "period");
+        auto period = std::make_unique<TPeriodItem>();
+        period->LoadFromDataSet(*tables.Period);
+        HookPeriod(period.get());
+        periods_.Append(std::move(period));
+    }
+    for (int i = 0; i < programCount; ++i) {
+        RequireRow(*tables.Program, "program");
+        auto program = std::make_unique<TProgramItem>(this);
+        program->LoadFromDataSet(tables);
+        program->OnModified.Bind(this, &TScriptItem::HandleProgramModified);
+        programs_.Append(std::move(program));
+    }
+    scripts.Next();
+}
+
+void TScriptItem::SaveToDataSet(const TProjectTables &tables) const
+{
+    storage::TDataSet &scripts = *tables.Script;
+    scripts.Append();
+    WriteInteger(scripts, "priority", priority_);
+    WriteText(scripts, "filtertext", filterText_);
+    WriteInteger(scripts, "periodcount", periods_.Count());
+    WriteInteger(scripts, "programcount", programs_.Count());
+    scripts.Post();
+    for (int i = 0; i < periods_.Count(); ++i)
+        periods_.Get(i)->SaveToDataSet(*tables.Period);
+    for (int i = 0; i < programs_.Count(); ++i)
+        programs_.Get(i)->SaveToDataSet(tables);
 }
 
 void TScriptItem::SaveToXml(QDomElement &node) const

@@ -11,6 +11,7 @@
 #include "model/owned_list.h"
 #include "model/period_item.h"
 #include "model/program_item.h"
+#include "model/project_tables.h"
 #include "model/region_screen_property.h"
 
 #include <QDomElement>
@@ -61,6 +62,12 @@ public:
 
     // Runs the schedule dialog; true when confirmed.
     bool Edit(QObject *owner);
+
+    // Frees periods and programs, reads the current schedule row (files from
+    // before the filter text have no "filtertext": it stays empty), its
+    // periods and programs, and moves the script table on. Fires nothing.
+    void LoadFromDataSet(const TProjectTables &tables);
+    void SaveToDataSet(const TProjectTables &tables) const;
 
     // Frees periods and programs, reads the values present, each "period"
     // child as a new period (appended, Changed, read, hooked) and each

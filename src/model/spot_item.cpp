@@ -5,6 +5,8 @@
 #include "model/model_errors.h"
 #include "model/value_text.h"
 #include "model/xml_elements.h"
+#include "model/data_set_columns.h"
+#include "storage/data_set.h"
 
 namespace model {
 
@@ -82,6 +84,44 @@ bool TSpotItem::IsFinished(double now) const
 }
 
 bool TSpotItem::IsFinished() const { return IsFinished(core::NowDays()); }
+
+void TSpotItem::LoadFromDataSet(storage::TDataSet &spots, storage::TDataSet &spotPeriods)
+{
+    spotItemType_ = ReadByte(spots, "spotitemtype");
+    caption_ = ReadText(spots, "caption");
+    fileName_ = ReadText(spots, "filename");
+    entryEffect_ = ReadInteger(spots, "entryeffect");
+    entrySpeed_ = ReadInteger(spots, "entryspeed");
+    stayTime_ = ReadInteger(spots, "staytime");
+    repeatTimes_ = ReadInteger(spots, "repeattimes");
+    aspectRatio_ = ReadByte(spots, "aspectratio");
+    const int periodCount = ReadInteger(spots, "spotperiodcount");
+    for (int i = 0; i < periodCount; ++i) {
+        RequireRow(spotPeriods, "spotperiod");
+        auto period = std::make_unique<TSpotPeriodItem>();
+        period->LoadFromDataSet(spotPeriods);
+        period->OnModified.Bind(this, &TSpotItem::HandlePeriodModified);
+        periods_.Append(std::move(period));
+    }
+    spots.Next();
+}
+
+void TSpotItem::SaveToDataSet(storage::TDataSet &spots, storage::TDataSet &spotPeriods) const
+{
+    spots.Append();
+    WriteInteger(spots, "spotitemtype", spotItemType_);
+    WriteText(spots, "caption", caption_);
+    WriteText(spots, "filename", fileName_);
+    WriteInteger(spots, "entryeffect", entryEffect_);
+    WriteInteger(spots, "entryspeed", entrySpeed_);
+    WriteInteger(spots, "staytime", stayTime_);
+    WriteInteger(spots, "repeattimes", repeatTimes_);
+    WriteInteger(spots, "aspectratio", aspectRatio_);
+    WriteInteger(spots, "spotperiodcount", periods_.Count());
+    spots.Post();
+    for (int i = 0; i < periods_.Count(); ++i)
+        periods_.Get(i)->SaveToDataSet(spotPeriods);
+}
 
 void TSpotItem::SaveToXml(QDomElement &node) const
 {

@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace storage {
+class TDataSet;
+}
+
 namespace model {
 
 class TSpotItem : public TItem {
@@ -59,6 +63,11 @@ public:
     // True when the spot has periods and each has a date range that is over.
     bool IsFinished(double now) const;
     bool IsFinished() const;
+
+    // Reads the current spot row and its periods from `spotPeriods`, then
+    // moves `spots` to its next row. Fires nothing.
+    void LoadFromDataSet(storage::TDataSet &spots, storage::TDataSet &spotPeriods);
+    void SaveToDataSet(storage::TDataSet &spots, storage::TDataSet &spotPeriods) const;
 
     // Reads the values present (a number text that is not a number reads 0),
     // appends each "spotperiod" child as a hooked period without an event,

@@ -3,6 +3,8 @@
 #include "model/program_item.h"
 #include "model/value_text.h"
 #include "model/xml_elements.h"
+#include "model/data_set_columns.h"
+#include "storage/data_set.h"
 
 namespace model {
 
@@ -194,6 +196,59 @@ TRegionItem *TWindowItem::GetScreenProperty(TRegionScreenProperty &prop) const
         return nullptr;
     }
     return program_->GetScreenProperty(prop);
+}
+
+void TWindowItem::LoadFromDataSet(const TProjectTables &tables)
+{
+    plays_.Clear();
+    spots_.Clear();
+    storage::TDataSet &windows = *tables.Window;
+    fullScreen_ = ReadBoolean(windows, "fullscreen");
+    rect_.Left = ReadInteger(windows, "left");
+    rect_.Top = ReadInteger(windows, "top");
+    rect_.Right = ReadInteger(windows, "right");
+    rect_.Bottom = ReadInteger(windows, "bottom");
+    flag_ = ReadInteger(windows, "flag");
+    transparent_ = ReadBoolean(windows, "transparent");
+    filterType_ = ReadInteger(windows, "filtertype");
+    const int playCount = ReadInteger(windows, "playcount");
+    for (int i = 0; i < playCount; ++i) {
+        RequireRow(*tables.Play, "play");
+        auto play = std::make_unique<TPlayItem>();
+        play->LoadFromDataSet(*tables.Play, *tables.PlayPeriod, *tables.RelatedPlayPlay);
+        HookPlay(play.get());
+        plays_.Append(std::move(play));
+    }
+    const int spotCount = ReadInteger(windows, "spotcount");
+    for (int i = 0; i < spotCount; ++i) {
+        RequireRow(*tables.Spot, "spot");
+        auto spot = std::make_unique<TSpotItem>();
+        spot->LoadFromDataSet(*tables.Spot, *tables.SpotPeriod);
+        HookSpot(spot.get());
+        spots_.Append(std::move(spot));
+    }
+    windows.Next();
+}
+
+void TWindowItem::SaveToDataSet(const TProjectTables &tables) const
+{
+    storage::TDataSet &windows = *tables.Window;
+    windows.Append();
+    WriteBoolean(windows, "fullscreen", fullScreen_);
+    WriteInteger(windows, "left", rect_.Left);
+    WriteInteger(windows, "top", rect_.Top);
+    WriteInteger(windows, "right", rect_.Right);
+    WriteInteger(windows, "bottom", rect_.Bottom);
+    WriteInteger(windows, "flag", flag_);
+    WriteBoolean(windows, "transparent", transparent_);
+    WriteInteger(windows, "filtertype", filterType_);
+    WriteInteger(windows, "playcount", plays_.Count());
+    WriteInteger(windows, "spotcount", spots_.Count());
+    windows.Post();
+    for (int i = 0; i < plays_.Count(); ++i)
+        plays_.Get(i)->SaveToDataSet(*tables.Play, *tables.PlayPeriod, *tables.RelatedPlayPlay);
+    for (int i = 0; i < spots_.Count(); ++i)
+        spots_.Get(i)->SaveToDataSet(*tables.Spot, *tables.SpotPeriod);
 }
 
 void TWindowItem::SaveToXml(QDomElement &node) const

@@ -14,6 +14,7 @@
 #include "model/item_event.h"
 #include "model/owned_list.h"
 #include "model/play_item.h"
+#include "model/project_tables.h"
 #include "model/region_screen_property.h"
 #include "model/spot_item.h"
 
@@ -97,6 +98,13 @@ public:
     // The effective screen of the window's region; returns that region, or
     // null (and default settings) for a window outside a region's tree.
     TRegionItem *GetScreenProperty(TRegionScreenProperty &prop) const;
+
+    // Frees play items and spots, reads the current window row, its play
+    // items and spots from their tables, and moves the window table on.
+    // Fires nothing.
+    void LoadFromDataSet(const TProjectTables &tables);
+    // Appends and posts the window row, then the rows of its play items and spots.
+    void SaveToDataSet(const TProjectTables &tables) const;
 
     // Frees the play items, reads the values present, then each "plays" child
     // as a new play item (appended and announced before it is read, hooked
