@@ -47,7 +47,7 @@ QString RunData() { return TAutoRunUtility::RunData(QCoreApplication::applicatio
 TConfigManager::TConfigManager(const QString &oemFolder)
     : TCustomManager(QStringLiteral("TConfigManager")),
       oemFolder_(oemFolder),
-      protector_(std::make_unique<TSecretProtector>(AppDataUtility->AppDataPath() + QStringLiteral("settings.key"))),
+      protector_(std::make_unique<TSecretProtector>(SecretKeyFileName())),
       general_(QStringLiteral("General")),
       defaultScreenSettings_(std::make_unique<TDefaultScreenSettings>()),
       contentVerificationSettings_(std::make_unique<TContentVerificationSettings>()),
@@ -113,6 +113,8 @@ QString TConfigManager::SettingsFileName()
 {
     return AppDataUtility->AppDataPath() + QStringLiteral("doruneditor.exe.ini");
 }
+
+QString TConfigManager::SecretKeyFileName() { return AppDataUtility->AppDataPath() + QStringLiteral("settings.key"); }
 
 void TConfigManager::Load()
 {

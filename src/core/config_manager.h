@@ -59,6 +59,10 @@ public:
     QString GetDescription() const override;
 
     static QString SettingsFileName();
+    // The key file of the settings' secrets where no Secret Service runs; a
+    // program that shares the settings file reads the secrets with a
+    // TSecretProtector on this file.
+    static QString SecretKeyFileName();
 
     // Reads section "General", then the eight settings sections. Keeps the
     // start-with-the-system entry in step when AutoStartup is set; replaces

@@ -236,7 +236,7 @@ TEST_F(ConfigManagerTest, SettingsFileAndKeyFileAreReadableByTheOwnerOnly)
     }
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
     EXPECT_EQ(QFileInfo(SettingsFile()).permissions() & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
-    EXPECT_EQ(QFileInfo(AppDataUtility->AppDataPath() + "settings.key").permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+    EXPECT_EQ(QFileInfo(TConfigManager::SecretKeyFileName()).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
               ownerOnly);
 }
 
@@ -290,7 +290,7 @@ TEST_F(ConfigManagerTest, ValueProtectedWithAnotherKeyReadsEmpty)
         manager.Load();
         manager.WebServerSettings().Password = "secret";
     }
-    QFile::remove(AppDataUtility->AppDataPath() + "settings.key");
+    QFile::remove(TConfigManager::SecretKeyFileName());
     TConfigManager manager;
     manager.Load();
     EXPECT_EQ(manager.WebServerSettings().Password, "");
@@ -396,5 +396,7 @@ TEST_F(ConfigManagerTest, ManagerTextsAndTheLoadProgressLine)
     manager.Load();
     EXPECT_EQ(progress, "Loading config settings...");
     EXPECT_EQ(manager.GetVersion(), "0.02");
+    EXPECT_EQ(TConfigManager::SettingsFileName(), AppDataUtility->AppDataPath() + "doruneditor.exe.ini");
+    EXPECT_EQ(TConfigManager::SecretKeyFileName(), AppDataUtility->AppDataPath() + "settings.key");
     EXPECT_EQ(manager.GetDescription(), "");
 }
