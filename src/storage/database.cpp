@@ -3,6 +3,7 @@
 #include "storage/algo/database_error.h"
 #include "storage/database_client.h"
 #include "storage/database_login.h"
+#include "storage/keel_db_compactor.h"
 #include "storage/keel_field_types.h"
 #include "storage/keel_table_io.h"
 #include "storage/session.h"
@@ -317,6 +318,20 @@ bool TKeelDatabase::SetExtData(const void *buffer, std::int32_t size)
     } catch (const std::exception &) {
         return false;
     }
+}
+
+bool TKeelDatabase::Compact()
+{
+    EnsureAccess();
+    if (!CompactDatabaseFile(*this))
+        return false;
+    for (const auto &table : TableIOs_)
+        if (table->OpenCount() > 0)
+            table->Refresh();
+    const std::vector<TKeelDatabaseClient *> clients = Clients_;
+    for (TKeelDatabaseClient *client : clients)
+        client->RefreshAfterCompact();
+    return true;
 }
 
 void TKeelDatabase::GetTableNames(std::vector<std::string> &list)

@@ -3,6 +3,8 @@
 #include "storage/algo/database_error.h"
 #include "storage/database_client.h"
 #include "storage/database_login.h"
+#include "storage/field.h"
+#include "storage/keel_table.h"
 #include "storage/keel_table_io.h"
 #include "storage/session.h"
 #include "storage/session_list.h"
@@ -423,6 +425,38 @@ TEST_F(DatabaseTest, EventsAroundConnecting)
     database.Open();
     database.Close();
     EXPECT_EQ(events, (std::vector<std::string>{"bc-", "ac+", "bd+", "ad-"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, CompactDropsDeletedRecordsAndRefreshesOpenTables)
+{
+    const std::string fileName = CreateFile("compact.db");
+    TKeelTable table;
+    table.SetDatabaseName(fileName);
+    table.SetTableName("People");
+    table.Open();
+    for (const char *name : {"a", "b", "c"}) {
+        table.Append();
+        table.FieldByName("Name").SetAsString(name);
+        table.Post();
+    }
+    table.Last();
+    table.Delete();
+    const auto before = std::filesystem::file_size(fileName);
+
+    TKeelDatabase *database = table.Database();
+    ASSERT_TRUE(database->Compact());
+    EXPECT_LT(std::filesystem::file_size(fileName), before);
+    EXPECT_EQ(table.RecordCount(), 2);
+    table.Append();
+    table.FieldByName("Name").SetAsString("d");
+    table.Post();
+    EXPECT_EQ(table.FieldByName("ID").AsInteger(), 3) << "the counter is the highest value copied";
+    table.First();
+    EXPECT_EQ(table.FieldByName("Name").AsString(), "a");
 }
 
 }  // namespace
