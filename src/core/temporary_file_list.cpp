@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "core/file_md5.h"
+#include "core/file_md5_manager.h"
 #include "core/md5_digest.h"
 
 namespace core {
@@ -18,6 +19,12 @@ QString FileExtension(const QString &fileName)
     const qsizetype slash = fileName.lastIndexOf('/');
     const qsizetype dot = fileName.lastIndexOf('.');
     return dot > slash ? fileName.mid(dot) : QString();
+}
+
+// Through the digest cache when the program runs one.
+QString FileDigest(const QString &source)
+{
+    return FileMD5Manager ? FileMD5Manager->GetFileMD5(source) : ComputeFileMD5(source);
 }
 
 }  // namespace
@@ -49,7 +56,7 @@ QString TTemporaryFileList::Remember(const QString &fileName)
 
 QString TTemporaryFileList::GetDigestFileName(const QString &Source)
 {
-    return Remember(folder_ + ComputeFileMD5(Source) + FileExtension(Source));
+    return Remember(folder_ + FileDigest(Source) + FileExtension(Source));
 }
 
 QString TTemporaryFileList::GetStreamDigestFileName(QIODevice &Stream)

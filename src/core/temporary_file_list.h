@@ -33,8 +33,9 @@ public:
     // The folder, with a trailing "/".
     const QString &Folder() const { return folder_; }
 
-    // Folder + digest text of Source's content + Source's extension (with
-    // its dot, letter case unchanged). Raises what the digest raises.
+    // Folder + digest text of Source's content (through FileMD5Manager when
+    // it exists) + Source's extension (with its dot, letter case unchanged).
+    // Raises what the digest raises.
     QString GetDigestFileName(const QString &Source);
     // Folder + digest text of the stream's whole content, no extension.
     QString GetStreamDigestFileName(QIODevice &Stream);

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "core/app_data_utility.h"
+#include "core/file_md5_manager.h"
 #include "core/md5_digest.h"
 
 using core::TTemporaryFileError;
@@ -112,4 +114,17 @@ TEST_F(TemporaryFileListTest, FailedCopyNamesTheSource)
         EXPECT_TRUE(e.Message().startsWith("Error when copy file \"" + source + "\": ")) << e.what();
         EXPECT_GT(e.Message().size(), QString("Error when copy file \"" + source + "\": ").size());
     }
+}
+
+TEST_F(TemporaryFileListTest, DigestNamesComeFromTheDigestCacheWhenItRuns)
+{
+    core::TAppDataUtilityScope data;
+    core::TFileMD5Manager manager;
+    manager.Load();
+    core::FileMD5Manager = &manager;
+    TTemporaryFileList list(root_ + "t");
+    const QString name = list.GetDigestFileName(root_ + "movie.Mp4");
+    core::FileMD5Manager = nullptr;
+    EXPECT_EQ(name, root_ + "t/900150983cd24fb0d6963f7d28e17f72.Mp4");
+    EXPECT_EQ(manager.Count(), 1u);
 }
