@@ -1,0 +1,310 @@
+#include "publish/package_export_controller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamWriter>
+
+#include "core/compress_utility.h"
+#include "core/config_manager.h"
+#include "core/internal_inifile.h"
+#include "core/temporary_file_list.h"
+#include "model/content_item.h"
+#include "model/file_db.h"
+#include "model/play_item.h"
+#include "model/play_item_type.h"
+#include "model/program_item.h"
+#include "model/region_item.h"
+#include "model/script_item.h"
+#include "model/window_item.h"
+#include "publish/file_info_list.h"
+#include "publish/package_export_errors.h"
+#include "publish/package_member_file.h"
+#include "publish/package_script_writer.h"
+#include "publish/pending_package_files.h"
+#include "publish/play_item_writer_table.h"
+
+namespace publish {
+
+namespace {
+
+// Volumes an earlier export may have left: numbers below this one.
+constexpr int kVolumeNumbersChecked = 20;
+
+QString ContentPackagePassword()
+{
+    return core::ConfigManager ? core::ConfigManager->ContentPackagePassword
+                               : core::TConfigManager::DefaultContentPackagePassword;
+}
+
+std::unique_ptr<QTemporaryDir> MakeExportFolder(const QString &temporaryPath)
+{
+    const QString base = QDir::cleanPath(temporaryPath);
+    if (!QFileInfo(base).isDir() && !QDir().mkdir(base))
+        throw core::TTemporaryFileError(QStringLiteral("Error when create temporary path."));
+    auto folder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/export-XXXXXX"));
+    if (!folder->isValid())
+        throw core::TTemporaryFileError(QStringLiteral("Error when create temporary path."));
+    return folder;
+}
+
+QByteArray PathList(const QStringList &paths)
+{
+    QByteArray bytes;
+    for (const QString &path : paths) {
+        bytes += path.toUtf8();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void AddOnce(QStringList &files, const QString &path)
+{
+    if (!path.isEmpty() && !files.contains(path, Qt::CaseInsensitive))
+        files.append(path);
+}
+
+void ListRegionFiles(const model::TRegionItem &region, QStringList &files,
+                     const std::function<void(const model::TPlayItem &, QStringList &)> &listPlay)
+{
+    const model::TContentItem &content = *region.Content();
+    for (int s = 0; s < content.GetScriptCount(); ++s) {
+        const model::TScriptItem &script = *content.GetScript(s);
+        for (int p = 0; p < script.GetProgramCount(); ++p) {
+            const model::TProgramItem &program = *script.GetProgram(p);
+            for (int w = 0; w < program.GetWindowCount(); ++w) {
+                const model::TWindowItem &window = *program.GetWindow(w);
+                for (int i = 0; i < window.GetPlayCount(); ++i) {
+                    const model::TPlayItem &play = *window.GetPlay(i);
+                    listPlay(play, files);
+                    for (int r = 0; r < play.GetRelatedPlayCount(); ++r)
+                        listPlay(*play.GetRelatedPlay(r), files);
+                    if (play.RelatedTouchScreenType() == QLatin1String("flash"))
+                        AddOnce(files, play.RelatedTouchScreenFileName());
+                }
+            }
+        }
+    }
+    for (int i = 0; i < region.GetChildCount(); ++i)
+        ListRegionFiles(*region.GetChild(i), files, listPlay);
+}
+
+}  // namespace
+
+TPackageExportController::TPackageExportController(const TPackageExportParameter &Parameter)
+    : TPackageExportController(Parameter, TPlayItemWriterTable::Standard())
+{
+}
+
+TPackageExportController::TPackageExportController(const TPackageExportParameter &Parameter,
+                                                   const TPlayItemWriterTable &Writers)
+    : parameter_(Parameter),
+      writers_(Writers),
+      folder_(MakeExportFolder(Parameter.TemporaryPath)),
+      temporaryFiles_(std::make_unique<core::TTemporaryFileList>(folder_->path()))
+{
+}
+
+TPackageExportController::~TPackageExportController() = default;
+
+QString TPackageExportController::VolumeFileName(const QString &Target, int Index)
+{
+    return Index == 0 ? Target : QStringLiteral("%1_%2").arg(Target).arg(Index);
+}
+
+void TPackageExportController::Message(const QString &Text, bool Succeeded)
+{
+    if (OnMessage)
+        OnMessage(this, Text, Succeeded);
+}
+
+void TPackageExportController::Progress(int Percent)
+{
+    if (OnProgress)
+        OnProgress(this, Percent);
+}
+
+void TPackageExportController::WriteScripts(const QString &Name, model::TFileDB &Project, TFileInfoList &Files,
+                                            const QStringList &ExcludedFiles)
+{
+    TPackageScriptWriter writer(*temporaryFiles_, Files, ExcludedFiles, parameter_, writers_);
+    writer.OnMessage = [this](const QString &text) { Message(text, true); };
+    writer.OnProgress = [this](int percent) { Progress(percent); };
+    writer.WriteRegionScripts(Name, *Project.Root());
+}
+
+void TPackageExportController::WriteProjectCopy(model::TFileDB &Project, TFileInfoList &Files)
+{
+    const QString fileName = temporaryFiles_->GetFileName(QStringLiteral("script.dsc"));
+    if (QFileInfo::exists(fileName) && !QFile::remove(fileName))
+        throw EPackageFileError(QStringLiteral("Error when delete file %1.").arg(fileName));
+    model::TFileDB::CreateEmptyFile(fileName);
+    Project.SaveToFile(fileName);
+    Files.AddScriptFile(fileName);
+}
+
+void TPackageExportController::WriteMember(const QString &Name, const QByteArray &Bytes, TFileInfoList &Files)
+{
+    const QString fileName = temporaryFiles_->GetFileName(Name);
+    WritePackageMember(fileName, Bytes);
+    Files.AddScriptFile(fileName);
+}
+
+void TPackageExportController::WriteMarkers(TFileInfoList &Files)
+{
+    WriteMember(QStringLiteral("contenttype.xml"), QByteArrayLiteral("NORMAL"), Files);
+    WriteMember(QStringLiteral("screentype.xml"), QByteArrayLiteral("1"), Files);
+    WriteMember(QStringLiteral("verification.xml"), parameter_.VerificationCode.toUtf8(), Files);
+}
+
+void TPackageExportController::WriteDownloadList(const QString &ServerUrl, TFileInfoList &Files)
+{
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.setAutoFormatting(true);
+    xml.writeStartDocument();
+    xml.writeStartElement(QStringLiteral("download"));
+    xml.writeAttribute(QStringLiteral("serverurl"), ServerUrl + QStringLiteral("/mediafile"));
+    xml.writeAttribute(QStringLiteral("downloaddatetype"), parameter_.DownloadDateType);
+    xml.writeAttribute(QStringLiteral("downloadbegindate"), parameter_.DownloadBeginDate);
+    xml.writeAttribute(QStringLiteral("downloadenddate"), parameter_.DownloadEndDate);
+    xml.writeAttribute(QStringLiteral("downloadtimetype"), parameter_.DownloadTimeType);
+    xml.writeAttribute(QStringLiteral("downloadbegintime"), parameter_.DownloadBeginTime);
+    xml.writeAttribute(QStringLiteral("downloadendtime"), parameter_.DownloadEndTime);
+    Files.WriteDownloadFiles(xml);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    WriteMember(QStringLiteral("download.xml"), bytes, Files);
+}
+
+void TPackageExportController::Archive(const QStringList &Members, const QString &ZipFile)
+{
+    const QString listFile = temporaryFiles_->GetFileName(QStringLiteral("file.txt"));
+    WritePackageMember(listFile, PathList(Members));
+    core::TCompressUtility::Compress(listFile, ZipFile, ContentPackagePassword());
+}
+
+void TPackageExportController::ExportPackage(const QString &Name, model::TFileDB &Project,
+                                             const QStringList &ExcludedFiles, const QString &Target)
+{
+    try {
+        Message(QStringLiteral("Creating script..."), true);
+        TFileInfoList files;
+        WriteScripts(Name, Project, files, ExcludedFiles);
+        WriteProjectCopy(Project, files);
+        WriteMarkers(files);
+
+        QStringList members;
+        files.GetMediaFiles(members);
+        files.GetScriptFiles(members);
+        WriteVolumes(members, Target);
+
+        Message(QStringLiteral("Finished."), true);
+        Progress(0);
+    } catch (const std::exception &e) {
+        Message(QString::fromUtf8(e.what()), false);
+        throw;
+    }
+}
+
+void TPackageExportController::WriteVolumes(const QStringList &Members, const QString &Target)
+{
+    TPendingPackageFiles pending;
+    TPackageVolumeSplitter splitter(volumeLimit_);
+    int count = 0;
+    const auto writeVolume = [&] {
+        const QString volume = VolumeFileName(Target, count);
+        Message(QStringLiteral("Creating package \"%1\"...").arg(volume), true);
+        Archive(splitter.Take(), pending.Add(volume));
+        ++count;
+    };
+
+    const int n = Members.size();
+    for (int i = 0; i < n; ++i) {
+        Progress((i + 1) * 100 / n);
+        const qint64 size = QFileInfo(Members[i]).size();
+        if (splitter.MustClose(size))
+            writeVolume();
+        splitter.Add(Members[i], size);
+    }
+    if (!splitter.Empty())
+        writeVolume();
+
+    pending.Commit();
+    DeleteStaleVolumes(Target, count);
+}
+
+void TPackageExportController::DeleteStaleVolumes(const QString &Target, int Count)
+{
+    for (int k = Count; k < kVolumeNumbersChecked; ++k) {
+        const QString volume = VolumeFileName(Target, k);
+        if (QFileInfo::exists(volume) && !QFile::remove(volume))
+            throw EPackageFileError(QStringLiteral("Error when delete package file."));
+    }
+}
+
+void TPackageExportController::ExportScriptsOnly(const QString &Name, model::TFileDB &Project, const QString &Target,
+                                                 const QString *ServerUrl, QStringList &MediaFiles)
+{
+    TFileInfoList files;
+    WriteScripts(Name, Project, files, QStringList());
+    WriteProjectCopy(Project, files);
+    if (ServerUrl)
+        WriteDownloadList(*ServerUrl, files);
+    WriteMarkers(files);
+
+    TPendingPackageFiles pending;
+    Archive(files.ScriptFiles(), pending.Add(Target));
+    pending.Commit();
+    files.GetMediaFiles(MediaFiles);
+}
+
+void TPackageExportController::ExportForWeb(const QString &Name, model::TFileDB &Project, const QString &Target,
+                                            const QString &ServerUrl, QStringList &MediaFiles)
+{
+    ExportScriptsOnly(Name, Project, Target, &ServerUrl, MediaFiles);
+}
+
+void TPackageExportController::ExportForSign(const QString &Name, model::TFileDB &Project, const QString &Target,
+                                             QStringList &MediaFiles)
+{
+    ExportScriptsOnly(Name, Project, Target, nullptr, MediaFiles);
+}
+
+void TPackageExportController::ListPlayFiles(const model::TPlayItem &Play, QStringList &Files)
+{
+    using model::TPlayItemType;
+    switch (static_cast<TPlayItemType>(Play.PlayItemType())) {
+    case TPlayItemType::VideoFile:
+    case TPlayItemType::FlashFile:
+    case TPlayItemType::ImageFile:
+    case TPlayItemType::GifImageFile:
+    case TPlayItemType::MSWordFile:
+    case TPlayItemType::MSExcelFile:
+        AddOnce(Files, Play.FileName());
+        break;
+    case TPlayItemType::TextFile:
+    case TPlayItemType::SubtitleTextFile:
+        // A text kept in the project has no source file.
+        if (Play.AspectRatio() == 0)
+            AddOnce(Files, Play.FileName());
+        break;
+    case TPlayItemType::Clock: {
+        core::TInternalInifile settings;
+        settings.SetText(Play.InternalText());
+        const QString section = Play.MoveSpeed() == 1 ? QStringLiteral("ANALOG") : QStringLiteral("TEXT");
+        if (settings.ReadInteger(section, QStringLiteral("BackgroundMode"), 0) == 1)
+            AddOnce(Files, settings.ReadString(section, QStringLiteral("BackgroundImage"), QString()));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TPackageExportController::ListProjectFiles(const model::TFileDB &Project, QStringList &Files)
+{
+    ListRegionFiles(*Project.Root(), Files, &TPackageExportController::ListPlayFiles);
+}
+
+}  // namespace publish

@@ -1,0 +1,28 @@
+#include "publish/play_item_writer_table.h"
+
+#include "publish/package_export_errors.h"
+
+namespace publish {
+
+void TPlayItemWriterTable::Add(std::uint8_t Code, std::unique_ptr<TPlayItemWriter> Writer)
+{
+    writers_[Code] = std::move(Writer);
+}
+
+const TPlayItemWriter &TPlayItemWriterTable::Find(std::uint8_t Code) const
+{
+    const auto found = writers_.find(Code);
+    if (found == writers_.end() || !found->second)
+        throw EUnknownPlayItem(QStringLiteral("Unknown play item."));
+    return *found->second;
+}
+
+const TPlayItemWriterTable &TPlayItemWriterTable::Standard()
+{
+    // No kind has a writer of its own yet, so every play item stops an
+    // export with "Unknown play item.".
+    static const TPlayItemWriterTable table;
+    return table;
+}
+
+}  // namespace publish
