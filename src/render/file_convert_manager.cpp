@@ -1,0 +1,277 @@
+#include "render/file_convert_manager.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QUuid>
+
+#include "core/app_data_utility.h"
+#include "core/log_manager.h"
+#include "render/office_conversion.h"
+#include "render/office_errors.h"
+#include "storage/database.h"
+#include "storage/field_def_record.h"
+#include "storage/keel_table.h"
+
+namespace render {
+
+TFileConvertManager *FileConvertManager = nullptr;
+
+namespace {
+
+const std::string kTableName = "convertcache";
+constexpr std::int32_t ftString = 1;
+constexpr std::int32_t ftInteger = 3;
+constexpr int kPathSize = 255;
+constexpr int kFormatSize = 100;
+
+const QString kRtfFormat = QStringLiteral("RTF");
+const QString kBmpFormat = QStringLiteral("BMP");
+
+std::string Utf8(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+}  // namespace
+
+TFileConvertManager::TFileConvertManager() : TCustomManager(QStringLiteral("TFileConvertManager")) {}
+
+TFileConvertManager::~TFileConvertManager()
+{
+    if (!modified_)
+        return;
+    try {
+        SaveToFile(DatabaseFileName());
+        CompactFile(DatabaseFileName());
+    } catch (const std::exception &e) {
+        if (core::LogManager)
+            core::LogManager->WriteLog(
+                QStringLiteral("Error when save convert cache file: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+QString TFileConvertManager::GetVersion() const
+{
+    return QStringLiteral("0.01");
+}
+
+QString TFileConvertManager::GetDescription() const
+{
+    return QStringLiteral("Cache path: ") + CachePath();
+}
+
+QString TFileConvertManager::CachePath()
+{
+    return core::AppDataUtility->AppDataPath() + QStringLiteral("convertcache_editor/");
+}
+
+QString TFileConvertManager::DatabaseFileName()
+{
+    return CachePath() + QStringLiteral("convertcache.db");
+}
+
+void TFileConvertManager::Load()
+{
+    ReportProgress(Translator().Lookup(QStringLiteral("LoadingConvertCache"),
+                                       QStringLiteral("Loading convert cache file...")));
+    if (!QDir().mkpath(CachePath()))
+        throw EFileConvertError("Error when create convert cache path.");
+    const QString databaseFile = DatabaseFileName();
+    if (!QFileInfo::exists(databaseFile)) {
+        CreateFile(databaseFile);
+    } else if (!IsCurrentVersion(databaseFile)) {
+        QFile::remove(databaseFile);
+        CreateFile(databaseFile);
+    }
+    LoadFromFile(databaseFile);
+}
+
+std::optional<std::int32_t> TFileConvertManager::FileAge(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isFile())
+        return std::nullopt;
+    const QDateTime modified = info.lastModified();
+    const QDate date = modified.date();
+    const QTime time = modified.time();
+    if (!modified.isValid() || date.year() < 1980 || date.year() > 2107)
+        return std::nullopt;
+    const std::uint32_t dosDate = std::uint32_t((date.year() - 1980) << 9 | date.month() << 5 | date.day());
+    const std::uint32_t dosTime = std::uint32_t(time.hour() << 11 | time.minute() << 5 | time.second() / 2);
+    return std::int32_t(dosDate << 16 | dosTime);
+}
+
+QString TFileConvertManager::Key(const QString &fileName, const QString &format)
+{
+    return format + QLatin1Char(':') + fileName;
+}
+
+QString TFileConvertManager::NewFileName()
+{
+    return CachePath() + QUuid::createUuid().toString(QUuid::Id128).toUpper();
+}
+
+bool TFileConvertManager::Modified() const
+{
+    std::lock_guard lock(mutex_);
+    return modified_;
+}
+
+std::optional<TFileConvertManager::TFileItem> TFileConvertManager::FindItem(const QString &fileName,
+                                                                           const QString &format) const
+{
+    std::lock_guard lock(mutex_);
+    const auto found = items_.constFind(Key(fileName, format));
+    if (found == items_.constEnd())
+        return std::nullopt;
+    const std::optional<std::int32_t> age = FileAge(fileName);
+    if (!age || *age != found->FileAge)
+        return std::nullopt;
+    return *found;
+}
+
+void TFileConvertManager::StoreItem(const QString &fileName, const QString &convertedFileName,
+                                    const QString &format)
+{
+    const std::optional<std::int32_t> age = FileAge(fileName);
+    std::lock_guard lock(mutex_);
+    TFileItem &item = items_[Key(fileName, format)];
+    item = TFileItem{fileName, age.value_or(-1), convertedFileName, format};
+    modified_ = true;
+}
+
+void TFileConvertManager::DropItem(const QString &fileName, const QString &format)
+{
+    std::lock_guard lock(mutex_);
+    if (items_.remove(Key(fileName, format)) > 0)
+        modified_ = true;
+}
+
+void TFileConvertManager::ConvertDoc(const QString &fileName, QByteArray &rtfText)
+{
+    if (const auto item = FindItem(fileName, kRtfFormat)) {
+        if (QFileInfo::exists(item->ConvertedFileName)) {
+            ReadFileToString(item->ConvertedFileName, rtfText);
+            return;
+        }
+        DropItem(fileName, kRtfFormat);
+    }
+    if (!QFileInfo::exists(fileName))
+        throw EFileConvertError("Doc file does not exist.");
+    const QString converted = NewFileName() + QStringLiteral(".rtf");
+    ConvertDocToRtf(fileName, converted, rtfText);
+    StoreItem(fileName, converted, kRtfFormat);
+}
+
+void TFileConvertManager::ConvertXls(const QString &fileName, QImage &bitmap)
+{
+    if (const auto item = FindItem(fileName, kBmpFormat)) {
+        if (QFileInfo::exists(item->ConvertedFileName)) {
+            QImageReader reader(item->ConvertedFileName, "BMP");
+            QImage picture = reader.read();
+            if (picture.isNull())
+                throw EOfficeFileError(QString("Cannot read file \"%1\". %2")
+                                           .arg(item->ConvertedFileName, reader.errorString()));
+            bitmap = std::move(picture);
+            return;
+        }
+        DropItem(fileName, kBmpFormat);
+    }
+    if (!QFileInfo::exists(fileName))
+        throw EFileConvertError("Xls file does not exist.");
+    const QString converted = NewFileName() + QStringLiteral(".bmp");
+    ConvertXlsToBitmap(fileName, converted, bitmap);
+    StoreItem(fileName, converted, kBmpFormat);
+}
+
+bool TFileConvertManager::IsCurrentVersion(const QString &databaseFile)
+{
+    storage::TKeelDatabase database;
+    database.SetDatabaseName(Utf8(databaseFile));
+    database.Open();
+    std::string comment;
+    const bool read = database.GetComments(comment);
+    database.Close();
+    return read && QString::fromUtf8(comment).compare(FormatTag, Qt::CaseInsensitive) == 0;
+}
+
+void TFileConvertManager::CreateFile(const QString &databaseFile)
+{
+    const std::string fileName = Utf8(databaseFile);
+    storage::TKeelDatabase database;
+    if (!database.CreateDatabase(fileName, true, 0, "ZLIB", false, "Gost", "", false))
+        throw EFileConvertError(QStringLiteral("Error when create file %1.").arg(databaseFile));
+    database.SetDatabaseName(fileName);
+    database.Open();
+    const bool created =
+        database.CreateTable(kTableName,
+                             {storage::FillFieldDefRecord("filename", ftString, kPathSize, 0),
+                              storage::FillFieldDefRecord("fileage", ftInteger, 0, 0),
+                              storage::FillFieldDefRecord("convertedfilename", ftString, kPathSize, 0),
+                              storage::FillFieldDefRecord("convertedfileformat", ftString, kFormatSize, 0)})
+        && database.SetComments(Utf8(FormatTag));
+    database.Close();
+    if (!created)
+        throw EFileConvertError(QStringLiteral("Error when create file %1.").arg(databaseFile));
+}
+
+void TFileConvertManager::LoadFromFile(const QString &databaseFile)
+{
+    storage::TKeelTable table;
+    table.SetDatabaseName(Utf8(databaseFile));
+    table.SetTableName(kTableName);
+    table.Open();
+    QHash<QString, TFileItem> items;
+    for (table.First(); !table.Eof(); table.Next()) {
+        TFileItem item;
+        item.FileName = QString::fromUtf8(table.FieldByName("filename").AsString());
+        item.FileAge = table.FieldByName("fileage").AsInteger();
+        item.ConvertedFileName = QString::fromUtf8(table.FieldByName("convertedfilename").AsString());
+        item.ConvertedFileFormat = QString::fromUtf8(table.FieldByName("convertedfileformat").AsString());
+        items.insert(Key(item.FileName, item.ConvertedFileFormat), item);
+    }
+    table.Close();
+    std::lock_guard lock(mutex_);
+    items_.insert(items);
+    modified_ = false;
+}
+
+void TFileConvertManager::SaveToFile(const QString &databaseFile)
+{
+    storage::TKeelTable table;
+    table.SetDatabaseName(Utf8(databaseFile));
+    table.SetTableName(kTableName);
+    table.Open();
+    table.EmptyTable();
+    std::lock_guard lock(mutex_);
+    for (const TFileItem &item : std::as_const(items_)) {
+        // A path longer than the field could not find its entry again after a
+        // reload; such entries live for this run only.
+        const std::string fileName = Utf8(item.FileName);
+        const std::string convertedFileName = Utf8(item.ConvertedFileName);
+        if (fileName.size() > std::size_t(kPathSize) || convertedFileName.size() > std::size_t(kPathSize))
+            continue;
+        table.Append();
+        table.FieldByName("filename").SetAsString(fileName);
+        table.FieldByName("fileage").SetAsInteger(item.FileAge);
+        table.FieldByName("convertedfilename").SetAsString(convertedFileName);
+        table.FieldByName("convertedfileformat").SetAsString(Utf8(item.ConvertedFileFormat));
+        table.Post();
+    }
+    table.Close();
+    modified_ = false;
+}
+
+void TFileConvertManager::CompactFile(const QString &databaseFile)
+{
+    storage::TKeelDatabase database;
+    database.SetDatabaseName(Utf8(databaseFile));
+    database.Open();
+    database.Compact();
+    database.Close();
+}
+
+}  // namespace render
