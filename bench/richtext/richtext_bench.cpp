@@ -1,6 +1,8 @@
-// Times the office conversions (each starts LibreOffice with a fresh profile)
-// and drawing an RTF text written by LibreOffice. Run with
-// QT_QPA_PLATFORM=offscreen; prints one line a measurement.
+// Times the office conversions (each starts LibreOffice with a fresh profile),
+// the same requests answered by the conversion cache (in the same run and
+// after a restart of the cache), and drawing an RTF text written by
+// LibreOffice. The cache lives in a temporary data folder. Prints one line a
+// measurement.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -10,7 +12,9 @@
 
 #include <cstdio>
 
+#include "core/app_data_utility.h"
 #include "render/draw_rtf_text.h"
+#include "render/file_convert_manager.h"
 #include "render/office_conversion.h"
 #include "render/office_process.h"
 
@@ -52,6 +56,21 @@ int main(int argc, char **argv)
             QImage bitmap;
             const double xlsMs = Milliseconds([&] { render::ConvertXlsToBitmap(xls, dir + "/sheet.bmp", bitmap); });
             std::printf("run %d: ConvertDocToRtf %.0f ms, ConvertXlsToBitmap %.0f ms\n", run, docMs, xlsMs);
+        }
+
+        qputenv("XDG_DATA_HOME", (dir + "/data").toLocal8Bit());
+        core::TAppDataUtilityScope dataFolder;
+        for (int run = 1; run <= 2; ++run) {
+            render::TFileConvertManager cache;
+            cache.Load();
+            QByteArray text;
+            QImage bitmap;
+            const double firstDoc = Milliseconds([&] { cache.ConvertDoc(doc, text); });
+            const double firstXls = Milliseconds([&] { cache.ConvertXls(xls, bitmap); });
+            const double secondDoc = Milliseconds([&] { cache.ConvertDoc(doc, text); });
+            const double secondXls = Milliseconds([&] { cache.ConvertXls(xls, bitmap); });
+            std::printf("cache %s: ConvertDoc %.1f ms then %.1f ms, ConvertXls %.1f ms then %.1f ms\n",
+                        run == 1 ? "empty" : "after restart", firstDoc, secondDoc, firstXls, secondXls);
         }
 
         QByteArray rtf;
