@@ -1,0 +1,210 @@
+#include "model/file_db.h"
+
+#include "model/file_db_errors.h"
+#include "model/file_db_schema.h"
+#include "model/file_db_text_check.h"
+#include "model/project_tables.h"
+#include "storage/database.h"
+#include "storage/field_def_record.h"
+#include "storage/keel_table.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace model {
+
+const QString TFileDB::CurrentVersion = QStringLiteral("170909");
+const QString TFileDB::OldestSupportedVersion = QStringLiteral("160711");
+
+namespace {
+
+std::string EngineName(const QString &fileName) { return fileName.toStdString(); }
+
+// The eleven table components of one file, open for as long as this lives.
+class TOpenTables {
+public:
+    // `relatedPlayName` is the name the related-play table is opened by.
+    TOpenTables(const QString &fileName, const char *relatedPlayName)
+    {
+        const std::vector<TFileDBTable> &schema = FileDBTables();
+        for (std::size_t i = 0; i < tables_.size(); ++i) {
+            tables_[i] = std::make_unique<storage::TKeelTable>();
+            tables_[i]->SetDatabaseName(EngineName(fileName));
+            tables_[i]->SetTableName(schema[i].Name == std::string("relatedplayplay") ? relatedPlayName
+                                                                                      : schema[i].Name);
+            tables_[i]->Open();
+        }
+    }
+
+    ~TOpenTables()
+    {
+        for (auto it = tables_.rbegin(); it != tables_.rend(); ++it)
+            it->reset();
+    }
+
+    void EmptyAll()
+    {
+        for (auto &table : tables_)
+            table->EmptyTable();
+    }
+
+    TProjectTables Tables() const
+    {
+        TProjectTables t;
+        t.Region = tables_[0].get();
+        t.Content = tables_[1].get();
+        t.Script = tables_[2].get();
+        t.Period = tables_[3].get();
+        t.Program = tables_[4].get();
+        t.Window = tables_[5].get();
+        t.Play = tables_[6].get();
+        t.PlayPeriod = tables_[7].get();
+        t.RelatedPlayPlay = tables_[8].get();
+        t.Spot = tables_[9].get();
+        t.SpotPeriod = tables_[10].get();
+        return t;
+    }
+
+private:
+    std::array<std::unique_ptr<storage::TKeelTable>, 11> tables_;
+};
+
+bool VersionAtLeast(const QString &fileName, const QString &version)
+{
+    storage::TKeelDatabase database;
+    database.SetDatabaseName(EngineName(fileName));
+    std::string comment;
+    if (!database.GetComments(comment))
+        return false;
+    return QString::fromStdString(comment).compare(version, Qt::CaseInsensitive) >= 0;
+}
+
+[[noreturn]] void WriteFailed(const QString &fileName, int error)
+{
+    throw EFileDBWriteError(QStringLiteral("Can not write file \"%1\": %2.")
+                                .arg(fileName, QString::fromLocal8Bit(std::strerror(error))));
+}
+
+// Pushes the file's bytes to the disk.
+void SyncFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        WriteFailed(path, errno);
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0)
+        WriteFailed(path, error);
+}
+
+// After a rename: asks the folder to keep its new entry. The file is already
+// in place, so a folder that cannot be synced is no failure of the save.
+void SyncFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A new, unused name in the folder of `fileName`.
+QString TemporarySibling(const QString &fileName)
+{
+    QTemporaryFile file(fileName + QStringLiteral(".XXXXXX.tmp"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        throw EFileDBWriteError(QStringLiteral("Can not write file \"%1\": %2.").arg(fileName, file.errorString()));
+    return file.fileName();
+}
+
+}  // namespace
+
+TFileDB::TFileDB()
+    : root_(std::make_unique<TRegionItem>(nullptr))
+{
+    root_->OnModified.Bind(this, &TFileDB::HandleRootModified);
+}
+
+TFileDB::~TFileDB() = default;
+
+bool TFileDB::IsSupportedVersion(const QString &fileName) { return VersionAtLeast(fileName, OldestSupportedVersion); }
+
+bool TFileDB::IsCurrentVersion(const QString &fileName) { return VersionAtLeast(fileName, CurrentVersion); }
+
+void TFileDB::CreateEmptyFile(const QString &fileName)
+{
+    storage::TKeelDatabase database;
+    database.CreateDatabase(EngineName(fileName), true, 0, "ZLIB", false, "Gost", "", false);
+    database.SetDatabaseName(EngineName(fileName));
+    for (const TFileDBTable &table : FileDBTables()) {
+        std::vector<storage::TFieldDefRecord> fields;
+        for (const TFileDBColumn &column : table.Columns) {
+            const std::int32_t size = column.Type == storage::ftString ? kFileDBStringSize : 0;
+            fields.push_back(storage::FillFieldDefRecord(column.Name, column.Type, size, 0));
+        }
+        database.CreateTable(table.Name, fields);
+    }
+    database.SetComments(CurrentVersion.toStdString());
+}
+
+void TFileDB::LoadFromFile(const QString &fileName)
+{
+    Clear();
+    if (!QFileInfo::exists(fileName))
+        throw EFileDBNotFound(QStringLiteral("File \"%1\" does not exist.").arg(fileName));
+    const TOpenTables tables(fileName, "RelatedPlayPlay");
+    root_->LoadFromDataSet(tables.Tables());
+}
+
+void TFileDB::SaveToFile(const QString &fileName)
+{
+    TFileDBTextCheck::CheckTree(*root_);
+    TOpenTables tables(fileName, "relatedplayplay");
+    tables.EmptyAll();
+    root_->SaveToDataSet(tables.Tables());
+}
+
+void TFileDB::ReplaceFile(const QString &fileName)
+{
+    TFileDBTextCheck::CheckTree(*root_);
+    const QString temporary = TemporarySibling(fileName);
+    try {
+        CreateEmptyFile(temporary);
+        SaveToFile(temporary);
+        CompactFile(temporary);
+        SyncFile(temporary);
+        if (QFileInfo::exists(fileName))
+            QFile::setPermissions(temporary, QFile::permissions(fileName));
+        if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(fileName).constData()) != 0)
+            WriteFailed(fileName, errno);
+    } catch (...) {
+        QFile::remove(temporary);
+        throw;
+    }
+    SyncFolder(QFileInfo(fileName).absolutePath());
+}
+
+void TFileDB::CompactFile(const QString &fileName)
+{
+    storage::TKeelDatabase database;
+    database.SetDatabaseName(EngineName(fileName));
+    database.Compact();
+}
+
+void TFileDB::Clear() { root_->Clear(); }
+
+void TFileDB::HandleRootModified(TItem *) { Modified(); }
+
+void TFileDB::Modified() { OnModified(this); }
+
+}  // namespace model
