@@ -107,9 +107,22 @@ std::int32_t LocateInIndex(TKeelTableIO &table, std::int32_t indexNumber, const 
     const std::int32_t first = table.SearchIndexBound(key, full, partial, 0, outcome, true, indexNumber);
     if (outcome != soEqual)
         return -1;
-    const std::int32_t last = table.SearchIndexBound(key, full, partial, 0, outcome, false, indexNumber);
-    for (std::int32_t position = first; position <= last; ++position) {
-        const std::int32_t shownPosition = ShownPosition(shown, shownInRecordOrder, full, position);
+    // From the first equal entry on while the entries stay equal: most keys
+    // are found at once, a run of duplicates costs one comparison per entry.
+    const TKeelIndexDef &index = table.IndexDefs().Items(indexNumber);
+    const bool caseInsensitive = (index.Options & tiCaseInsensitive) != 0;
+    TValueComparer comparer;
+    std::vector<std::uint8_t> stored;
+    for (auto position = static_cast<std::size_t>(first); position < full.size(); ++position) {
+        if (position != static_cast<std::size_t>(first)) {
+            for (std::int32_t field : index.FieldIdxes) {
+                table.ReadFieldData(full[position].DataPosition, field, stored);
+                if (!comparer.Equal(key.Items(field), stored, caseInsensitive, partial))
+                    return -1;
+            }
+        }
+        const std::int32_t shownPosition =
+            ShownPosition(shown, shownInRecordOrder, full, static_cast<std::int32_t>(position));
         if (shownPosition >= 0)
             return shownPosition;
     }
