@@ -4,6 +4,7 @@
 #include "storage/algo/database_error.h"
 #include "storage/algo/hash_sha.h"
 #include "storage/algo/memory_stream.h"
+#include "storage/algo/stream_errors.h"
 #include "storage/keel_db_file_stream.h"
 #include "storage/keel_field_types.h"
 #include "storage/memory_database_names.h"
@@ -245,8 +246,18 @@ void TKeelDBFileIO::Damaged(const std::string &what) const
 
 void TKeelDBFileIO::ReadAt(std::int64_t position, void *buffer, std::int64_t count, const char *what)
 {
-    if (position < 0 || count < 0 || position + count > FileLength())
+    if (!stream_)
+        throw EDatabaseError("General error");
+    // The size this handle knows is enough for most checks; another handle
+    // may have grown the file since, which only asking the system shows.
+    const std::int64_t end = position + count;
+    if (position < 0 || count < 0 || (end > KnownLength() && end > FileLength()))
         Damaged(std::string(what) + " lies outside the file");
+    if (fileStream_) {
+        if (!fileStream_->ReadAt(position, buffer, count))
+            throw EReadError();
+        return;
+    }
     stream_->SetPosition(position);
     stream_->ReadBuffer(buffer, count);
 }
@@ -255,8 +266,18 @@ void TKeelDBFileIO::WriteAt(std::int64_t position, const void *buffer, std::int6
 {
     if (!stream_)
         throw EDatabaseError("General error");
+    if (fileStream_) {
+        if (!fileStream_->WriteAt(position, buffer, count))
+            throw EWriteError();
+        return;
+    }
     stream_->SetPosition(position);
     stream_->WriteBuffer(buffer, count);
+}
+
+std::int64_t TKeelDBFileIO::KnownLength()
+{
+    return fileStream_ ? fileStream_->KnownSize() : FileLength();
 }
 
 void TKeelDBFileIO::ReadCommentsArea(std::uint8_t *area)

@@ -108,7 +108,11 @@ public:
     void ReadBlobData(std::int64_t descriptorPosition, bool compressed, bool encrypted, TStream &dest);
 
     // --- positioned access, checked against the file's length
+    // The file's length as the system reports it.
     std::int64_t FileLength();
+    // The length as this handle last saw it (cheap); never above FileLength
+    // for a file only this handle grows.
+    std::int64_t KnownLength();
     void ReadAt(std::int64_t position, void *buffer, std::int64_t count, const char *what);
     void WriteAt(std::int64_t position, const void *buffer, std::int64_t count);
     // A damaged-file error naming What.

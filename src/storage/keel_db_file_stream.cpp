@@ -2,6 +2,7 @@
 
 #include "storage/algo/stream_errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -69,6 +70,40 @@ std::int64_t TKeelDBFileStream::Read(void *buffer, std::int64_t count)
     return done;
 }
 
+bool TKeelDBFileStream::ReadAt(std::int64_t position, void *buffer, std::int64_t count)
+{
+    std::int64_t done = 0;
+    auto *bytes = static_cast<char *>(buffer);
+    while (done < count) {
+        const ssize_t n = ::pread(fd_, bytes + done, static_cast<std::size_t>(count - done),
+                                  static_cast<off_t>(position + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool TKeelDBFileStream::WriteAt(std::int64_t position, const void *buffer, std::int64_t count)
+{
+    std::int64_t done = 0;
+    const auto *bytes = static_cast<const char *>(buffer);
+    flushed_ = false;
+    while (done < count) {
+        const ssize_t n = ::pwrite(fd_, bytes + done, static_cast<std::size_t>(count - done),
+                                   static_cast<off_t>(position + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    knownSize_ = std::max(knownSize_, position + count);
+    return true;
+}
+
 std::int64_t TKeelDBFileStream::Write(const void *buffer, std::int64_t count)
 {
     std::int64_t done = 0;
@@ -82,6 +117,9 @@ std::int64_t TKeelDBFileStream::Write(const void *buffer, std::int64_t count)
             break;
         done += n;
     }
+    const off_t position = ::lseek(fd_, 0, SEEK_CUR);
+    if (position >= 0)
+        knownSize_ = std::max<std::int64_t>(knownSize_, position);
     return done;
 }
 
@@ -101,6 +139,7 @@ std::int64_t TKeelDBFileStream::GetSize()
     struct stat info {};
     if (::fstat(fd_, &info) != 0)
         throw EReadError();
+    knownSize_ = info.st_size;
     return info.st_size;
 }
 
@@ -109,6 +148,7 @@ void TKeelDBFileStream::SetSize(std::int64_t newSize)
     flushed_ = false;
     if (::ftruncate(fd_, static_cast<off_t>(newSize)) != 0)
         throw EWriteError();
+    knownSize_ = newSize;
 }
 
 void TKeelDBFileStream::Flush()

@@ -43,6 +43,14 @@ public:
     std::int64_t GetSize() override;
     void SetSize(std::int64_t newSize) override;
 
+    // Positioned transfers that leave the stream position alone; false when
+    // not all Count bytes could be transferred.
+    bool ReadAt(std::int64_t position, void *buffer, std::int64_t count);
+    bool WriteAt(std::int64_t position, const void *buffer, std::int64_t count);
+    // The size as this handle last saw it (its own writes included), without
+    // asking the system; GetSize asks and refreshes it.
+    std::int64_t KnownSize() const { return knownSize_; }
+
     // Hands the written data to the device (fsync) and sets the flushed flag.
     void Flush();
     bool Flushed() const { return flushed_; }
@@ -57,6 +65,7 @@ public:
 private:
     int fd_ = -1;
     bool readOnly_ = false;
+    std::int64_t knownSize_ = 0;
     bool flushed_ = true;
 };
 

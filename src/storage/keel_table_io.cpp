@@ -66,6 +66,7 @@ void TKeelTableIO::ClearTable()
     recordSize_ = 0;
     autoIncField_ = -1;
     tableNumber_ = -1;
+    keyCache_.clear();
 }
 
 void TKeelTableIO::ReadTable()
@@ -140,6 +141,7 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
         if (list.size() != lists[0].size())
             fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' misses records");
     }
+    keyCache_.clear();
     header_ = header;
     recordTab_ = std::move(tab);
     recordBlocks_ = std::move(blocks);
@@ -154,9 +156,11 @@ void TKeelTableIO::SyncWithFile()
     if (openCount_ == 0)
         throw EDatabaseError("Table '" + tableName_ + "' not found");
     fileIO_.ReadDirectory();
-    if (tableNumber_ >= fileIO_.TableCount() || !SameName(fileIO_.GetTableNames()[tableNumber_], tableName_))
+    if (tableNumber_ >= fileIO_.TableCount())
         throw EDatabaseError("Table '" + tableName_ + "' not found");
     const TKeelTableHeader header = fileIO_.ReadTableHeader(tableNumber_);
+    if (!SameName(header.TableName(), tableName_))
+        throw EDatabaseError("Table '" + tableName_ + "' not found");
     if (header.Bytes != header_.Bytes) {
         if (header.FieldCount() != header_.FieldCount() || header.IndexCount() != header_.IndexCount())
             ReadTable();
@@ -191,6 +195,31 @@ void TKeelTableIO::ReadFieldData(std::int32_t dataPosition, std::int32_t field, 
         fileIO_.DecodeBufferData(raw.data(), value.data(), FieldEncrypted(field), width);
     }
     value.push_back(0);
+}
+
+const std::vector<std::uint8_t> &TKeelTableIO::StoredKeyValue(std::int32_t dataPosition, std::int32_t field)
+{
+    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(dataPosition)) << 8) |
+                              static_cast<std::uint8_t>(field);
+    if (IsBlobFieldType(fieldDefs_.Items(field).FieldType)) {
+        ReadFieldData(dataPosition, field, blobKey_);
+        return blobKey_;
+    }
+    auto found = keyCache_.find(key);
+    if (found != keyCache_.end())
+        return found->second;
+    if (keyCache_.size() >= kKeyCacheLimit)
+        keyCache_.clear();
+    std::vector<std::uint8_t> value;
+    ReadFieldData(dataPosition, field, value);
+    return keyCache_.emplace(key, std::move(value)).first->second;
+}
+
+void TKeelTableIO::ForgetKeyValues(std::int32_t dataPosition)
+{
+    for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f)
+        keyCache_.erase((static_cast<std::uint64_t>(static_cast<std::uint32_t>(dataPosition)) << 8) |
+                        static_cast<std::uint8_t>(f));
 }
 
 std::int32_t TKeelTableIO::CompareKeyValue(const TFieldBufferItem &key, const std::vector<std::uint8_t> &stored,
@@ -235,10 +264,9 @@ std::int32_t TKeelTableIO::CompareKey(const TFieldBuffers &buffers, const TRecor
     const TKeelIndexDef &index = indexDefs_.Items(indexNumber);
     const auto keyFields = static_cast<std::int32_t>(index.FieldIdxes.size());
     const std::int32_t used = fieldCount > 0 ? std::min(fieldCount, keyFields) : keyFields;
-    std::vector<std::uint8_t> stored;
     for (std::int32_t i = 0; i < used; ++i) {
         const std::int32_t field = index.FieldIdxes[static_cast<std::size_t>(i)];
-        ReadFieldData(item.DataPosition, field, stored);
+        const std::vector<std::uint8_t> &stored = StoredKeyValue(item.DataPosition, field);
         std::int32_t result = CompareKeyValue(buffers.Items(field), stored, fieldDefs_.Items(field).FieldType,
                                               (index.Options & tiCaseInsensitive) != 0, partial);
         if (result != 0)
@@ -253,6 +281,13 @@ std::int32_t TKeelTableIO::SearchIndexList(const TFieldBuffers &buffers, const T
     if (list.empty()) {
         outcome = soEmpty;
         return -1;
+    }
+    // Keys arriving in ascending order (AutoInc values, time stamps) sort
+    // after the last entry: one probe gives the answer the full search would.
+    const auto last = static_cast<std::int32_t>(list.size()) - 1;
+    if (last > 0 && CompareKey(buffers, list[static_cast<std::size_t>(last)], partial, fieldCount, indexNumber) > 0) {
+        outcome = soAfter;
+        return last;
     }
     std::int32_t lo = 0;
     std::int32_t hi = static_cast<std::int32_t>(list.size()) - 1;
@@ -330,8 +365,11 @@ std::int32_t TKeelTableIO::GetInsertPosition(const TFieldBuffers &buffers, const
     return outcome == soBefore ? mid : mid + 1;
 }
 
-void TKeelTableIO::CheckUnique(const TFieldBuffers &buffers, std::int32_t ownRecordNumber)
+void TKeelTableIO::CheckUnique(const TFieldBuffers &buffers, std::int32_t ownRecordNumber,
+                               std::vector<TSearchResult> *results)
 {
+    if (results)
+        results->assign(static_cast<std::size_t>(indexDefs_.Count()), TSearchResult{});
     for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
         const TKeelIndexDef &index = indexDefs_.Items(k);
         if (!(index.Options & (tiPrimary | tiUnique)))
@@ -339,6 +377,8 @@ void TKeelTableIO::CheckUnique(const TFieldBuffers &buffers, std::int32_t ownRec
         std::int32_t outcome = soEmpty;
         const TRecordList &list = List(k + 1);
         const std::int32_t position = SearchIndexList(buffers, list, false, 0, outcome, k);
+        if (results)
+            (*results)[static_cast<std::size_t>(k)] = {true, position, outcome};
         if (outcome != soEqual || list[static_cast<std::size_t>(position)].RecordNumber == ownRecordNumber)
             continue;
         std::string values;
@@ -351,8 +391,9 @@ void TKeelTableIO::CheckUnique(const TFieldBuffers &buffers, std::int32_t ownRec
     }
 }
 
-void TKeelTableIO::NormaliseStrings(TFieldBuffers &buffers) const
+std::vector<bool> TKeelTableIO::NormaliseStrings(TFieldBuffers &buffers) const
 {
+    std::vector<bool> changed(static_cast<std::size_t>(fieldDefs_.Count()), false);
     for (std::int32_t f = 0; f < fieldDefs_.Count() && f < buffers.Count(); ++f) {
         const TKeelFieldDef &def = fieldDefs_.Items(f);
         TFieldBufferItem &item = buffers.Items(f);
@@ -362,8 +403,10 @@ void TKeelTableIO::NormaliseStrings(TFieldBuffers &buffers) const
         const std::size_t limit = std::min<std::size_t>(static_cast<std::size_t>(def.DataSize),
                                                         static_cast<std::size_t>(item.Size - 1));
         const std::size_t length = strnlen(text, limit);
+        changed[static_cast<std::size_t>(f)] = text[length] != 0;
         std::memset(text + length, 0, static_cast<std::size_t>(item.Size) - length);
     }
+    return changed;
 }
 
 void TKeelTableIO::EncodeField(const TFieldBufferItem &item, std::int32_t field, std::uint8_t *fixedPart)
@@ -438,7 +481,9 @@ void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *
     SyncWithFile();
     if (buffers.Count() < fieldDefs_.Count())
         throw EDatabaseError("General error");
-    CheckUnique(buffers, -1);
+    std::vector<TSearchResult> searches;
+    CheckUnique(buffers, -1, &searches);
+    std::vector<bool> changed(static_cast<std::size_t>(fieldDefs_.Count()), false);
 
     TKeelTableHeader header = header_;
     if (autoIncField_ >= 0) {
@@ -451,6 +496,7 @@ void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *
             header.SetAutoIncCounter(value);
             if (item.Buffer)
                 std::memcpy(item.Buffer, &value, sizeof value);
+            changed[static_cast<std::size_t>(autoIncField_)] = true;
         } else if (value > header.AutoIncCounter()) {
             header.SetAutoIncCounter(value);
         }
@@ -487,7 +533,9 @@ void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *
                             entry, kRecordTabEntrySize);
         }
 
-        NormaliseStrings(buffers);
+        const std::vector<bool> cut = NormaliseStrings(buffers);
+        for (std::size_t f = 0; f < cut.size(); ++f)
+            changed[f] = changed[f] || cut[f];
         std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_), 0);
         fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
         for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
@@ -511,7 +559,15 @@ void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *
 
         // Index chains: new tab blocks at the end of the file, then the links.
         for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
-            const std::int32_t position = GetInsertPosition(buffers, k);
+            // The unique check's search serves when the key stayed as it was.
+            const TSearchResult &search = searches[static_cast<std::size_t>(k)];
+            bool reusable = search.Done;
+            for (std::int32_t field : indexDefs_.Items(k).FieldIdxes)
+                reusable = reusable && !changed[static_cast<std::size_t>(field)];
+            const std::int32_t position = !reusable                  ? GetInsertPosition(buffers, k)
+                                          : search.Outcome == soEmpty  ? 0
+                                          : search.Outcome == soBefore ? search.Position
+                                                                       : search.Position + 1;
             insertPositions.push_back(position);
             auto &blocks = indexBlocks_[static_cast<std::size_t>(k)];
             auto &chain = links_[static_cast<std::size_t>(k)];
@@ -586,6 +642,7 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
     try {
         std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_));
         fileIO_.ReadAt(dataPosition, fixedPart.data(), recordSize_, "record data");
+        const std::vector<std::int32_t> oldPositions = ListPositionsOf(recordNumber, fixedPart.data());
         for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
             const TFieldBufferItem &item = buffers.Items(f);
             if (!item.Active)
@@ -623,13 +680,14 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
                 EncodeField(item, f, fixedPart.data());
             }
         }
+        ForgetKeyValues(dataPosition);
         fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
 
         for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
             TRecordList &list = lists_[static_cast<std::size_t>(k + 1)];
             auto &chain = links_[static_cast<std::size_t>(k)];
             const auto &blocks = indexBlocks_[static_cast<std::size_t>(k)];
-            const std::int32_t oldPosition = PositionInList(list, recordNumber);
+            const std::int32_t oldPosition = oldPositions[static_cast<std::size_t>(k)];
             if (oldPosition < 0)
                 continue;
             const TRecordListItem item = list[static_cast<std::size_t>(oldPosition)];
@@ -670,6 +728,50 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
         ReloadAfterFailure();
         throw;
     }
+}
+
+std::vector<std::int32_t> TKeelTableIO::ListPositionsOf(std::int32_t recordNumber, const std::uint8_t *fixedPart)
+{
+    // The record's stored key values as field buffers, so that each index
+    // list is searched by key instead of scanned.
+    const std::int32_t count = fieldDefs_.Count();
+    std::vector<std::vector<std::uint8_t>> values(static_cast<std::size_t>(count));
+    TFieldBuffers keys;
+    for (std::int32_t f = 0; f < count; ++f) {
+        const std::int32_t type = fieldDefs_.Items(f).FieldType;
+        auto &value = values[static_cast<std::size_t>(f)];
+        if (IsBlobFieldType(type)) {
+            keys.Add(nullptr, type, 0);
+            continue;
+        }
+        const std::int32_t width = FieldWidth(f);
+        value.assign(static_cast<std::size_t>(width), 0);
+        fileIO_.DecodeBufferData(fixedPart + FieldOffset(f), value.data(), FieldEncrypted(f), width);
+        keys.Add(value.data(), type, width);
+    }
+    std::vector<std::int32_t> positions;
+    for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
+        const TRecordList &list = List(k + 1);
+        std::int32_t found = -1;
+        bool searchable = true;
+        for (std::int32_t field : indexDefs_.Items(k).FieldIdxes)
+            searchable = searchable && keys.Items(field).Buffer != nullptr;
+        if (searchable) {
+            std::int32_t outcome = soEmpty;
+            std::int32_t i = SearchIndexBound(keys, list, false, 0, outcome, true, k);
+            while (outcome == soEqual && i < static_cast<std::int32_t>(list.size())) {
+                if (list[static_cast<std::size_t>(i)].RecordNumber == recordNumber) {
+                    found = i;
+                    break;
+                }
+                if (++i < static_cast<std::int32_t>(list.size()) &&
+                    CompareKey(keys, list[static_cast<std::size_t>(i)], false, 0, k) != 0)
+                    break;
+            }
+        }
+        positions.push_back(found >= 0 ? found : PositionInList(list, recordNumber));
+    }
+    return positions;
 }
 
 void TKeelTableIO::ReloadAfterFailure()
@@ -713,6 +815,7 @@ void TKeelTableIO::EmptyTableData()
     }
     fileIO_.WriteTableHeader(tableNumber_, header_);
     fileIO_.FlushDatabaseFile();
+    keyCache_.clear();
     recordTab_.clear();
     recordBlocks_.clear();
     for (auto &blocks : indexBlocks_)

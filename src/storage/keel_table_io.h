@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace storage {
@@ -109,6 +110,10 @@ public:
     // Position in any list of a record number (linear), or -1.
     static std::int32_t PositionInList(const TRecordList &list, std::int32_t recordNumber);
 
+    // The decoded stored value of one key field of a record, kept for later
+    // probes; values written by this object are forgotten when they change,
+    // and all are forgotten whenever the lists are reloaded.
+    const std::vector<std::uint8_t> &StoredKeyValue(std::int32_t dataPosition, std::int32_t field);
     // The decoded stored value of one field of the record at DataPosition,
     // zero-terminated (for text comparisons).
     void ReadFieldData(std::int32_t dataPosition, std::int32_t field, std::vector<std::uint8_t> &value);
@@ -119,14 +124,26 @@ private:
     void ClearTable();
     // Under the lock: re-reads the header and reloads the lists when the file changed.
     void SyncWithFile();
+    // The position of a record in each index list, found by its stored key.
+    std::vector<std::int32_t> ListPositionsOf(std::int32_t recordNumber, const std::uint8_t *fixedPart);
     // After a write that failed part way: the lists again as the file holds them.
     void ReloadAfterFailure();
-    void CheckUnique(const TFieldBuffers &buffers, std::int32_t ownRecordNumber);
+    void ForgetKeyValues(std::int32_t dataPosition);
+    struct TSearchResult {
+        bool Done = false;
+        std::int32_t Position = -1;
+        std::int32_t Outcome = soEmpty;
+    };
+    // Raises the conflict of a unique index; Results receives each unique
+    // index's search.
+    void CheckUnique(const TFieldBuffers &buffers, std::int32_t ownRecordNumber,
+                     std::vector<TSearchResult> *results = nullptr);
     std::int32_t CompareKey(const TFieldBuffers &buffers, const TRecordListItem &item, bool partial,
                             std::int32_t fieldCount, std::int32_t indexNumber);
     std::int32_t CompareKeyValue(const TFieldBufferItem &key, const std::vector<std::uint8_t> &stored,
                                  std::int32_t fieldType, bool caseInsensitive, bool partial);
-    void NormaliseStrings(TFieldBuffers &buffers) const;
+    // Cuts texts to their field's size; answers which fields were cut.
+    std::vector<bool> NormaliseStrings(TFieldBuffers &buffers) const;
     void EncodeBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded);
     // Writes the encoded blob at Position with zero padding up to Allocated,
     // verified by read-back when the database asks for it.
@@ -155,6 +172,9 @@ private:
     std::vector<std::vector<std::int32_t>> indexBlocks_;
     std::vector<std::vector<std::int32_t>> links_;
     std::vector<TRecordList> lists_;
+    static constexpr std::size_t kKeyCacheLimit = 1u << 20;
+    std::unordered_map<std::uint64_t, std::vector<std::uint8_t>> keyCache_;
+    std::vector<std::uint8_t> blobKey_;
     TExprNodes compareNodes_{nullptr};
     TExprNode *keyNode_ = nullptr;
     TExprNode *storedNode_ = nullptr;
