@@ -1,6 +1,5 @@
 #include "render/file_convert_manager.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +7,7 @@
 #include <QUuid>
 
 #include "core/app_data_utility.h"
+#include "core/file_md5_manager.h"
 #include "core/log_manager.h"
 #include "render/office_conversion.h"
 #include "render/office_errors.h"
@@ -91,17 +91,11 @@ void TFileConvertManager::Load()
 
 std::optional<std::int32_t> TFileConvertManager::FileAge(const QString &fileName)
 {
+    // The same stamp as the digest cache keeps.
     const QFileInfo info(fileName);
     if (!info.isFile())
         return std::nullopt;
-    const QDateTime modified = info.lastModified();
-    const QDate date = modified.date();
-    const QTime time = modified.time();
-    if (!modified.isValid() || date.year() < 1980 || date.year() > 2107)
-        return std::nullopt;
-    const std::uint32_t dosDate = std::uint32_t((date.year() - 1980) << 9 | date.month() << 5 | date.day());
-    const std::uint32_t dosTime = std::uint32_t(time.hour() << 11 | time.minute() << 5 | time.second() / 2);
-    return std::int32_t(dosDate << 16 | dosTime);
+    return core::TFileMD5Manager::FileAge(info);
 }
 
 QString TFileConvertManager::Key(const QString &fileName, const QString &format)

@@ -82,7 +82,8 @@ public:
     bool Modified() const;
 
     // The source's modification stamp as a DOS date and time (local time,
-    // 2-second steps); nothing for a missing source.
+    // 2-second steps; -1 outside the years 1980 to 2107); nothing for a
+    // missing source.
     static std::optional<std::int32_t> FileAge(const QString &fileName);
 
 private:
