@@ -9,6 +9,8 @@ extern "C" {
 
 #include "render/video_frame_grabber_errors.h"
 
+#include <cstring>
+
 namespace render {
 
 namespace {
@@ -173,17 +175,27 @@ void TVideo2ImageUtility::CopyCurrentBuffer(QImage &bitmap) const
                                         frame.height, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler)
         throw EVideoGrabError("Error when create dib section.");
-    QImage picture(frame.width, frame.height, QImage::Format_RGB888);
-    if (picture.isNull()) {
+    // libswscale writes whole vector blocks, past the end of a tight row, so
+    // it converts into a padded frame that is then copied row by row.
+    std::unique_ptr<AVFrame, TFrameFreer> rgb(av_frame_alloc());
+    if (rgb) {
+        rgb->format = AV_PIX_FMT_RGB24;
+        rgb->width = frame.width;
+        rgb->height = frame.height;
+    }
+    if (!rgb || av_frame_get_buffer(rgb.get(), 0) < 0) {
         sws_freeContext(scaler);
         throw EVideoGrabError("Error when get dib pointer.");
     }
-    uint8_t *const lines[4] = {picture.bits(), nullptr, nullptr, nullptr};
-    const int lineSizes[4] = {int(picture.bytesPerLine()), 0, 0, 0};
-    const int rows = sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, lines, lineSizes);
+    const int rows = sws_scale(scaler, frame.data, frame.linesize, 0, frame.height, rgb->data, rgb->linesize);
     sws_freeContext(scaler);
     if (rows != frame.height)
         throw EVideoGrabError("Error when get buffer.");
+    QImage picture(frame.width, frame.height, QImage::Format_RGB888);
+    if (picture.isNull())
+        throw EVideoGrabError("Error when get dib pointer.");
+    for (int y = 0; y < frame.height; ++y)
+        std::memcpy(picture.scanLine(y), rgb->data[0] + qsizetype(y) * rgb->linesize[0], std::size_t(frame.width) * 3);
     bitmap = picture;
 }
 
