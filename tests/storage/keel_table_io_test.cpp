@@ -7,6 +7,7 @@
 #include "storage/keel_field_types.h"
 #include "storage/memory_database_names.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -403,4 +404,50 @@ TEST(KeelDBFileIO, TheDirectoryHoldsAt256Tables)
         ASSERT_TRUE(io.CreateTable("T" + std::to_string(i), {FillFieldDefRecord("A", ftInteger, 0, 0)}));
     EXPECT_EQ(ErrorOf([&] { io.CreateTable("One more", {FillFieldDefRecord("A", ftInteger, 0, 0)}); }),
               "Too many tables");
+}
+
+namespace {
+
+std::vector<std::int32_t> RecordNumbers(const TRecordList &list)
+{
+    std::vector<std::int32_t> numbers;
+    for (const TRecordListItem &item : list)
+        numbers.push_back(item.RecordNumber);
+    return numbers;
+}
+
+}  // namespace
+
+// Equal keys, deleted records in the chain, updates inside a run of equal
+// keys and keys beyond the last entry:
+// the order kept in memory is always the order the on-disk chain gives.
+TEST(KeelTableIO, IndexListsMatchTheChainAfterMovesAmongEqualKeys)
+{
+    for (const TKDIndexOptions options : {TKDIndexOptions(0), tiDescending}) {
+        TTableFixture fx({FillFieldDefRecord("Code", ftInteger, 0, 0)});
+        ASSERT_TRUE(fx.io.CreateIndex("T", "ByCode", {"Code"}, options));
+        fx.table->Refresh();
+        TTestRecord record(*fx.table);
+        for (std::int32_t code : {1, 1, 1, 2, 2, 1, 5, 6, 7}) {
+            record.SetInt32(0, code);
+            fx.table->AppendRecordData(record.Buffers, nullptr);
+        }
+        fx.table->DeleteRecordData(4);  // deleted records stay linked in the chain
+        fx.table->DeleteRecordData(1);
+        for (const auto &[natural, code] : std::vector<std::pair<std::int32_t, std::int32_t>>{
+                 {2, 3}, {0, 2}, {5, 1}, {6, 0}, {1, 9}, {3, 2}}) {
+            record.SetInt32(0, code);
+            fx.table->UpdateRecordData(record.Buffers, natural, nullptr);
+        }
+        const std::vector<std::int32_t> inMemory = RecordNumbers(fx.table->List(1));
+        std::vector<std::int32_t> codes = fx.Column(1, 0);
+        std::vector<std::int32_t> sorted = codes;
+        if (options & tiDescending)
+            std::sort(sorted.rbegin(), sorted.rend());
+        else
+            std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(codes, sorted);
+        fx.Reopen();
+        EXPECT_EQ(RecordNumbers(fx.table->List(1)), inMemory);
+    }
 }
