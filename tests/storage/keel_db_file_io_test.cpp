@@ -370,3 +370,16 @@ TEST(KeelDBFileIO, CommentsKeep256CharactersAndExtraDataIsPlain)
     EXPECT_NE(std::string(bytes.begin() + 12, bytes.begin() + 12 + 256), std::string(256, 'c'));
     EXPECT_EQ(std::string(bytes.begin() + 269, bytes.begin() + 274), "extra");
 }
+
+TEST(KeelDBFileIO, ExclusiveOpenShutsOutOtherOpeners)
+{
+    TDatabaseFixture fx;
+    fx.io.OpenDatabaseFile(fx.file, mtDisk, true);
+    TKeelDBFileIO second;
+    const std::string error = ErrorOf([&] { second.OpenDatabaseFile(fx.file, mtDisk, false); });
+    EXPECT_EQ(error.rfind("Cannot open file \"" + fx.file + "\".", 0), 0u) << error;
+    EXPECT_FALSE(second.IsOpen());
+    fx.io.CloseDatabaseFile();
+    second.OpenDatabaseFile(fx.file, mtDisk, false);
+    EXPECT_TRUE(second.IsOpen());
+}

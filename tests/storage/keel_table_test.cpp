@@ -272,3 +272,28 @@ TEST(KeelTable, TwoComponentsSeeEachOthersRecordsAfterRefresh)
     fx.AppendNames(*second, {"from second"});
     EXPECT_EQ(fx.Names(*second), (std::vector<std::string>{"from first", "from second"}));
 }
+
+TEST(KeelTable, AppendThroughASecondHandleShowsTheOtherHandlesRecords)
+{
+    TTableFixture fx;
+    TKeelDatabase first;
+    first.SetDatabaseName("first");
+    first.SetFileName(fx.file);
+    TKeelDatabase second;
+    second.SetDatabaseName("second");
+    second.SetFileName(fx.file);
+    auto open = [](const std::string &database) {
+        auto table = std::make_unique<TKeelTable>();
+        table->SetDatabaseName(database);
+        table->SetTableName("Items");
+        table->Open();
+        return table;
+    };
+    auto a = open("first");
+    auto b = open("second");
+    fx.AppendNames(*a, {"from a"});
+    fx.AppendNames(*b, {"from b"});
+    EXPECT_EQ(b->FieldByName("Name").AsString(), "from b");
+    EXPECT_EQ(b->FieldByName("ID").AsInteger(), 2);
+    EXPECT_EQ(fx.Names(*b), (std::vector<std::string>{"from a", "from b"}));
+}
