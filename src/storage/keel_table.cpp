@@ -66,7 +66,7 @@ void TKeelTable::SetIndexName(const std::string &name)
         return;
     CheckBrowseMode();
     LoadCurrentIndex();
-    ReapplyFilter();
+    ReapplyRangeAndFilter();
     First();
 }
 
@@ -172,6 +172,8 @@ TGetResult TKeelTable::GetRecord(TGetMode mode, bool doCheck)
         ReadRecordBuffer(*activeBuffer_, cursor_);
     else if (result == grError && doCheck)
         throw EDatabaseError("No records");
+    if (result == grOK || count == 0)
+        NotifyDetails(result == grOK);
     return result;
 }
 
@@ -275,7 +277,7 @@ void TKeelTable::InternalRefresh()
     recordList_ = tableIO_->List(indexNumber_ + 1);
     listStamp_ = tableIO_->ChangeStamp();
     cursor_ = PositionOf(current);
-    ReapplyFilter();
+    ReapplyRangeAndFilter();
 }
 
 void TKeelTable::ReloadSearchList()

@@ -5,6 +5,9 @@
 #include "storage/keel_field_types.h"
 #include "storage/table_search.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace storage {
 namespace {
 
@@ -68,6 +71,34 @@ TKeyValue ValueOf(const TField &field)
     return field.AsString();
 }
 
+// A value of a record buffer's slot in its native form, as a key value.
+TKeyValue RawValue(const TFieldBufferItem &item)
+{
+    const auto *data = static_cast<const std::uint8_t *>(item.Buffer);
+    auto read = [data](auto value) {
+        std::memcpy(&value, data, sizeof value);
+        return value;
+    };
+    switch (item.FieldType) {
+    case ftSmallint: return static_cast<std::int64_t>(read(std::int16_t{}));
+    case ftWord: return static_cast<std::int64_t>(read(std::uint16_t{}));
+    case ftInteger: case ftAutoInc: return static_cast<std::int64_t>(read(std::int32_t{}));
+    case ftLargeint: return read(std::int64_t{});
+    case ftFloat: case ftCurrency: return read(double{});
+    case ftBoolean: return data[0] != 0;
+    case ftDate: return NativeDateToDateTime(read(std::int32_t{}));
+    case ftTime: return NativeTimeToDateTime(read(std::int32_t{}));
+    case ftDateTime: return NativeDateTimeToDateTime(read(double{}));
+    default:
+        break;
+    }
+    if (item.IsBlob()) {
+        TOptimBlobStream *blob = item.Blob();
+        return std::string(reinterpret_cast<const char *>(blob->Memory()), static_cast<std::size_t>(blob->GetSize()));
+    }
+    return std::string(reinterpret_cast<const char *>(data));
+}
+
 }  // namespace
 
 // Field reads and writes through a record buffer of the caller's, in the
@@ -98,7 +129,21 @@ private:
 
 TKeelTableSearch::TKeelTableSearch() : FilterParser(std::make_unique<TTableFilter>(*this)) {}
 
-TKeelTableSearch::~TKeelTableSearch() = default;
+TKeelTableSearch::~TKeelTableSearch()
+{
+    if (Master_)
+        Master_->Details_.erase(std::remove(Master_->Details_.begin(), Master_->Details_.end(), this),
+                                Master_->Details_.end());
+    for (TKeelTableSearch *detail : Details_) {
+        detail->Master_ = nullptr;
+        try {
+            if (detail->Range_ && detail->IsCursorOpen())
+                detail->CancelRange();
+        } catch (...) {
+            // The detail keeps its last range.
+        }
+    }
+}
 
 void TKeelTableSearch::ParseFilterText()
 {
@@ -215,17 +260,141 @@ void TKeelTableSearch::DeactivateFilter()
     First();
 }
 
-void TKeelTableSearch::ReapplyFilter()
+void TKeelTableSearch::ReapplyRangeAndFilter()
 {
-    if (Filtered_ && IsCursorOpen())
+    if (!IsCursorOpen())
+        return;
+    if (Range_ && SearchIndexNumber() < 0)
+        throw EDatabaseError("No index currently active");
+    if (MasterLinkActive())
+        ApplyMasterRange(Master_->HasRecord());
+    if (Filtered_)
         ActivateFilter();
 }
 
 void TKeelTableSearch::DoAfterOpen()
 {
+    ReapplyRangeAndFilter();
+    TKDEDataSet::DoAfterOpen();
+}
+
+bool TKeelTableSearch::MasterLinkActive() const
+{
+    return Master_ && !MasterFields_.empty() && Master_->Active() && Master_->activeBuffer_;
+}
+
+void TKeelTableSearch::SetMasterSource(TKeelTableSearch *master)
+{
+    for (const TKeelTableSearch *link = master; link; link = link->Master_)
+        if (link == this)
+            throw EDatabaseError("Circular datalinks are not allowed");
+    if (master == Master_)
+        return;
+    if (Master_)
+        Master_->Details_.erase(std::remove(Master_->Details_.begin(), Master_->Details_.end(), this),
+                                Master_->Details_.end());
+    Master_ = master;
+    if (Master_)
+        Master_->Details_.push_back(this);
+    if (!IsCursorOpen())
+        return;
+    if (MasterLinkActive())
+        ApplyMasterRange(Master_->HasRecord());
+    else if (Range_)
+        CancelRange();
+}
+
+void TKeelTableSearch::SetMasterFields(const std::string &fields)
+{
+    const std::string previous = MasterFields_;
+    MasterFields_ = fields;
+    if (!IsCursorOpen())
+        return;
+    try {
+        if (MasterLinkActive())
+            ApplyMasterRange(Master_->HasRecord());
+        else if (Range_)
+            CancelRange();
+    } catch (...) {
+        MasterFields_ = previous;
+        throw;
+    }
+}
+
+void TKeelTableSearch::NotifyDetails(bool hasRecord)
+{
+    const std::vector<TKeelTableSearch *> details = Details_;
+    for (TKeelTableSearch *detail : details)
+        if (detail->IsCursorOpen() && detail->MasterLinkActive())
+            detail->ApplyMasterRange(hasRecord);
+}
+
+void TKeelTableSearch::ApplyMasterRange(bool masterHasRecord)
+{
+    const std::int32_t indexNumber = SearchIndexNumber();
+    if (indexNumber < 0)
+        return;
+    CheckBrowseMode();
+    Filtered_ = false;
+    const TKeelIndexDef &index = SearchTableIO()->IndexDefs().Items(indexNumber);
+    const std::vector<std::string> names = SplitFieldNames(MasterFields_);
+    const std::size_t count = std::min(names.size(), index.FieldIdxes.size());
+    std::vector<TKeyValue> values;
+    if (masterHasRecord) {
+        TFieldBuffers masterValues;
+        Master_->BuildFieldBuffers(*Master_->activeBuffer_, masterValues);
+        for (std::size_t k = 0; k < count; ++k)
+            values.push_back(RawValue(masterValues.Items(Master_->FieldByName(names[k]).FieldNo() - 1)));
+    }
+    for (std::unique_ptr<TKeelRecordBuffer> &keyBuffer : keyBuffers_) {
+        ClearRecordBuffer(*keyBuffer);
+        TKeyBufferScope scope(keyBuffer_, *keyBuffer, [this](TDataSetState state) { SetState(state); }, State());
+        for (std::size_t k = 0; k < values.size(); ++k)
+            for (std::int32_t f = 0; f < FieldCount(); ++f)
+                if (Fields(f).FieldNo() == index.FieldIdxes[k] + 1)
+                    AssignKeyValue(Fields(f), values[k]);
+    }
+    KeyFieldCount_ = static_cast<std::int32_t>(count);
+    if (!masterHasRecord) {
+        // A master without a record has no details.
+        SearchList().clear();
+        Range_ = true;
+        cursor_ = -1;
+        First();
+        return;
+    }
+    ApplyRange();
+}
+
+void TKeelTableSearch::ApplyRange()
+{
+    const std::int32_t indexNumber = SearchIndexNumber();
+    TKeelTableIO *table = SearchTableIO();
+    TFieldBuffers key;
+    BuildFieldBuffers(*keyBuffers_[0], key);
+    std::int32_t start = 0, end = -1;
+    if (!FindRangeBounds(*table, indexNumber, key, KeyFieldCount_, start, end))
+        return;
+    const TRecordList &full = table->List(indexNumber + 1);
+    TRecordList range;
+    if (end >= start)
+        range.assign(full.begin() + start, full.begin() + end + 1);
+    SearchList() = std::move(range);
+    Range_ = true;
+    cursor_ = -1;
+    First();
+}
+
+void TKeelTableSearch::CancelRange()
+{
+    CheckBrowseMode();
+    ReloadSearchList();
+    cursor_ = -1;
+    First();
+    Range_ = false;
+    KeyFieldCount_ = 0;
     if (Filtered_)
         ActivateFilter();
-    TKDEDataSet::DoAfterOpen();
 }
 
 bool TKeelTableSearch::FindRecord(bool restart, bool goForward)

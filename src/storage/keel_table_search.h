@@ -16,6 +16,13 @@
 // (for string keys one whose case option equals loCaseInsensitive), walks
 // the whole run of equal keys and takes the first record the component
 // shows; without such an index it scans the shown records.
+//
+// Master/detail: with a MasterSource table and MasterFields (names of the
+// master's fields separated by ";"), the component shows the range of its
+// current index whose first key fields equal the master's current values,
+// and follows every record the master fetches. A range needs a current
+// index; applying it switches an active filter off. Setting MasterSource to
+// null cancels the range.
 #pragma once
 
 #include "storage/filter_format_settings.h"
@@ -72,6 +79,14 @@ public:
     std::optional<std::vector<TKeyValue>> Lookup(const std::string &keyFields, const std::vector<TKeyValue> &keyValues,
                                                  const std::string &resultFields);
 
+    TKeelTableSearch *MasterSource() const { return Master_; }
+    // "Circular datalinks are not allowed" for a source that leads back here.
+    void SetMasterSource(TKeelTableSearch *master);
+    const std::string &MasterFields() const { return MasterFields_; }
+    // Restores the previous names when the new ones fail.
+    void SetMasterFields(const std::string &fields);
+    bool RangeActive() const { return Range_; }
+
 protected:
     // The list the component shows, its table layer and its current index
     // (-1: natural order), and the reload of that list from the table layer.
@@ -82,9 +97,12 @@ protected:
 
     virtual void ActivateFilter();
     virtual void DeactivateFilter();
-    // Re-applies an active filter to a freshly loaded list (after a refresh
-    // or an index change).
-    void ReapplyFilter();
+    // Re-applies the master range and an active filter to a freshly loaded
+    // list (after a refresh or an index change).
+    void ReapplyRangeAndFilter();
+    // The detail tables follow the record just fetched into the active
+    // buffer (hasRecord false: the master shows no record).
+    void NotifyDetails(bool hasRecord);
     void DoAfterOpen() override;
 
 private:
@@ -94,6 +112,12 @@ private:
     std::int32_t LocateRecord(const std::string &keyFields, const std::vector<TKeyValue> &keyValues,
                               TLocateOptions options, TKeelRecordBuffer &buffer);
     void ParseFilterText();
+    bool MasterLinkActive() const;
+    // The master's current values into both key buffers, then the range.
+    void ApplyMasterRange(bool masterHasRecord);
+    // The list becomes the entries of the current index matching the key buffers.
+    void ApplyRange();
+    void CancelRange();
     void ResetFilter(const std::string &previousText, TFilterOptions previousOptions);
 
     std::string FilterText_;
@@ -101,6 +125,11 @@ private:
     TFilterOptions FilterOptions_ = 0;
     bool Found_ = false;
     std::unique_ptr<TTableFilter> FilterParser;
+    TKeelTableSearch *Master_ = nullptr;
+    std::vector<TKeelTableSearch *> Details_;
+    std::string MasterFields_;
+    bool Range_ = false;
+    std::int32_t KeyFieldCount_ = 0;
 };
 
 }  // namespace storage
