@@ -642,7 +642,7 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
     try {
         std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_));
         fileIO_.ReadAt(dataPosition, fixedPart.data(), recordSize_, "record data");
-        const std::vector<std::int32_t> oldPositions = ListPositionsOf(recordNumber, fixedPart.data());
+        const std::vector<std::int32_t> oldPositions = ListPositionsOf(recordNumber, fixedPart.data(), buffers);
         for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
             const TFieldBufferItem &item = buffers.Items(f);
             if (!item.Active)
@@ -688,7 +688,7 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
             auto &chain = links_[static_cast<std::size_t>(k)];
             const auto &blocks = indexBlocks_[static_cast<std::size_t>(k)];
             const std::int32_t oldPosition = oldPositions[static_cast<std::size_t>(k)];
-            if (oldPosition < 0)
+            if (oldPosition == kKeyUnchanged || oldPosition < 0)
                 continue;
             const TRecordListItem item = list[static_cast<std::size_t>(oldPosition)];
             list.erase(list.begin() + oldPosition);
@@ -730,7 +730,8 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
     }
 }
 
-std::vector<std::int32_t> TKeelTableIO::ListPositionsOf(std::int32_t recordNumber, const std::uint8_t *fixedPart)
+std::vector<std::int32_t> TKeelTableIO::ListPositionsOf(std::int32_t recordNumber, const std::uint8_t *fixedPart,
+                                                        const TFieldBuffers &newValues)
 {
     // The record's stored key values as field buffers, so that each index
     // list is searched by key instead of scanned.
@@ -749,9 +750,30 @@ std::vector<std::int32_t> TKeelTableIO::ListPositionsOf(std::int32_t recordNumbe
         fileIO_.DecodeBufferData(fixedPart + FieldOffset(f), value.data(), FieldEncrypted(f), width);
         keys.Add(value.data(), type, width);
     }
+    // A key field keeps its value when the update leaves it alone (inactive,
+    // or an AutoInc value of 0) or writes the same bytes.
+    auto keeps = [&](std::int32_t field) {
+        const TFieldBufferItem &item = newValues.Items(field);
+        const auto &old = values[static_cast<std::size_t>(field)];
+        if (!item.Active)
+            return true;
+        if (field == autoIncField_ && item.Buffer &&
+            GetInt32(static_cast<const std::uint8_t *>(item.Buffer)) == 0)
+            return true;
+        if (keys.Items(field).Buffer == nullptr || !item.Buffer)
+            return false;
+        std::vector<std::uint8_t> value(old.size(), 0);
+        std::memcpy(value.data(), item.Buffer, std::min(old.size(), static_cast<std::size_t>(item.Size)));
+        return value == old;
+    };
     std::vector<std::int32_t> positions;
     for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
         const TRecordList &list = List(k + 1);
+        const TIntegerAry &keyFields = indexDefs_.Items(k).FieldIdxes;
+        if (std::all_of(keyFields.begin(), keyFields.end(), keeps)) {
+            positions.push_back(kKeyUnchanged);
+            continue;
+        }
         std::int32_t found = -1;
         bool searchable = true;
         for (std::int32_t field : indexDefs_.Items(k).FieldIdxes)

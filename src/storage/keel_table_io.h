@@ -124,8 +124,11 @@ private:
     void ClearTable();
     // Under the lock: re-reads the header and reloads the lists when the file changed.
     void SyncWithFile();
-    // The position of a record in each index list, found by its stored key.
-    std::vector<std::int32_t> ListPositionsOf(std::int32_t recordNumber, const std::uint8_t *fixedPart);
+    // The position of a record in each index list, found by its stored key
+    // (in FixedPart), or kKeyUnchanged for an index whose key NewValues keep.
+    static constexpr std::int32_t kKeyUnchanged = -2;
+    std::vector<std::int32_t> ListPositionsOf(std::int32_t recordNumber, const std::uint8_t *fixedPart,
+                                              const TFieldBuffers &newValues);
     // After a write that failed part way: the lists again as the file holds them.
     void ReloadAfterFailure();
     void ForgetKeyValues(std::int32_t dataPosition);
