@@ -460,3 +460,74 @@ TEST_F(DatabaseTest, CompactDropsDeletedRecordsAndRefreshesOpenTables)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, TablesOfAnEncryptedDatabaseAskThroughTheLogin)
+{
+    const std::string fileName = CreateFile("tables-locked.db", true);
+    bool accept = false;
+    std::string answer;
+    SetDatabaseLoginPrompt([&](const std::string &, std::string &password) {
+        password = answer;
+        return accept;
+    });
+    TKeelTable table;
+    table.SetDatabaseName(fileName);
+    table.SetTableName("People");
+    EXPECT_THROW(table.Open(), EAbort);
+    EXPECT_FALSE(table.Active());
+    accept = true;
+    answer = "nope";
+    EXPECT_EQ(MessageOf([&] { table.Open(); }), "Access denied");
+    answer = "secret";
+    table.Open();
+    EXPECT_TRUE(table.Active());
+}
+
+TEST_F(DatabaseTest, TwoTablesOfOneFileShareTheTemporaryDatabase)
+{
+    const std::string fileName = CreateFile("two-tables.db");
+    TKeelTable first, second;
+    for (TKeelTable *table : {&first, &second}) {
+        table->SetDatabaseName(fileName);
+        table->SetTableName("People");
+        table->Open();
+    }
+    ASSERT_EQ(first.Database(), second.Database());
+    TKeelSession *session = Sessions().GetDefaultSession();
+    EXPECT_TRUE(session->FindDatabase(fileName)->Temporary());
+    first.Close();
+    EXPECT_NE(session->FindDatabase(fileName), nullptr);
+    second.Close();
+    EXPECT_EQ(session->FindDatabase(fileName), nullptr);
+}
+
+TEST_F(DatabaseTest, MemoFieldsFilterByTheirText)
+{
+    const std::string fileName = Scratch.File("memo.db");
+    {
+        TKeelDatabase database;
+        ASSERT_TRUE(database.CreateDatabase(fileName, true, 0, "ZLIB", false, "Gost", "", false));
+        database.SetDatabaseName(fileName);
+        ASSERT_TRUE(database.CreateTable("Notes", {FillFieldDefRecord("ID", ftAutoInc, 0, 0),
+                                                   FillFieldDefRecord("Text", ftMemo, 0, 0)}));
+    }
+    TKeelTable table;
+    table.SetDatabaseName(fileName);
+    table.SetTableName("Notes");
+    table.Open();
+    for (const char *text : {"first long note", "second", "another note"}) {
+        table.Append();
+        table.FieldByName("Text").SetAsString(text);
+        table.Post();
+    }
+    table.SetFilter("[Text] LIKE '%note'");
+    table.SetFiltered(true);
+    std::vector<std::string> texts;
+    for (table.First(); !table.Eof(); table.Next())
+        texts.push_back(table.FieldByName("Text").AsString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"first long note", "another note"}));
+}
+
+}  // namespace
