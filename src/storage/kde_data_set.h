@@ -61,7 +61,10 @@ protected:
     TKeelRecordBuffer *keyBuffer_ = nullptr;
 
 private:
-    std::int32_t SlotOffset(std::int32_t fieldNo) const { return slotOffsets_.at(static_cast<std::size_t>(fieldNo - 1)); }
+    std::int32_t SlotOffset(std::int32_t fieldNo) const
+    {
+        return slotOffsets_.at(static_cast<std::size_t>(fieldNo - 1));
+    }
     std::int32_t BlobSlot(std::int32_t fieldNo) const { return blobSlots_.at(static_cast<std::size_t>(fieldNo - 1)); }
 
     std::vector<std::int32_t> slotOffsets_;

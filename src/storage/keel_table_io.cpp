@@ -471,7 +471,8 @@ void TKeelTableIO::WriteIndexEntry(const std::vector<std::int32_t> &blocks, cons
     PutInt32(entry, recordNumber);
     PutInt32(entry + 4, chain.at(static_cast<std::size_t>(recordNumber)));
     const std::int64_t block = blocks.at(static_cast<std::size_t>(recordNumber / kTabEntries));
-    const std::int64_t position = block + 4 + static_cast<std::int64_t>(kIndexTabEntrySize) * (recordNumber % kTabEntries);
+    const std::int64_t position =
+        block + 4 + static_cast<std::int64_t>(kIndexTabEntrySize) * (recordNumber % kTabEntries);
     fileIO_.WriteAt(position, entry, kIndexTabEntrySize);
 }
 
