@@ -98,6 +98,8 @@ struct WindowCase {
     QByteArray body;
 };
 
+void PrintTo(const WindowCase &c, std::ostream *os) { *os << c.start << "+" << c.length; }
+
 class MultiPartWindowTest : public testing::TestWithParam<WindowCase> {};
 
 TEST_P(MultiPartWindowTest, ServesExactlyTheWindow)

@@ -76,6 +76,8 @@ struct KindCase {
     int mediaKind;
 };
 
+void PrintTo(const KindCase &c, std::ostream *os) { *os << "version " << c.version; }
+
 class PlayerKindTest : public testing::TestWithParam<KindCase> {};
 
 TEST_P(PlayerKindTest, VersionChoosesLayoutAndTargetKinds)
@@ -145,6 +147,8 @@ struct RefusalCase {
     QString message;
 };
 
+void PrintTo(const RefusalCase &c, std::ostream *os) { *os << "frame " << c.refusedFrame; }
+
 class PlayerRefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(PlayerRefusalTest, RefusedFrameIsReportedAndRaised)
@@ -208,6 +212,8 @@ struct MalformedCase {
     const char *name;
     std::string reply;
 };
+
+void PrintTo(const MalformedCase &c, std::ostream *os) { *os << c.name; }
 
 class PlayerMalformedReplyTest : public testing::TestWithParam<MalformedCase> {};
 

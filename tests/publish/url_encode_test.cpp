@@ -10,6 +10,8 @@ struct EncodeCase {
     QByteArray encoded;
 };
 
+void PrintTo(const EncodeCase &c, std::ostream *os) { *os << c.encoded.toStdString(); }
+
 class UrlEncodeTest : public testing::TestWithParam<EncodeCase> {};
 
 TEST_P(UrlEncodeTest, EncodesByteForByte)

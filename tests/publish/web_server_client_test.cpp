@@ -78,6 +78,8 @@ struct AccountReplyCase {
     QString message;
 };
 
+void PrintTo(const AccountReplyCase &c, std::ostream *os) { *os << c.reply; }
+
 class AccountCheckReplyTest : public testing::TestWithParam<AccountReplyCase> {};
 
 TEST_P(AccountCheckReplyTest, OnlySuccessIsAccepted)
@@ -168,6 +170,8 @@ struct ChunkCase {
     qint64 fileSize;
     std::vector<std::string> positions;
 };
+
+void PrintTo(const ChunkCase &c, std::ostream *os) { *os << c.fileSize << " bytes"; }
 
 class WebChunkTest : public testing::TestWithParam<ChunkCase> {};
 
@@ -299,6 +303,8 @@ struct MalformedCase {
     const char *name;
     WebReply reply;
 };
+
+void PrintTo(const MalformedCase &c, std::ostream *os) { *os << c.name; }
 
 class WebMalformedReplyTest : public testing::TestWithParam<MalformedCase> {};
 
