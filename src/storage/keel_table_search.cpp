@@ -174,12 +174,13 @@ void TKeelTableSearch::SetFilter(const std::string &text)
 
 void TKeelTableSearch::SetFilterOptions(TFilterOptions options)
 {
+    if (IsCursorOpen())
+        CheckBrowseMode();
     if (options == FilterOptions_)
         return;
     const TFilterOptions previous = FilterOptions_;
     FilterOptions_ = options;
     if (IsCursorOpen() && Filtered_) {
-        CheckBrowseMode();
         try {
             DeactivateFilter();
             ActivateFilter();
