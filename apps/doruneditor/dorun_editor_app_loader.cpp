@@ -4,10 +4,12 @@
 #include <QThread>
 
 #include "core/config_manager.h"
+#include "core/file_md5_manager.h"
 #include "core/log_manager.h"
 #include "core/ui/message_box.h"
 #include "core/ui/splash_form.h"
 #include "platform/exception.h"
+#include "render/file_convert_manager.h"
 
 TDorunEditorAppLoader::TDorunEditorAppLoader() = default;
 
@@ -36,6 +38,8 @@ void TDorunEditorAppLoader::CreateManagers()
 {
     CreateManager(core::LogManager);
     CreateManager(core::ConfigManager);
+    CreateManager(core::FileMD5Manager);
+    CreateManager(render::FileConvertManager);
 }
 
 bool TDorunEditorAppLoader::Load()
