@@ -25,7 +25,6 @@ public:
 
 protected:
     virtual TExprNode *ParseExpr() = 0;
-    virtual TFieldType GetFieldType(const std::string &name) = 0;
     virtual bool IsFunctionName(const std::string &name);
     // "Filter expression incorrectly terminated" when a token is left.
     virtual void CheckEnd();

@@ -77,11 +77,6 @@ TFieldType TFilterParser::GetFieldDataType(int fieldIndex)
     return DataSet.FilterFieldType(fieldIndex);
 }
 
-TFieldType TFilterParser::GetFieldType(const std::string &name)
-{
-    return GetFieldDataType(GetFieldIndex(name));
-}
-
 TFieldType TFilterParser::GetFuncResultType(const std::string &name)
 {
     const std::uint8_t index = FunctionIndexOf(name);

@@ -39,7 +39,6 @@ public:
 protected:
     std::size_t ReadToken(std::size_t position) override;
     TExprNode *ParseExpr() override;
-    TFieldType GetFieldType(const std::string &name) override;
     bool IsFunctionName(const std::string &name) override;
 
 private:
