@@ -65,6 +65,7 @@ void TKeelTableIO::ClearTable()
     lists_.clear();
     recordSize_ = 0;
     autoIncField_ = -1;
+    hasBlobFields_ = false;
     tableNumber_ = -1;
     keyCache_.clear();
 }
@@ -88,6 +89,7 @@ void TKeelTableIO::ReadTable()
         recordSize_ += widths_.back();
         if (def.FieldType == ftAutoInc && autoIncField_ < 0)
             autoIncField_ = f;
+        hasBlobFields_ = hasBlobFields_ || IsBlobFieldType(def.FieldType);
     }
     for (std::int32_t k = 0; k < header.IndexCount(); ++k) {
         TKeelIndexDef &def = indexDefs_.Add(header.IndexName(k));
@@ -538,7 +540,10 @@ void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *
         for (std::size_t f = 0; f < cut.size(); ++f)
             changed[f] = changed[f] || cut[f];
         std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_), 0);
-        fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
+        // The zeroed fixed part reserves the record's place before its blobs
+        // are appended behind it; without blobs the final write does it.
+        if (hasBlobFields_)
+            fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
         for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
             const TFieldBufferItem &item = buffers.Items(f);
             if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType)) {

@@ -169,6 +169,7 @@ private:
     std::vector<std::int32_t> offsets_;
     std::vector<std::int32_t> widths_;
     std::int32_t autoIncField_ = -1;
+    bool hasBlobFields_ = false;
     TKeelTableHeader header_;
     TRecordTabItems recordTab_;
     std::vector<std::int32_t> recordBlocks_;
