@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace model {
@@ -117,11 +118,40 @@ void SyncFolder(const QString &path)
     ::close(fd);
 }
 
-// A new, unused name in the folder of `fileName`.
+// The permissions a file created now gets: read and write for all, less
+// the process's file-creation mask.
+mode_t NewFileMode()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return 0666 & ~static_cast<mode_t>(mask);
+            }
+        }
+    }
+    return 0644;
+}
+
+// The new file keeps the permissions of the one it replaces, or gets those
+// of a newly created file (compaction leaves it private).
+void SetPermissions(const QString &temporary, const QString &fileName)
+{
+    struct stat old {};
+    const mode_t mode = ::stat(QFile::encodeName(fileName).constData(), &old) == 0 ? (old.st_mode & 07777)
+                                                                                      : NewFileMode();
+    ::chmod(QFile::encodeName(temporary).constData(), mode);
+}
+
+// A new, unused name in the folder of `fileName`. The placeholder goes again
+// at once, so that the engine creates the file with the usual permissions
+// rather than the private ones of a temporary file.
 QString TemporarySibling(const QString &fileName)
 {
     QTemporaryFile file(fileName + QStringLiteral(".XXXXXX.tmp"));
-    file.setAutoRemove(false);
     if (!file.open())
         throw EFileDBWriteError(QStringLiteral("Can not write file \"%1\": %2.").arg(fileName, file.errorString()));
     return file.fileName();
@@ -183,8 +213,7 @@ void TFileDB::ReplaceFile(const QString &fileName)
         SaveToFile(temporary);
         CompactFile(temporary);
         SyncFile(temporary);
-        if (QFileInfo::exists(fileName))
-            QFile::setPermissions(temporary, QFile::permissions(fileName));
+        SetPermissions(temporary, fileName);
         if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(fileName).constData()) != 0)
             WriteFailed(fileName, errno);
     } catch (...) {

@@ -9,6 +9,7 @@
 #include "storage/keel_table.h"
 #include "storage/keel_table_io.h"
 
+#include "support/test_folders.h"
 #include "tree_builder.h"
 
 #include <QDir>
@@ -496,6 +497,49 @@ TEST_F(FileDBTest, ReplacingAnOlderFormatFileWritesTheCurrentFormat)
     TFileDB loaded;
     loaded.LoadFromFile(name);
     EXPECT_EQ(loaded.Root()->GetChildCount(), 2);
+}
+
+// The security area's filler of a database file is random; the rest of an
+// engine file is determined by its content.
+QByteArray WithoutRandomFiller(QByteArray bytes)
+{
+    constexpr int kFillerPos = 2317 + 71;
+    constexpr int kFillerSize = 256;
+    if (bytes.size() >= kFillerPos + kFillerSize)
+        bytes.replace(kFillerPos, kFillerSize, QByteArray(kFillerSize, '\0'));
+    return bytes;
+}
+
+TEST_F(FileDBTest, ASmallProjectFileHasTheBytesOfItsFormat)
+{
+    TFileDB db;
+    db.Root()->SetRegionName("All");
+    TWindowItem *window =
+        db.Root()->Content()->AddNewScript()->AddNewProgram("P")->AddNewWindow({0, 0, 64, 32}, TWindowItem::kAllKinds);
+    TPlayItem *play = window->AddNewPlay();
+    play->SetPlayItemType(16);
+    play->SetCaption(QString::fromUtf8("T\xc3\xabxt"));
+    play->SetInternalText("hello hello hello");
+    const QString name = Path("small.dsc");
+    db.ReplaceFile(name);
+
+    const QByteArray actual = WithoutRandomFiller(ReadBytes(name));
+    const QByteArray expected = ReadBytes(testsupport::FixturesDir() + "/model/small_project.dsc");
+    ASSERT_EQ(actual.size(), expected.size());
+    qsizetype first = 0;
+    while (first < actual.size() && actual[first] == expected[first])
+        ++first;
+    EXPECT_EQ(first, actual.size()) << "first differing byte at offset " << first;
+}
+
+TEST_F(FileDBTest, AReplacedFileKeepsItsPermissions)
+{
+    const QString name = Path("shared.dsc");
+    TFileDB db;
+    db.ReplaceFile(name);
+    ASSERT_TRUE(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    db.ReplaceFile(name);
+    EXPECT_EQ(QFile::permissions(name) & QFileDevice::Permissions(0x7077), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
 }
 
 }  // namespace
