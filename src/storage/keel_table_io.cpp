@@ -199,29 +199,32 @@ void TKeelTableIO::ReadFieldData(std::int32_t dataPosition, std::int32_t field, 
     value.push_back(0);
 }
 
-const std::vector<std::uint8_t> &TKeelTableIO::StoredKeyValue(std::int32_t dataPosition, std::int32_t field)
+const std::vector<std::uint8_t> &TKeelTableIO::StoredKeyValue(const TRecordListItem &item, std::int32_t field)
 {
-    const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(dataPosition)) << 8) |
-                              static_cast<std::uint8_t>(field);
     if (IsBlobFieldType(fieldDefs_.Items(field).FieldType)) {
-        ReadFieldData(dataPosition, field, blobKey_);
+        ReadFieldData(item.DataPosition, field, blobKey_);
         return blobKey_;
     }
-    auto found = keyCache_.find(key);
-    if (found != keyCache_.end())
-        return found->second;
-    if (keyCache_.size() >= kKeyCacheLimit)
-        keyCache_.clear();
-    std::vector<std::uint8_t> value;
-    ReadFieldData(dataPosition, field, value);
-    return keyCache_.emplace(key, std::move(value)).first->second;
+    if (keyCache_.size() < static_cast<std::size_t>(fieldDefs_.Count()))
+        keyCache_.resize(static_cast<std::size_t>(fieldDefs_.Count()));
+    auto &column = keyCache_[static_cast<std::size_t>(field)];
+    const auto number = static_cast<std::size_t>(item.RecordNumber);
+    if (column.size() <= number)
+        column.resize(std::max(number + 1, recordTab_.size()));
+    TKeyValue &value = column[number];
+    if (!value.Loaded || value.DataPosition != item.DataPosition) {
+        ReadFieldData(item.DataPosition, field, value.Bytes);
+        value.DataPosition = item.DataPosition;
+        value.Loaded = true;
+    }
+    return value.Bytes;
 }
 
-void TKeelTableIO::ForgetKeyValues(std::int32_t dataPosition)
+void TKeelTableIO::ForgetKeyValues(std::int32_t recordNumber)
 {
-    for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f)
-        keyCache_.erase((static_cast<std::uint64_t>(static_cast<std::uint32_t>(dataPosition)) << 8) |
-                        static_cast<std::uint8_t>(f));
+    for (auto &column : keyCache_)
+        if (static_cast<std::size_t>(recordNumber) < column.size())
+            column[static_cast<std::size_t>(recordNumber)].Loaded = false;
 }
 
 std::int32_t TKeelTableIO::CompareKeyValue(const TFieldBufferItem &key, const std::vector<std::uint8_t> &stored,
@@ -268,7 +271,7 @@ std::int32_t TKeelTableIO::CompareKey(const TFieldBuffers &buffers, const TRecor
     const std::int32_t used = fieldCount > 0 ? std::min(fieldCount, keyFields) : keyFields;
     for (std::int32_t i = 0; i < used; ++i) {
         const std::int32_t field = index.FieldIdxes[static_cast<std::size_t>(i)];
-        const std::vector<std::uint8_t> &stored = StoredKeyValue(item.DataPosition, field);
+        const std::vector<std::uint8_t> &stored = StoredKeyValue(item, field);
         std::int32_t result = CompareKeyValue(buffers.Items(field), stored, fieldDefs_.Items(field).FieldType,
                                               (index.Options & tiCaseInsensitive) != 0, partial);
         if (result != 0)
@@ -686,7 +689,7 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
                 EncodeField(item, f, fixedPart.data());
             }
         }
-        ForgetKeyValues(dataPosition);
+        ForgetKeyValues(recordNumber);
         fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
 
         for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {

@@ -29,7 +29,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace storage {
@@ -113,7 +112,7 @@ public:
     // The decoded stored value of one key field of a record, kept for later
     // probes; values written by this object are forgotten when they change,
     // and all are forgotten whenever the lists are reloaded.
-    const std::vector<std::uint8_t> &StoredKeyValue(std::int32_t dataPosition, std::int32_t field);
+    const std::vector<std::uint8_t> &StoredKeyValue(const TRecordListItem &item, std::int32_t field);
     // The decoded stored value of one field of the record at DataPosition,
     // zero-terminated (for text comparisons).
     void ReadFieldData(std::int32_t dataPosition, std::int32_t field, std::vector<std::uint8_t> &value);
@@ -131,7 +130,7 @@ private:
                                               const TFieldBuffers &newValues);
     // After a write that failed part way: the lists again as the file holds them.
     void ReloadAfterFailure();
-    void ForgetKeyValues(std::int32_t dataPosition);
+    void ForgetKeyValues(std::int32_t recordNumber);
     struct TSearchResult {
         bool Done = false;
         std::int32_t Position = -1;
@@ -176,8 +175,13 @@ private:
     std::vector<std::vector<std::int32_t>> indexBlocks_;
     std::vector<std::vector<std::int32_t>> links_;
     std::vector<TRecordList> lists_;
-    static constexpr std::size_t kKeyCacheLimit = 1u << 20;
-    std::unordered_map<std::uint64_t, std::vector<std::uint8_t>> keyCache_;
+    // Decoded key values per field, by record number.
+    struct TKeyValue {
+        std::vector<std::uint8_t> Bytes;
+        std::int32_t DataPosition = 0;
+        bool Loaded = false;
+    };
+    std::vector<std::vector<TKeyValue>> keyCache_;
     std::vector<std::uint8_t> blobKey_;
     TExprNodes compareNodes_{nullptr};
     TExprNode *keyNode_ = nullptr;
