@@ -42,7 +42,7 @@ void ClickButton(QWidget *box, const QString &caption)
     ADD_FAILURE() << "no button " << caption.toStdString();
 }
 
-TEST(FileOpenUtilityDialogs, FiltersAndSuffixComeFromTheDesignsForms)
+TEST(FileOpenUtilityDialogs, FiltersAndSuffixTakeQtsForm)
 {
     EXPECT_EQ(TFileOpenUtilityDialogs::NameFilters("Script File (*.dsc)|*.dsc|All Files (*.*)|*.*||"),
               (QStringList{"Script File (*.dsc)", "All Files (*.*)"}));
