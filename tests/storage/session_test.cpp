@@ -2,6 +2,7 @@
 
 #include "storage/algo/database_error.h"
 #include "storage/database.h"
+#include "storage/database_client.h"
 #include "storage/session_list.h"
 #include "storage/session_owner.h"
 #include "storage/storage_test_support.h"
@@ -106,6 +107,27 @@ TEST(SessionTest, AutoSessionNameNumbersTheSession)
     TKeelSession third(&thirdOwner, "S");
     third.SetAutoSessionName(true);
     EXPECT_EQ(third.SessionName(), "S_1") << "the freed number is taken again";
+}
+
+// A data set of an owner, as far as session names go.
+class NamedDataSet : public TKeelDatabaseClient {
+public:
+    void Disconnect() override {}
+    void SetMediumType(TKeelDBMediumType) override {}
+    TKeelDBMediumType GetMediumType() const override { return mtDisk; }
+    void RefreshAfterCompact() override {}
+    void SetSessionName(const std::string &name) override { SessionName = name; }
+    std::string SessionName;
+};
+
+TEST(SessionTest, AutoSessionNameNamesTheDataSetsOfItsOwner)
+{
+    TKeelComponentOwner owner;
+    NamedDataSet dataSet;
+    owner.DataSetComponents.push_back(&dataSet);
+    TKeelSession session(&owner, "Reports");
+    session.SetAutoSessionName(true);
+    EXPECT_EQ(dataSet.SessionName, session.SessionName());
 }
 
 TEST(SessionTest, AutoSessionNameNeedsTheOnlySessionOfItsOwner)
