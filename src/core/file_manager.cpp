@@ -209,6 +209,15 @@ bool TFileManager::TryOpen(const QString &fileName)
     }
 }
 
+bool TFileManager::IsReadable(const QString &fileName)
+{
+    try {
+        return model::TFileDB::IsSupportedVersion(fileName);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 void TFileManager::CreateDefaultFile(const QString &fileName)
 {
     DoBeforeChange();
@@ -234,15 +243,15 @@ void TFileManager::OpenStartupFile(const QStringList &arguments)
     const QString defaultFile = scriptsPath + QStringLiteral("default.dsc");
     if (!QFileInfo::exists(defaultFile)) {
         CreateDefaultFile(defaultFile);
-    } else if (!model::TFileDB::IsSupportedVersion(defaultFile)) {
+    } else if (!IsReadable(defaultFile)) {
         // Kept for the user rather than deleted: it may be the only copy of
-        // a project made by another version.
+        // a project made by another version, or one a repair can save.
         const QString aside = defaultFile + QStringLiteral(".bak");
         QFile::remove(aside);
         if (!QFile::rename(defaultFile, aside))
             throw TFileManagerError(QStringLiteral("Can not rename \"%1\" to \"%2\".").arg(defaultFile, aside));
         if (LogManager)
-            LogManager->WriteLog(QStringLiteral("\"%1\" is of a format this version cannot open; renamed to \"%2\".")
+            LogManager->WriteLog(QStringLiteral("\"%1\" cannot be opened by this version; renamed to \"%2\".")
                                      .arg(defaultFile, aside));
         CreateDefaultFile(defaultFile);
     }

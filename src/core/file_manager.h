@@ -68,8 +68,8 @@ public:
     // Opens the file after "-open" in `arguments` (the command line without
     // the program), else the first recent project, else "default.dsc" in
     // the data folder's "scripts/", which is made with the default content
-    // when it is missing or of a format older than this version reads (an
-    // old one is first renamed to "default.dsc.bak"). Broken or missing
+    // when it is missing or cannot be read by this version (such a file is
+    // first renamed to "default.dsc.bak", never deleted). Broken or missing
     // files named on the command line or in the recent list are passed over
     // silently; failures with the default project raise.
     void OpenStartupFile(const QStringList &arguments);
@@ -98,6 +98,9 @@ private:
     bool HandleClose();
     void HandleFileChange();
     bool TryOpen(const QString &fileName);
+    // A file of a format this version reads; false also for one the
+    // storage engine cannot open at all.
+    static bool IsReadable(const QString &fileName);
     void CreateDefaultFile(const QString &fileName);
     void RememberFile(const QString &fileName);
     bool Finish(bool result);

@@ -3,6 +3,7 @@
 #include "core/file_manager.h"
 
 #include "core/app_data_utility.h"
+#include "core/log_manager.h"
 #include "model/file_db.h"
 #include "storage/database.h"
 
@@ -103,23 +104,53 @@ TEST_F(FileManagerTest, TheFileAfterOpenWinsOverTheRecentList)
     EXPECT_EQ(manager_->FileDB().Root()->RegionName(), "Named");
 }
 
-TEST_F(FileManagerTest, ADefaultProjectOfAnUnreadableFormatIsRenamedAsideAndMadeAgain)
+// An unreadable default project: an old format tag, or bytes the storage
+// engine cannot open at all.
+class FileManagerUnreadableDefault : public FileManagerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FileManagerUnreadableDefault, IsRenamedAsideWithALogLineAndMadeAgain)
 {
     ASSERT_TRUE(QDir().mkpath(scripts_));
     const QString defaultFile = scripts_ + "default.dsc";
-    TFileDB::CreateEmptyFile(defaultFile);
-    {
+    if (GetParam()) {
+        TFileDB::CreateEmptyFile(defaultFile);
         storage::TKeelDatabase database;
         database.SetDatabaseName(defaultFile.toStdString());
         ASSERT_TRUE(database.SetComments("150101"));
+    } else {
+        QFile file(defaultFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(5000, 'x'));
     }
+    QFile original(defaultFile);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    core::TLogManager log;
+    log.Load();
+    struct LogScope {
+        explicit LogScope(core::TLogManager *log) { core::LogManager = log; }
+        ~LogScope() { core::LogManager = nullptr; }
+    } scope(&log);
     manager_->OpenStartupFile(QStringList{});
+
     EXPECT_TRUE(TFileDB::IsCurrentVersion(defaultFile));
-    ASSERT_TRUE(QFileInfo::exists(defaultFile + ".bak"));
-    EXPECT_FALSE(TFileDB::IsSupportedVersion(defaultFile + ".bak"));
     EXPECT_EQ(manager_->GetFileName(), defaultFile);
     EXPECT_EQ(manager_->FileDB().Root()->Content()->GetScriptCount(), 1);
+    QFile aside(defaultFile + ".bak");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), before);
+    QFile logFile(log.LogFileName(QDateTime::currentDateTime()));
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(logFile.readAll().contains("default.dsc.bak"));
+    EXPECT_TRUE(prompts_.asked.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, FileManagerUnreadableDefault, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "OlderFormat" : "NotADatabase");
+                         });
 
 TEST_F(FileManagerTest, EditingMarksTheProjectModifiedOnceUntilTheNextSave)
 {
