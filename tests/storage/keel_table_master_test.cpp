@@ -98,6 +98,17 @@ TEST_F(MasterDetailTest, RangeSwitchesAFilterOff)
     EXPECT_EQ(Items(), (std::vector<std::string>{"ink", "pad"}));
 }
 
+TEST_F(MasterDetailTest, FilterOffOnADetailShowsTheWholeIndexUntilRefresh)
+{
+    Lines.SetFilter("[Item] = 'pad'");
+    Lines.SetFiltered(true);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"pad"}));
+    Lines.SetFiltered(false);
+    EXPECT_EQ(Lines.RecordCount(), 4);
+    Lines.Refresh();
+    EXPECT_EQ(Items(), (std::vector<std::string>{"ink", "pad"}));
+}
+
 TEST_F(MasterDetailTest, RemovingTheMasterShowsEveryRecord)
 {
     Lines.SetMasterSource(nullptr);
