@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "core/config_manager.h"
+#include "core/file_manager.h"
 #include "core/file_md5_manager.h"
 #include "core/log_manager.h"
 #include "core/ui/message_box.h"
@@ -38,6 +39,7 @@ void TDorunEditorAppLoader::CreateManagers()
 {
     CreateManager(core::LogManager);
     CreateManager(core::ConfigManager);
+    CreateManager(core::FileManager);
     CreateManager(core::FileMD5Manager);
     CreateManager(render::FileConvertManager);
 }

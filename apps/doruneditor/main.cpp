@@ -5,6 +5,7 @@
 
 #include "core/app_data_utility.h"
 #include "core/log_manager.h"
+#include "core/ui/file_open_utility_dialogs.h"
 #include "core/ui/dorun_application.h"
 #include "dorun_editor_app_loader.h"
 
@@ -20,6 +21,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The life cycle's questions and file dialogs are the editor's own windows.
+    core::TFileOpenUtilityDialogs prompts;
+    core::FileOpenUtilityPrompts = &prompts;
+
     auto loader = std::make_unique<TDorunEditorAppLoader>();
     core::AppLoader = loader.get();
     const bool loaded = loader->Load();
@@ -27,5 +32,6 @@ int main(int argc, char **argv)
         core::LogManager->WriteLog("DorunEditor started");
     core::AppLoader = nullptr;
     loader.reset();
+    core::FileOpenUtilityPrompts = nullptr;
     return loaded ? 0 : 1;
 }
