@@ -106,8 +106,12 @@ QString ReadPlainText(const QString &fileName)
 bool TMainProcessor::Convert(const QString &sourceFile, const QString &targetFile)
 {
     try {
-        if (!QFileInfo(sourceFile).isFile())
+        const QFileInfo source(sourceFile);
+        if (!source.isFile())
             throw EConvertError("File not exists.");
+        // A file of no bytes is no picture, video or document of any kind.
+        if (source.size() == 0)
+            throw EConvertError("File is empty.");
         (this->*ConversionFor(ExtensionOf(sourceFile)))(sourceFile);
         SaveBitmapFile(bitmap_, targetFile);
         return true;

@@ -13,8 +13,8 @@
 //                               sheet's picture (LibreOffice) on white
 //   anything else, also none    a frame 3 s into the video, fitted as a picture
 //
-// Convert answers false on every failure and writes nothing then; it reports
-// nothing. Documents are drawn with fonts, so the process needs a
+// A missing or empty (zero-byte) source fails. Convert answers false on every
+// failure and writes nothing then; it reports nothing. Documents are drawn with fonts, so the process needs a
 // QGuiApplication; temporary files of the office conversions go to the data
 // folder (AppDataUtility must exist) under new GUID names and are deleted
 // again in every case.

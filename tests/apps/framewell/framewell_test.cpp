@@ -102,7 +102,8 @@ protected:
             ASSERT_TRUE(QFile::copy(testsupport::FixturesDir() + "/framewell/" + name, Source(name)));
         WriteFile(Source("empty.png"), "");
         WriteFile(Source("empty.mp4"), "");
-        WriteFile(Source("empty.jpg"), "");
+        for (const char *name : {"empty.jpg", "empty.txt", "empty.rtf", "empty.doc", "empty.xls", "empty"})
+            WriteFile(Source(name), "");
         QByteArray noise(4096, '\0');
         for (int i = 0; i < noise.size(); ++i)
             noise[i] = char((i * 7919 + 13) % 251);
@@ -235,7 +236,8 @@ TEST_P(FailsTest, ExitsWithOneAndWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, FailsTest,
-                         testing::Values("missing.mp4", "missing.png", "empty.png", "empty.jpg", "empty.mp4",
+                         testing::Values("missing.mp4", "missing.png", "empty.png", "empty.jpg", "empty.mp4", "empty.txt",
+                                         "empty.rtf", "empty.doc", "empty.xls", "empty",
                                          "damaged.jpg", "damaged.png", "damaged.mp4", "sound.wav", "folder.mp4"));
 
 TEST_F(FramewellTest, FewerThanTwoArgumentsWriteTheBannerAndExitWithOne)
