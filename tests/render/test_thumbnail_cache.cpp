@@ -253,6 +253,21 @@ TEST_F(ThumbnailCacheTest, MissingSourceNeverStartsTheConverter)
     EXPECT_EQ(Starts(), QStringList{Path("movie.mp4")});
 }
 
+TEST_F(ThumbnailCacheTest, ConverterThatCannotStartLosesOnlyThatThumbnail)
+{
+    Loader();
+    loader_->SetConverter(Path("no-such-converter"), 1000);
+    QImage bitmap;
+    loader_->GetThumbnail(ItemTag(0), Path("movie.mp4"), bitmap);
+    loader_->GetThumbnail(ItemTag(1), Path("other.mp4"), bitmap);
+    loader_->Flush();
+    // The worker takes the second request once the first one failed.
+    ASSERT_TRUE(WaitFor([&] { return loader_->QueuedCount() == 0; }));
+    loader_.reset();
+    EXPECT_TRUE(loaded_.empty());
+    EXPECT_EQ(manager_->Count(), 0);
+}
+
 TEST_F(ThumbnailCacheTest, DestroyingLoaderEndsRunningConverter)
 {
     Loader();
