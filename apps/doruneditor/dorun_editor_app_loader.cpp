@@ -11,6 +11,7 @@
 #include "core/ui/splash_form.h"
 #include "platform/exception.h"
 #include "render/file_convert_manager.h"
+#include "render/thumbnail_cache_manager.h"
 
 TDorunEditorAppLoader::TDorunEditorAppLoader() = default;
 
@@ -40,6 +41,7 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager(core::LogManager);
     CreateManager(core::ConfigManager);
     CreateManager(core::FileManager);
+    CreateManager(render::ThumbnailCacheManager);
     CreateManager(core::FileMD5Manager);
     CreateManager(render::FileConvertManager);
 }
