@@ -1,0 +1,149 @@
+#include "workspace/templates/window_template.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+#include "model/model_errors.h"
+#include "model/value_text.h"
+#include "workspace/templates/window_template_errors.h"
+
+namespace workspace {
+
+namespace {
+
+const QString kRootName = QStringLiteral("windows");
+const QString kWindowName = QStringLiteral("window");
+const QString kOrientationName = QStringLiteral("screenorientation");
+
+// The orientation codes and their attribute values, by code.
+const int kOrientationDegrees[] = {0, 90, 270};
+
+// An attribute read as the original platform converts a variant to an
+// integer: a missing attribute is a null variant, which has no integer value.
+int IntegerAttribute(const QDomElement &element, const QString &name)
+{
+    if (!element.hasAttribute(name))
+        throw model::EConvertError(QStringLiteral("Could not convert variant of type (Null) into type (Integer)"));
+    return model::StrToInt(element.attribute(name));
+}
+
+std::uint8_t OrientationFromDegrees(const QDomElement &root)
+{
+    if (!root.hasAttribute(kOrientationName))
+        return 0;
+    const int degrees = IntegerAttribute(root, kOrientationName);
+    for (std::uint8_t code = 0; code < std::size(kOrientationDegrees); ++code) {
+        if (kOrientationDegrees[code] == degrees)
+            return code;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void TWindowTemplate::Clear()
+{
+    windows_.clear();
+}
+
+int TWindowTemplate::GetCount() const
+{
+    return static_cast<int>(windows_.size());
+}
+
+void TWindowTemplate::GetWindow(int Index, TWindowTemplateItem &Item) const
+{
+    if (Index < 0 || Index >= GetCount())
+        throw model::EListError(QStringLiteral("List index out of bounds (%1)").arg(Index));
+    Item = windows_[static_cast<std::size_t>(Index)];
+}
+
+void TWindowTemplate::AddWindow(const TWindowTemplateItem &Item)
+{
+    windows_.push_back(Item);
+}
+
+void TWindowTemplate::LoadFromFile(const QString &FileName)
+{
+    Clear();
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ETemplateFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, file.errorString()));
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(&file, &message, &line, &column))
+        throw ETemplateXmlError(QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column));
+
+    QDomElement root;
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isElement() && node.nodeName() == kRootName) {
+            root = node.toElement();
+            break;
+        }
+    }
+    if (root.isNull())
+        throw ETemplateFormatError(QStringLiteral("Xml file format not correct."));
+
+    ScreenWidth = IntegerAttribute(root, QStringLiteral("screenwidth"));
+    ScreenHeight = IntegerAttribute(root, QStringLiteral("screenheight"));
+    ScreenOrientation = OrientationFromDegrees(root);
+    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        TWindowTemplateItem item;
+        item.Left = IntegerAttribute(child, QStringLiteral("left"));
+        item.Top = IntegerAttribute(child, QStringLiteral("top"));
+        item.Right = IntegerAttribute(child, QStringLiteral("right"));
+        item.Bottom = IntegerAttribute(child, QStringLiteral("bottom"));
+        item.FilterType = IntegerAttribute(child, QStringLiteral("filtertype"));
+        AddWindow(item);
+    }
+}
+
+void TWindowTemplate::SaveToFile(const QString &FileName) const
+{
+    // Written beside the old file and moved over it only when complete, so a
+    // failed write keeps the earlier template.
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw ETemplateFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(FileName, file.errorString()));
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    writer.writeStartDocument(QStringLiteral("1.0"));
+    writer.writeStartElement(kRootName);
+    writer.writeAttribute(QStringLiteral("screenwidth"), QString::number(ScreenWidth));
+    writer.writeAttribute(QStringLiteral("screenheight"), QString::number(ScreenHeight));
+    if (ScreenOrientation < std::size(kOrientationDegrees))
+        writer.writeAttribute(kOrientationName, QString::number(kOrientationDegrees[ScreenOrientation]));
+    for (const TWindowTemplateItem &item : windows_) {
+        writer.writeEmptyElement(kWindowName);
+        writer.writeAttribute(QStringLiteral("left"), QString::number(item.Left));
+        writer.writeAttribute(QStringLiteral("top"), QString::number(item.Top));
+        writer.writeAttribute(QStringLiteral("right"), QString::number(item.Right));
+        writer.writeAttribute(QStringLiteral("bottom"), QString::number(item.Bottom));
+        writer.writeAttribute(QStringLiteral("filtertype"), QString::number(item.FilterType));
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    if (writer.hasError() || !file.commit())
+        throw ETemplateFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(FileName, file.errorString()));
+}
+
+QString TWindowTemplate::GetOrientationText() const
+{
+    switch (ScreenOrientation) {
+    case 0:
+        return QStringLiteral("NORMAL");
+    case 1:
+        return QStringLiteral("90");
+    case 2:
+        return QStringLiteral("270");
+    default:
+        return QString();
+    }
+}
+
+}  // namespace workspace
