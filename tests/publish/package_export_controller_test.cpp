@@ -239,7 +239,8 @@ TEST_F(PackageExportControllerTest, VolumeFailingAfterAnotherWasWrittenLeavesThe
 TEST_F(PackageExportControllerTest, UnknownPlayItemIsReportedAndRaised)
 {
     model::TProgramItem *program = project_.Root()->Content()->AddNewScript()->AddNewProgram("P");
-    AddPlay(*AddWindow(*program, 0, 0, 10, 10, false, false), "Clip", "http://127.0.0.1/a");
+    // Code 2 names no kind.
+    AddPlay(*AddWindow(*program, 0, 0, 10, 10, false, false), "Clip", "http://127.0.0.1/a")->SetPlayItemType(2);
     TPackageExportController controller(parameter_);
     QStringList messages;
     controller.OnMessage = [&](TPackageExportController *, const QString &text, bool succeeded) {

@@ -197,10 +197,10 @@ TEST_F(PackageScriptWriterTest, PlayItemOfAKindWithoutWriterStopsTheExport)
     }
 }
 
-TEST_F(PackageScriptWriterTest, StandardTableHasNoWriterYetForAnyKind)
+TEST_F(PackageScriptWriterTest, StandardTableHasNoWriterForCodesThatNameNoKind)
 {
-    EXPECT_THROW(publish::TPlayItemWriterTable::Standard().Find(1), publish::EUnknownPlayItem);
-    EXPECT_THROW(publish::TPlayItemWriterTable::Standard().Find(kTestKind), publish::EUnknownPlayItem);
+    for (const int code : {0, 2, 9, 255})
+        EXPECT_THROW(publish::TPlayItemWriterTable::Standard().Find(code), publish::EUnknownPlayItem) << code;
 }
 
 TEST_F(PackageScriptWriterTest, RelatedPlayIndexNamingNoWindowStopsTheExport)
