@@ -133,6 +133,28 @@ TEST_F(PackageExportControllerTest, PackageOpensWithThePasswordAndHoldsEveryMemb
     EXPECT_EQ(FilesIn(out_), QStringList({"show.package"}));
 }
 
+TEST_F(PackageExportControllerTest, ProjectReadFromItsFileExportsTheSameScripts)
+{
+    FillProject(*project_.Root(), media_);
+    const QString projectFile = work_.path() + "/show.dsc";
+    model::TFileDB::CreateEmptyFile(projectFile);
+    project_.SaveToFile(projectFile);
+    model::TFileDB loaded;
+    loaded.LoadFromFile(projectFile);
+
+    const auto scripts = [&](model::TFileDB &project, const QString &name) {
+        auto controller = MakeController();
+        controller->ExportPackage("Show", project, {}, out_ + "/" + name);
+        QList<QByteArray> lines = ReadFile(Extracted(out_ + "/" + name, name) + "/script_R.xml").split('\n');
+        // The creation date is the only line that may differ.
+        lines.removeAt(2);
+        return lines;
+    };
+    const QList<QByteArray> fromFile = scripts(loaded, "loaded.package");
+    EXPECT_GT(fromFile.size(), 100);
+    EXPECT_EQ(fromFile, scripts(project_, "memory.package"));
+}
+
 TEST_F(PackageExportControllerTest, ProjectWithoutSchedulesStillHasFiveMembers)
 {
     auto controller = MakeController();
