@@ -157,11 +157,15 @@ TEST_F(PackageExportControllerTest, ProjectReadFromItsFileExportsTheSameScripts)
 
 TEST_F(PackageExportControllerTest, ProjectWithoutSchedulesStillHasFiveMembers)
 {
+    parameter_.VerificationCode.clear();
     auto controller = MakeController();
     const QString target = out_ + "/empty.package";
     controller->ExportPackage("Empty", project_, {}, target);
-    EXPECT_EQ(FilesIn(Extracted(target, "empty")),
+    const QString folder = Extracted(target, "empty");
+    EXPECT_EQ(FilesIn(folder),
               QStringList({"contenttype.xml", "screentype.xml", "script.dsc", "script_.xml", "verification.xml"}));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/verification.xml"));
+    EXPECT_EQ(QFileInfo(folder + "/verification.xml").size(), 0);
 }
 
 TEST_F(PackageExportControllerTest, ExcludedMediaStaysOutOfThePackage)
