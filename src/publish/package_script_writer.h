@@ -38,6 +38,7 @@
 // and the play-item writers belong to its caller.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -75,6 +76,9 @@ public:
     std::function<void(int Percent)> OnProgress;
     // The clock of the creation-date comment (a date-time day count).
     std::function<double()> Now;
+    // Results of conversions an export makes only once, under keys the
+    // converting kind writer chooses (a video re-encoded at one size).
+    QHash<QString, QString> ConvertedFiles;
 
     // Checks the codes of Region's tree, then writes the script of Region and
     // of every region below it, in pre-order. Name is every script's caption.

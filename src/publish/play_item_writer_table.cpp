@@ -1,6 +1,7 @@
 #include "publish/play_item_writer_table.h"
 
 #include "publish/package_export_errors.h"
+#include "publish/standard_play_item_writers.h"
 
 namespace publish {
 
@@ -19,9 +20,11 @@ const TPlayItemWriter &TPlayItemWriterTable::Find(std::uint8_t Code) const
 
 const TPlayItemWriterTable &TPlayItemWriterTable::Standard()
 {
-    // No kind has a writer of its own yet, so every play item stops an
-    // export with "Unknown play item.".
-    static const TPlayItemWriterTable table;
+    static const TPlayItemWriterTable table = [] {
+        TPlayItemWriterTable writers;
+        AddStandardPlayItemWriters(writers);
+        return writers;
+    }();
     return table;
 }
 

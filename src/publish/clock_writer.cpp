@@ -1,0 +1,75 @@
+#include "publish/clock_writer.h"
+
+#include "model/play_item.h"
+#include "publish/play_item_attributes.h"
+#include "publish/settings_text.h"
+
+namespace publish {
+
+namespace {
+
+constexpr int kWhite = 16777215;
+
+void WriteAnalogue(TPlayItemAttributes &a, const TSettingsText &s)
+{
+    const QString section = QStringLiteral("ANALOG");
+    a.Line({{"style", "analog"}});
+    a.Line({s.Color("graduationcolor", section, "GraduationColor", kWhite)});
+    a.Line({s.Color("hourneedlecolor", section, "HourNeedleColor", 150),
+            s.Color("minuteneedlecolor", section, "MinuteNeedleColor", 200),
+            s.Bool("showsecondneedle", section, "ShowSecondNeedle", false),
+            s.Color("secondneedlecolor", section, "SecondNeedleColor", 255)});
+    for (const QString &text : {QStringLiteral("text1"), QStringLiteral("text2")}) {
+        const QString key = QLatin1String("T") + text.mid(1);
+        a.Line({s.Text(text + "text", section, key + "Text"),
+                s.Text(text + "fontname", section, key + "FontName", "Arial"),
+                s.Integer(text + "fontsize", section, key + "FontSize", 12),
+                s.Bool(text + "fontbold", section, key + "FontBold", false),
+                s.Bool(text + "fontitalic", section, key + "FontItalic", false),
+                s.Color(text + "fontcolor", section, key + "FontColor", kWhite)});
+    }
+}
+
+void WriteText(TPlayItemAttributes &a, const TSettingsText &s)
+{
+    const QString section = QStringLiteral("TEXT");
+    a.Line({{"style", "text"}});
+    a.Line({s.Text("formattext", section, "Text", "%day%/%month%/%year% %week% %hour%:%minute% %ap%")});
+    a.Line({s.Text("fontname", section, "FontName", "Arial"), s.Integer("fontsize", section, "FontSize", 28),
+            s.Color("textcolor", section, "FontColor", kWhite)});
+    if (s.Ini().ReadBool(section, "ShowOutline", true))
+        a.Line({{"showoutline", "true"}, s.Color("outlinecolor", section, "OutlineColor", 65280)});
+    else
+        a.Line({{"showoutline", "false"}});
+}
+
+void WriteBackground(TPlayItemAttributes &a, const TSettingsText &s, const QString &section)
+{
+    switch (s.Ini().ReadInteger(section, "BackgroundMode", 0) & 0xFF) {
+    case 0:
+        a.Line({{"backgroundmode", "color"}, s.Color("backgroundcolor", section, "BackgroundColor", 0)});
+        break;
+    case 1:
+        a.Line(a.PictureLine(s.Ini().ReadString(section, "BackgroundImage", QString())));
+        break;
+    }
+}
+
+}  // namespace
+
+void TClockWriter::WriteAttributes(TPlayItemAttributes &a) const
+{
+    const TSettingsText settings(a.Item.InternalText());
+    a.Line(a.Head());
+    a.Line({{"staytime", a.Item.StayTime()}});
+    if (a.Item.MoveSpeed() == 1) {
+        WriteAnalogue(a, settings);
+        WriteBackground(a, settings, QStringLiteral("ANALOG"));
+    } else {
+        WriteText(a, settings);
+        WriteBackground(a, settings, QStringLiteral("TEXT"));
+    }
+    a.Line(a.Antialiasing());
+}
+
+}  // namespace publish

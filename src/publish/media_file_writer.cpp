@@ -1,0 +1,16 @@
+#include "publish/media_file_writer.h"
+
+#include "model/play_item.h"
+#include "publish/play_item_attributes.h"
+
+namespace publish {
+
+void TMediaFileWriter::WriteAttributes(TPlayItemAttributes &a) const
+{
+    a.Line(a.Head());
+    a.Line(a.File());
+    a.Line(a.Aspect());
+    a.Line(a.PlayTime());
+}
+
+}  // namespace publish

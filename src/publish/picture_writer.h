@@ -1,0 +1,15 @@
+// Lines of a picture (kind 10): head; file; "entryeffect" (EntryEffect 0 to
+// 23); "entryspeed"; "scaletype" (AspectRatio 0 to 2); "staytime"; orientation.
+#pragma once
+
+#include "publish/play_item_writer.h"
+
+namespace publish {
+
+class TPictureWriter : public TPlayItemWriter {
+public:
+    QString TypeName() const override { return QStringLiteral("imagefile"); }
+    void WriteAttributes(TPlayItemAttributes &Attributes) const override;
+};
+
+}  // namespace publish

@@ -1,0 +1,16 @@
+// Lines of a subtitle text file (kind 20): head; the text member as for text
+// files; font; outline; one movement line by MoveDirection; "displaylinenumber"
+// (EntrySpeed); play time; background, two colours; orientation; antialiasing.
+#pragma once
+
+#include "publish/play_item_writer.h"
+
+namespace publish {
+
+class TSubtitleTextFileWriter : public TPlayItemWriter {
+public:
+    QString TypeName() const override { return QStringLiteral("subtitletextfile"); }
+    void WriteAttributes(TPlayItemAttributes &Attributes) const override;
+};
+
+}  // namespace publish

@@ -1,0 +1,92 @@
+#include "publish/text_media_converter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/md5_digest.h"
+#include "core/temporary_file_list.h"
+#include "model/play_item.h"
+#include "publish/file_info_list.h"
+#include "publish/media_convert_errors.h"
+#include "publish/package_member_file.h"
+#include "publish/package_script_writer.h"
+#include "publish/play_item_attributes.h"
+
+namespace publish {
+
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
+
+}  // namespace
+
+QByteArray TTextMediaConverter::ToUtf8WithBom(const QByteArray &Content)
+{
+    if (Content.size() >= 2 && Content[0] == '\xFF' && Content[1] == '\xFE') {
+        // Whole UTF-16 units only; the text ends at the first zero unit.
+        const qsizetype units = (Content.size() - 2) / 2;
+        const auto *data = reinterpret_cast<const char16_t *>(Content.constData() + 2);
+        QString text;
+        text.reserve(units);
+        for (qsizetype i = 0; i < units; ++i) {
+            const auto *bytes = reinterpret_cast<const uchar *>(data + i);
+            const char16_t unit = char16_t(bytes[0] | (bytes[1] << 8));
+            if (unit == 0)
+                break;
+            text.append(QChar(unit));
+        }
+        return kUtf8Bom + text.toUtf8();
+    }
+    if (Content.startsWith(kUtf8Bom))
+        return Content;
+    return kUtf8Bom + QString::fromUtf8(Content).toUtf8();
+}
+
+QString TTextMediaConverter::ConvertTextFileToUtf8(core::TTemporaryFileList &TemporaryFiles, const QString &Path)
+{
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ETextFileError(file.errorString());
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw ETextFileError(file.errorString());
+    QByteArray bytes = ToUtf8WithBom(content);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QString member = TemporaryFiles.GetStreamDigestFileName(buffer);
+    WritePackageMember(member, bytes);
+    return member;
+}
+
+QString TTextMediaConverter::SaveTextAsUtf8(core::TTemporaryFileList &TemporaryFiles, const QString &Text)
+{
+    const QByteArray bytes = kUtf8Bom + Text.toUtf8();
+    core::TMD5Context digest;
+    digest.Update(bytes.constData(), std::size_t(bytes.size()));
+    const QString member = TemporaryFiles.GetFileName(core::MD5DigestToHex(digest.Final()) + QStringLiteral(".txt"));
+    WritePackageMember(member, bytes);
+    return member;
+}
+
+QString TTextMediaConverter::TextMember(TPlayItemAttributes &Attributes, const QString &StoredText)
+{
+    TPackageScriptWriter &writer = Attributes.Writer;
+    const model::TPlayItem &item = Attributes.Item;
+    if (item.AspectRatio() != 0) {
+        writer.ReportMessage(QStringLiteral("Copying text \"%1\"...").arg(StoredText));
+        const QString member = SaveTextAsUtf8(writer.TemporaryFiles(), StoredText);
+        writer.Files().AddMediaFile(member, 0);
+        return QFileInfo(member).fileName();
+    }
+    const QString &fileName = item.FileName();
+    if (fileName.contains(QLatin1String("://")))
+        return fileName;
+    writer.ReportMessage(QStringLiteral("Copying file \"%1\"...").arg(fileName));
+    const QString member = ConvertTextFileToUtf8(writer.TemporaryFiles(), fileName);
+    if (!writer.ExcludedFiles().contains(fileName, Qt::CaseInsensitive))
+        writer.Files().AddMediaFile(member, 0);
+    return QFileInfo(member).fileName();
+}
+
+}  // namespace publish

@@ -1,0 +1,41 @@
+// The text members of the text kinds (text file, subtitle and multi-line
+// text): a UTF-8 copy, with byte-order mark, of a text file or of a text kept
+// in the project, named by the digest of its bytes in the temporary folder.
+//
+// ConvertTextFileToUtf8 reads UTF-16LE with byte-order mark (up to the first
+// zero character), UTF-8 with byte-order mark (taken as it is) or anything
+// else as the ANSI code page (UTF-8 here); its member has no extension.
+// SaveTextAsUtf8's member ends in ".txt". Both write the member every time;
+// only the registration in the file list happens once.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace core {
+class TTemporaryFileList;
+}
+
+namespace publish {
+
+class TPlayItemAttributes;
+
+class TTextMediaConverter {
+public:
+    // Raises ETextFileError with the file system's message when Path cannot
+    // be read.
+    static QString ConvertTextFileToUtf8(core::TTemporaryFileList &TemporaryFiles, const QString &Path);
+    static QString SaveTextAsUtf8(core::TTemporaryFileList &TemporaryFiles, const QString &Text);
+
+    // The text member of the item: StoredText when the item keeps its text
+    // in the project (AspectRatio not 0), registered whatever the exclusion
+    // list says; else the converted copy of FileName, registered unless
+    // FileName is excluded; else (an address) FileName itself. Returns the
+    // value of "filename" and reports the copy.
+    static QString TextMember(TPlayItemAttributes &Attributes, const QString &StoredText);
+
+    // The UTF-8 bytes, byte-order mark first, of a text file's content.
+    static QByteArray ToUtf8WithBom(const QByteArray &Content);
+};
+
+}  // namespace publish

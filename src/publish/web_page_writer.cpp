@@ -1,0 +1,34 @@
+#include "publish/web_page_writer.h"
+
+#include "model/play_item.h"
+#include "publish/play_item_attributes.h"
+#include <QFileInfo>
+
+#include "publish/file_info_list.h"
+#include "publish/local_web_archive.h"
+#include "publish/package_script_writer.h"
+
+namespace publish {
+
+void TWebPageWriter::WriteAttributes(TPlayItemAttributes &a) const
+{
+    const model::TPlayItem &item = a.Item;
+    a.Line(a.Head());
+    switch (item.AspectRatio()) {
+    case 0:
+        a.Line({{"type", "url"}, {"url", item.FileName()}});
+        break;
+    case 1: {
+        const QStringList files = TLocalWebArchive::ParseFileList(item.InternalText());
+        const QString archive = TLocalWebArchive::ZipLocalWebFiles(a.Writer.TemporaryFiles(), files);
+        a.Line({{"type", "localfile"},
+                {"filename", QFileInfo(archive).fileName()},
+                {"defaultfile", TLocalWebArchive::DefaultFileName(files, item.Orientation())}});
+        a.Writer.Files().AddMediaFile(archive, 0);
+        break;
+    }
+    }
+    a.Line({{"staytime", item.StayTime()}});
+}
+
+}  // namespace publish
