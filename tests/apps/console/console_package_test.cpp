@@ -2,6 +2,7 @@
 // project inside the package that 7za opens.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "console_fixture.h"
 #include "core/date_time_text.h"
@@ -44,22 +45,23 @@ TEST_F(ConsoleTest, BuildsAPackageOfTheTemplateAndTheMedia)
 
     const TRun run = Run({"-windowtemplate", "layout.tpl", "-medialist", "media.txt", "-output", "out/sample.package"});
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
-    EXPECT_TRUE(run.output.startsWith("\n"
-                                      "Preparing file db...\n"
-                                      " Screen Size: 640 X 480\n"
-                                      " Screen Orientation: NORMAL\n"
-                                      " Date: Forever\n"
-                                      " Time: All Day\n"
-                                      "Creating script...\n"
-                                      "Copying file \"media/picture.png\"...\n"))
-        << run.output.toStdString();
-    EXPECT_TRUE(run.output.endsWith("Creating package \"out/sample.package\"...\nFinished.\n"))
-        << run.output.toStdString();
+    EXPECT_EQ(run.output.toStdString(),
+              "\n"
+              "Preparing file db...\n"
+              " Screen Size: 640 X 480\n"
+              " Screen Orientation: NORMAL\n"
+              " Date: Forever\n"
+              " Time: All Day\n"
+              "Creating script...\n"
+              "Copying file \"media/picture.png\"...\n"
+              "Copying file \"media/notes.txt\"...\n"
+              "Creating package \"out/sample.package\"...\n"
+              "Finished.\n");
 
     const QString folder = Extract(Path("out/sample.package"));
     ASSERT_FALSE(folder.isEmpty());
     const QByteArray script = ReadFile(folder + "/script_.xml");
-    EXPECT_TRUE(script.contains("sample")) << script.toStdString();
+    EXPECT_TRUE(script.contains("<script caption=\"sample\" ")) << script.toStdString();
 
     const std::unique_ptr<model::TFileDB> project = LoadProject(folder);
     const model::TRegionItem &region = *project->Root();
@@ -178,6 +180,58 @@ TEST_F(ConsoleTest, MediaListLinesGoToTheirWindows)
     EXPECT_EQ(gif.AspectRatio(), 1);
 }
 
+TEST_F(ConsoleTest, WordDocumentIsConvertedIntoThePackage)
+{
+    WriteTemplate(1);
+    const QString letter = testsupport::FixturesDir() + "/apps/console/letter.doc";
+    WriteFile("media.txt", letter.toUtf8() + "\n");
+    const TRun run = Run({"-windowtemplate", "layout.tpl", "-medialist", "media.txt", "-output", "doc.package"});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("\nCreating script...\nConverting DOC file \"" + letter + "\"...\n"))
+        << run.output.toStdString();
+
+    const QString folder = Extract(Path("doc.package"));
+    ASSERT_FALSE(folder.isEmpty());
+    const std::unique_ptr<model::TFileDB> project = LoadProject(folder);
+    const model::TWindowItem &window =
+        *project->Root()->Content()->GetScript(0)->GetProgram(0)->GetWindow(0);
+    ASSERT_EQ(window.GetPlayCount(), 1);
+    const model::TPlayItem &word = *window.GetPlay(0);
+    EXPECT_EQ(word.PlayItemType(), static_cast<int>(TPlayItemType::MSWordFile));
+    EXPECT_EQ(word.Caption(), "letter");
+    EXPECT_EQ(word.BackgroundColor1(), 12632256);
+    EXPECT_EQ(word.MoveSpeed(), 50);
+}
+
+// The media list has lists for windows 1 to 100 only; further windows of the
+// template stay empty.
+TEST_F(ConsoleTest, TemplateWindowsBeyondTheHundredthGetNoMedia)
+{
+    QByteArray xml = "<windows screenwidth=\"1010\" screenheight=\"10\" screenorientation=\"270\">";
+    for (int i = 0; i < 101; ++i)
+        xml += QStringLiteral("<window left=\"%1\" top=\"0\" right=\"%2\" bottom=\"10\" filtertype=\"1024\"/>")
+                   .arg(i * 10)
+                   .arg(i * 10 + 10)
+                   .toUtf8();
+    WriteFile("wide.tpl", xml + "</windows>");
+    WritePicture("p.png");
+    WriteFile("media.txt", "@100\np.png\n");
+    const TRun run = Run({"-windowtemplate", "wide.tpl", "-medialist", "media.txt", "-output", "wide.package"});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains("\n Screen Size: 1010 X 10\n Screen Orientation: 270\n"))
+        << run.output.toStdString();
+
+    const QString folder = Extract(Path("wide.package"));
+    ASSERT_FALSE(folder.isEmpty());
+    const std::unique_ptr<model::TFileDB> project = LoadProject(folder);
+    EXPECT_EQ(project->Root()->ScreenOrientation(), 2);
+    const model::TProgramItem &program = *project->Root()->Content()->GetScript(0)->GetProgram(0);
+    ASSERT_EQ(program.GetWindowCount(), 101);
+    EXPECT_EQ(program.GetWindow(0)->GetPlayCount(), 0);
+    EXPECT_EQ(Captions(*program.GetWindow(99)), QStringList{"p"});
+    EXPECT_EQ(program.GetWindow(100)->GetPlayCount(), 0);
+}
+
 // The writer reports its own failure as a line, then the program repeats it
 // after "Exception: ".
 TEST_F(ConsoleTest, PackageWriterFailureIsWrittenTwice)
@@ -185,8 +239,9 @@ TEST_F(ConsoleTest, PackageWriterFailureIsWrittenTwice)
     WriteTemplate(1);
     WritePicture("p.png");
     WriteFile("media.txt", "p.png\n");
-    const TRun run = Run({"-windowtemplate", "layout.tpl", "-medialist", "media.txt", "-output",
-                          "missing/folder/o.package"});
+    // A folder where the package should go cannot be replaced by it.
+    ASSERT_TRUE(QDir().mkpath(Path("taken.package")));
+    const TRun run = Run({"-windowtemplate", "layout.tpl", "-medialist", "media.txt", "-output", "taken.package"});
     EXPECT_EQ(run.exitCode, 1);
     QStringList lines = run.output.split('\n');
     ASSERT_GE(lines.size(), 4) << run.output.toStdString();
@@ -196,6 +251,7 @@ TEST_F(ConsoleTest, PackageWriterFailureIsWrittenTwice)
     ASSERT_TRUE(exception.startsWith("Exception: ")) << run.output.toStdString();
     EXPECT_EQ(lines.takeLast(), exception.mid(11));
     EXPECT_TRUE(run.output.contains("Creating script...\n"));
+    EXPECT_TRUE(QFileInfo(Path("taken.package")).isDir());
 }
 
 // The sample of the README, beside the program.
@@ -214,7 +270,11 @@ TEST_F(ConsoleTest, SamplePackagePlaysTheSampleMediaInTheTemplateWindows)
     EXPECT_EQ(Captions(*program.GetWindow(1)), QStringList{"picture"});
     EXPECT_EQ(Captions(*program.GetWindow(2)), QStringList{"welcome"});
     const QByteArray script = ReadFile(folder + "/script_.xml");
-    EXPECT_EQ(script.count("<window "), 3) << script.toStdString();
+    const int video = script.indexOf("playinfotype=\"videofile\" caption=\"clip\"");
+    const int picture = script.indexOf("playinfotype=\"imagefile\" caption=\"picture\"");
+    const int text = script.indexOf("playinfotype=\"textfile\" caption=\"welcome\"");
+    EXPECT_EQ(script.count("<window"), 3) << script.toStdString();
+    EXPECT_TRUE(video > 0 && video < picture && picture < text) << script.toStdString();
 }
 
 }  // namespace
