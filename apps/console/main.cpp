@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <exception>
-#include <memory>
 
 #include "command_line.h"
 #include "console_errors.h"

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
+#include <iterator>
 
 #include "model/model_errors.h"
 #include "model/value_text.h"
