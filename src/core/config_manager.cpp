@@ -114,6 +114,16 @@ QString TConfigManager::SettingsFileName()
     return AppDataUtility->AppDataPath() + QStringLiteral("doruneditor.exe.ini");
 }
 
+QString TConfigManager::CurrentContentPackagePassword()
+{
+    if (ConfigManager)
+        return ConfigManager->ContentPackagePassword;
+    if (!AppDataUtility)
+        return DefaultContentPackagePassword;
+    return platform::TIniFile(SettingsFileName())
+        .ReadString(QStringLiteral("General"), QStringLiteral("ContentPackagePassword"), DefaultContentPackagePassword);
+}
+
 QString TConfigManager::SecretKeyFileName() { return AppDataUtility->AppDataPath() + QStringLiteral("settings.key"); }
 
 void TConfigManager::Load()

@@ -59,6 +59,10 @@ public:
     QString GetDescription() const override;
 
     static QString SettingsFileName();
+    // The archive password of content packages: the loaded setting, or, in a
+    // program that does not load the settings (the console builder), the
+    // value stored in the settings file, else the default.
+    static QString CurrentContentPackagePassword();
     // The key file of the settings' secrets where no Secret Service runs; a
     // program that shares the settings file reads the secrets with a
     // TSecretProtector on this file.

@@ -31,12 +31,6 @@ namespace {
 // Volumes an earlier export may have left: numbers below this one.
 constexpr int kVolumeNumbersChecked = 20;
 
-QString ContentPackagePassword()
-{
-    return core::ConfigManager ? core::ConfigManager->ContentPackagePassword
-                               : core::TConfigManager::DefaultContentPackagePassword;
-}
-
 std::unique_ptr<QTemporaryDir> MakeExportFolder(const QString &temporaryPath)
 {
     const QString base = QDir::cleanPath(temporaryPath);
@@ -181,7 +175,7 @@ void TPackageExportController::Archive(const QStringList &Members, const QString
 {
     const QString listFile = temporaryFiles_->GetFileName(QStringLiteral("file.txt"));
     WritePackageMember(listFile, PathList(Members));
-    core::TCompressUtility::Compress(listFile, ZipFile, ContentPackagePassword());
+    core::TCompressUtility::Compress(listFile, ZipFile, core::TConfigManager::CurrentContentPackagePassword());
 }
 
 void TPackageExportController::ExportPackage(const QString &Name, model::TFileDB &Project,
