@@ -110,7 +110,8 @@ void TDatabaseViewWriter::WriteAttributes(TPlayItemAttributes &a) const
     const int count = ini.ReadInteger(QStringLiteral("FieldItem"), QStringLiteral("Count"), 0);
     a.Line({{"fieldcount", count}});
     int shown = 0;
-    for (int i = 0; i < count; ++i) {
+    const int entries = s.EntriesToVisit(count);
+    for (int i = 0; i < entries; ++i) {
         const QString section = QStringLiteral("FieldItem_%1").arg(i);
         if (!ini.ReadBool(section, QStringLiteral("Visible"), true))
             continue;

@@ -23,7 +23,8 @@ void TMultiLineTextFileWriter::WriteAttributes(TPlayItemAttributes &a) const
     a.Line(a.BackgroundTwoColours());
     const int count = ini.ReadInteger(QStringLiteral("Region"), QStringLiteral("Count"), 0);
     a.Line({{"regioncount", count}});
-    for (int i = 0; i < count; ++i) {
+    const int entries = settings.EntriesToVisit(count);
+    for (int i = 0; i < entries; ++i) {
         const QString section = QStringLiteral("Region%1").arg(i);
         const QString prefix = QStringLiteral("region%1").arg(i + 1);
         a.Line({settings.Integer(prefix + "left", section, "Left", 0),

@@ -13,7 +13,7 @@ namespace publish {
 
 class TSettingsText {
 public:
-    explicit TSettingsText(const QString &Text) { ini_.SetText(Text); }
+    explicit TSettingsText(const QString &Text);
 
     const core::TInternalInifile &Ini() const { return ini_; }
 
@@ -23,8 +23,15 @@ public:
     TAttribute Bool(const QString &Name, const QString &Section, const QString &Key, bool Default) const;
     TAttribute Color(const QString &Name, const QString &Section, const QString &Key, int Default) const;
 
+    // How many numbered entries to visit for a stored count: the count, but
+    // never below 0 nor above the number of lines of the text (a real list
+    // has a section of at least one line per entry), so that a damaged
+    // count cannot make the export loop for billions of entries.
+    int EntriesToVisit(int Count) const;
+
 private:
     core::TInternalInifile ini_;
+    int lineCount_;
 };
 
 }  // namespace publish

@@ -139,3 +139,19 @@ TEST_F(DataElementTest, TimerDestinationThatIsNoDateTimeNumberIsDayZero)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DataElementTest, DamagedFieldCountIsWrittenButVisitsNoMoreEntriesThanTheTextHasLines)
+{
+    AddItem(23, "D").SetInternalText("[FieldItem]\r\nCount = 2000000000\r\n[FieldItem_0]\r\nFieldName = a\r\n");
+    const QStringList lines = ItemLines();
+    const qsizetype count = lines.indexOf("fieldcount=\"2000000000\"");
+    ASSERT_GE(count, 0);
+    // Five lines (the last one empty): at most five field lines, then
+    // orientation and antialiasing.
+    EXPECT_EQ(lines.size() - count - 1, 5 + 2);
+    EXPECT_EQ(lines[count + 1], "field1name=\"a\" field1caption=\"\" field1width=\"30%\"");
+}
+
+}  // namespace
