@@ -96,8 +96,11 @@ bool TKeelDBFileStream::WriteAt(std::int64_t position, const void *buffer, std::
                                    static_cast<off_t>(position + done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            // Part of the data may have landed; the size is asked again.
+            sizeHeld_ = false;
             return false;
+        }
         done += n;
     }
     knownSize_ = std::max(knownSize_, position + count);
@@ -113,8 +116,10 @@ std::int64_t TKeelDBFileStream::Write(const void *buffer, std::int64_t count)
         const ssize_t n = ::write(fd_, bytes + done, static_cast<std::size_t>(count - done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            sizeHeld_ = false;
             break;
+        }
         done += n;
     }
     const off_t position = ::lseek(fd_, 0, SEEK_CUR);
@@ -136,10 +141,13 @@ std::int64_t TKeelDBFileStream::Seek(std::int64_t offset, TSeekOrigin origin)
 
 std::int64_t TKeelDBFileStream::GetSize()
 {
+    if (sizeHeld_)
+        return knownSize_;
     struct stat info {};
     if (::fstat(fd_, &info) != 0)
         throw EReadError();
     knownSize_ = info.st_size;
+    sizeHeld_ = locked_;
     return info.st_size;
 }
 
@@ -171,11 +179,17 @@ bool TKeelDBFileStream::TryLockByte()
 {
     // A read-only handle cannot hold a write lock; its read lock still keeps
     // writers out while it reads.
-    return SetByteLock(fd_, readOnly_ ? F_RDLCK : F_WRLCK);
+    if (!SetByteLock(fd_, readOnly_ ? F_RDLCK : F_WRLCK))
+        return false;
+    locked_ = true;
+    sizeHeld_ = false;
+    return true;
 }
 
 void TKeelDBFileStream::UnlockByte()
 {
+    locked_ = false;
+    sizeHeld_ = false;
     SetByteLock(fd_, F_UNLCK);
 }
 

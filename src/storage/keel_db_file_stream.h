@@ -48,7 +48,9 @@ public:
     bool ReadAt(std::int64_t position, void *buffer, std::int64_t count);
     bool WriteAt(std::int64_t position, const void *buffer, std::int64_t count);
     // The size as this handle last saw it (its own writes included), without
-    // asking the system; GetSize asks and refreshes it.
+    // asking the system; GetSize asks and refreshes it. While this handle
+    // holds the byte lock no other handle writes, so GetSize asks only once
+    // per lock.
     std::int64_t KnownSize() const { return knownSize_; }
 
     // Hands the written data to the device (fsync) and sets the flushed flag.
@@ -67,6 +69,9 @@ private:
     bool readOnly_ = false;
     std::int64_t knownSize_ = 0;
     bool flushed_ = true;
+    bool locked_ = false;
+    // KnownSize is the file's size for the rest of the current lock.
+    bool sizeHeld_ = false;
 };
 
 }  // namespace storage

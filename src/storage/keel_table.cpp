@@ -247,10 +247,8 @@ void TKeelTable::RecordMoved(std::int32_t indexNumber, std::int32_t oldPosition,
     const auto count = static_cast<std::int32_t>(recordList_.size());
     if (indexNumber != indexNumber_ || oldPosition < 0 || oldPosition >= count)
         return;
-    const TRecordListItem item = recordList_[static_cast<std::size_t>(oldPosition)];
-    recordList_.erase(recordList_.begin() + oldPosition);
     const std::int32_t target = std::clamp(newPosition > oldPosition ? newPosition - 1 : newPosition, 0, count - 1);
-    recordList_.insert(recordList_.begin() + target, item);
+    TKeelTableIO::MoveListItem(recordList_, oldPosition, target);
     cursor_ = target;
 }
 

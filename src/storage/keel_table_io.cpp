@@ -280,28 +280,28 @@ std::int32_t TKeelTableIO::CompareKey(const TFieldBuffers &buffers, const TRecor
     return 0;
 }
 
-std::int32_t TKeelTableIO::SearchIndexList(const TFieldBuffers &buffers, const TRecordList &list, bool partial,
-                                           std::int32_t fieldCount, std::int32_t &outcome, std::int32_t indexNumber)
+template <class ItemAt>
+std::int32_t TKeelTableIO::SearchItems(const TFieldBuffers &buffers, std::int32_t size, ItemAt itemAt, bool partial,
+                                       std::int32_t fieldCount, std::int32_t &outcome, std::int32_t indexNumber)
 {
-    if (list.empty()) {
+    if (size == 0) {
         outcome = soEmpty;
         return -1;
     }
     // Keys arriving in ascending order (AutoInc values, time stamps) sort
     // after the last entry: one probe gives the answer the full search would.
-    const auto last = static_cast<std::int32_t>(list.size()) - 1;
-    if (last > 0 && CompareKey(buffers, list[static_cast<std::size_t>(last)], partial, fieldCount, indexNumber) > 0) {
+    const std::int32_t last = size - 1;
+    if (last > 0 && CompareKey(buffers, itemAt(last), partial, fieldCount, indexNumber) > 0) {
         outcome = soAfter;
         return last;
     }
     std::int32_t lo = 0;
-    std::int32_t hi = static_cast<std::int32_t>(list.size()) - 1;
+    std::int32_t hi = size - 1;
     std::int32_t mid = 0;
     outcome = soAfter;
     while (lo <= hi) {
         mid = (lo + hi) / 2;
-        const std::int32_t result =
-            CompareKey(buffers, list[static_cast<std::size_t>(mid)], partial, fieldCount, indexNumber);
+        const std::int32_t result = CompareKey(buffers, itemAt(mid), partial, fieldCount, indexNumber);
         if (result == 0) {
             outcome = soEqual;
             break;
@@ -315,6 +315,15 @@ std::int32_t TKeelTableIO::SearchIndexList(const TFieldBuffers &buffers, const T
         }
     }
     return mid;
+}
+
+std::int32_t TKeelTableIO::SearchIndexList(const TFieldBuffers &buffers, const TRecordList &list, bool partial,
+                                           std::int32_t fieldCount, std::int32_t &outcome, std::int32_t indexNumber)
+{
+    return SearchItems(
+        buffers, static_cast<std::int32_t>(list.size()),
+        [&list](std::int32_t i) -> const TRecordListItem & { return list[static_cast<std::size_t>(i)]; }, partial,
+        fieldCount, outcome, indexNumber);
 }
 
 std::int32_t TKeelTableIO::SearchIndexBound(const TFieldBuffers &buffers, const TRecordList &list, bool partial,
@@ -699,21 +708,25 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
             const std::int32_t oldPosition = oldPositions[static_cast<std::size_t>(k)];
             if (oldPosition == kKeyUnchanged || oldPosition < 0)
                 continue;
-            const TRecordListItem item = list[static_cast<std::size_t>(oldPosition)];
-            list.erase(list.begin() + oldPosition);
-            std::int32_t newPosition = oldPosition;
-            try {
-                newPosition = GetInsertPosition(buffers, list, k);
-            } catch (...) {
-                list.insert(list.begin() + oldPosition, item);
-                throw;
-            }
+            // The new place is searched among the other records, as if the
+            // record had left the list; the list itself changes only by the
+            // rotation of the stretch between the two places.
+            std::int32_t outcome = soEmpty;
+            const std::int32_t mid = SearchItems(
+                buffers, static_cast<std::int32_t>(list.size()) - 1,
+                [&list, oldPosition](std::int32_t i) -> const TRecordListItem & {
+                    return list[static_cast<std::size_t>(i < oldPosition ? i : i + 1)];
+                },
+                false, 0, outcome, k);
+            const std::int32_t newPosition = outcome == soEmpty ? 0 : outcome == soBefore ? mid : mid + 1;
             if (newPosition != oldPosition) {
                 const auto r = static_cast<std::size_t>(recordNumber);
-                if (oldPosition > 0) {
-                    const std::int32_t before = list[static_cast<std::size_t>(oldPosition - 1)].RecordNumber;
-                    chain[static_cast<std::size_t>(before)] = chain[r];
-                    WriteIndexEntry(blocks, chain, before);
+                const std::int32_t oldBefore =
+                    oldPosition > 0 ? list[static_cast<std::size_t>(oldPosition - 1)].RecordNumber : -1;
+                MoveListItem(list, oldPosition, newPosition);
+                if (oldBefore >= 0) {
+                    chain[static_cast<std::size_t>(oldBefore)] = chain[r];
+                    WriteIndexEntry(blocks, chain, oldBefore);
                 } else {
                     header_.SetIndexHead(k, chain[r]);
                 }
@@ -729,7 +742,6 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
                 WriteIndexEntry(blocks, chain, recordNumber);
                 fileIO_.WriteTableHeader(tableNumber_, header_);
             }
-            list.insert(list.begin() + newPosition, item);
             if (notify && newPosition != oldPosition)
                 notify->RecordMoved(k, oldPosition, newPosition > oldPosition ? newPosition + 1 : newPosition);
         }
@@ -903,6 +915,17 @@ std::int32_t TKeelTableIO::PositionInList(const TRecordList &list, std::int32_t 
         if (list[i].RecordNumber == recordNumber)
             return static_cast<std::int32_t>(i);
     return -1;
+}
+
+void TKeelTableIO::MoveListItem(TRecordList &list, std::int32_t from, std::int32_t to)
+{
+    const TRecordListItem item = list[static_cast<std::size_t>(from)];
+    const auto begin = list.begin();
+    if (to < from)
+        std::move_backward(begin + to, begin + from, begin + from + 1);
+    else
+        std::move(begin + from + 1, begin + to + 1, begin + from);
+    list[static_cast<std::size_t>(to)] = item;
 }
 
 }  // namespace storage

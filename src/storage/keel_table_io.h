@@ -108,6 +108,9 @@ public:
     std::int32_t NaturalPositionOf(std::int32_t recordNumber) const;
     // Position in any list of a record number (linear), or -1.
     static std::int32_t PositionInList(const TRecordList &list, std::int32_t recordNumber);
+    // Moves the item at From so that it stands at To, shifting the items
+    // between the two places by one.
+    static void MoveListItem(TRecordList &list, std::int32_t from, std::int32_t to);
 
     // The decoded stored value of one key field of a record, kept for later
     // probes; values written by this object are forgotten when they change,
@@ -131,6 +134,10 @@ private:
     // After a write that failed part way: the lists again as the file holds them.
     void ReloadAfterFailure();
     void ForgetKeyValues(std::int32_t recordNumber);
+    // The binary search over Size items, the item at I being ItemAt(I).
+    template <class ItemAt>
+    std::int32_t SearchItems(const TFieldBuffers &buffers, std::int32_t size, ItemAt itemAt, bool partial,
+                             std::int32_t fieldCount, std::int32_t &outcome, std::int32_t indexNumber);
     struct TSearchResult {
         bool Done = false;
         std::int32_t Position = -1;
