@@ -1,7 +1,6 @@
 #include "render/file_convert_manager.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QUuid>
@@ -9,11 +8,9 @@
 #include "core/app_data_utility.h"
 #include "core/file_md5_manager.h"
 #include "core/log_manager.h"
+#include "render/cache_database.h"
 #include "render/office_conversion.h"
 #include "render/office_errors.h"
-#include "storage/database.h"
-#include "storage/field_def_record.h"
-#include "storage/keel_table.h"
 
 namespace render {
 
@@ -21,18 +18,22 @@ TFileConvertManager *FileConvertManager = nullptr;
 
 namespace {
 
-const std::string kTableName = "convertcache";
-constexpr std::int32_t ftString = 1;
-constexpr std::int32_t ftInteger = 3;
 constexpr int kPathSize = 255;
 constexpr int kFormatSize = 100;
 
 const QString kRtfFormat = QStringLiteral("RTF");
 const QString kBmpFormat = QStringLiteral("BMP");
 
-std::string Utf8(const QString &text)
+const TCacheDatabase &Database()
 {
-    return text.toUtf8().toStdString();
+    static const TCacheDatabase database(
+        "convertcache",
+        {storage::FillFieldDefRecord("filename", TCacheDatabase::ftString, kPathSize, 0),
+         storage::FillFieldDefRecord("fileage", TCacheDatabase::ftInteger, 0, 0),
+         storage::FillFieldDefRecord("convertedfilename", TCacheDatabase::ftString, kPathSize, 0),
+         storage::FillFieldDefRecord("convertedfileformat", TCacheDatabase::ftString, kFormatSize, 0)},
+        TFileConvertManager::FormatTag);
+    return database;
 }
 
 }  // namespace
@@ -80,12 +81,8 @@ void TFileConvertManager::Load()
     if (!QDir().mkpath(CachePath()))
         throw EFileConvertError("Error when create convert cache path.");
     const QString databaseFile = DatabaseFileName();
-    if (!QFileInfo::exists(databaseFile)) {
-        CreateFile(databaseFile);
-    } else if (!IsCurrentVersion(databaseFile)) {
-        QFile::remove(databaseFile);
-        CreateFile(databaseFile);
-    }
+    if (!Database().Prepare(databaseFile))
+        throw EFileConvertError(QStringLiteral("Error when create file %1.").arg(databaseFile));
     LoadFromFile(databaseFile);
 }
 
@@ -183,41 +180,19 @@ void TFileConvertManager::ConvertXls(const QString &fileName, QImage &bitmap)
 
 bool TFileConvertManager::IsCurrentVersion(const QString &databaseFile)
 {
-    storage::TKeelDatabase database;
-    database.SetDatabaseName(Utf8(databaseFile));
-    database.Open();
-    std::string comment;
-    const bool read = database.GetComments(comment);
-    database.Close();
-    return read && QString::fromUtf8(comment).compare(FormatTag, Qt::CaseInsensitive) == 0;
+    return TCacheDatabase::IsCurrentVersion(databaseFile, FormatTag);
 }
 
 void TFileConvertManager::CreateFile(const QString &databaseFile)
 {
-    const std::string fileName = Utf8(databaseFile);
-    storage::TKeelDatabase database;
-    if (!database.CreateDatabase(fileName, true, 0, "ZLIB", false, "Gost", "", false))
-        throw EFileConvertError(QStringLiteral("Error when create file %1.").arg(databaseFile));
-    database.SetDatabaseName(fileName);
-    database.Open();
-    const bool created =
-        database.CreateTable(kTableName,
-                             {storage::FillFieldDefRecord("filename", ftString, kPathSize, 0),
-                              storage::FillFieldDefRecord("fileage", ftInteger, 0, 0),
-                              storage::FillFieldDefRecord("convertedfilename", ftString, kPathSize, 0),
-                              storage::FillFieldDefRecord("convertedfileformat", ftString, kFormatSize, 0)})
-        && database.SetComments(Utf8(FormatTag));
-    database.Close();
-    if (!created)
+    if (!Database().Create(databaseFile))
         throw EFileConvertError(QStringLiteral("Error when create file %1.").arg(databaseFile));
 }
 
 void TFileConvertManager::LoadFromFile(const QString &databaseFile)
 {
     storage::TKeelTable table;
-    table.SetDatabaseName(Utf8(databaseFile));
-    table.SetTableName(kTableName);
-    table.Open();
+    Database().OpenTable(table, databaseFile);
     QHash<QString, TFileItem> items;
     for (table.First(); !table.Eof(); table.Next()) {
         TFileItem item;
@@ -236,23 +211,21 @@ void TFileConvertManager::LoadFromFile(const QString &databaseFile)
 void TFileConvertManager::SaveToFile(const QString &databaseFile)
 {
     storage::TKeelTable table;
-    table.SetDatabaseName(Utf8(databaseFile));
-    table.SetTableName(kTableName);
-    table.Open();
+    Database().OpenTable(table, databaseFile);
     table.EmptyTable();
     std::lock_guard lock(mutex_);
     for (const TFileItem &item : std::as_const(items_)) {
         // A path longer than the field could not find its entry again after a
         // reload; such entries live for this run only.
-        const std::string fileName = Utf8(item.FileName);
-        const std::string convertedFileName = Utf8(item.ConvertedFileName);
+        const std::string fileName = TCacheDatabase::Utf8(item.FileName);
+        const std::string convertedFileName = TCacheDatabase::Utf8(item.ConvertedFileName);
         if (fileName.size() > std::size_t(kPathSize) || convertedFileName.size() > std::size_t(kPathSize))
             continue;
         table.Append();
         table.FieldByName("filename").SetAsString(fileName);
         table.FieldByName("fileage").SetAsInteger(item.FileAge);
         table.FieldByName("convertedfilename").SetAsString(convertedFileName);
-        table.FieldByName("convertedfileformat").SetAsString(Utf8(item.ConvertedFileFormat));
+        table.FieldByName("convertedfileformat").SetAsString(TCacheDatabase::Utf8(item.ConvertedFileFormat));
         table.Post();
     }
     table.Close();
@@ -261,11 +234,7 @@ void TFileConvertManager::SaveToFile(const QString &databaseFile)
 
 void TFileConvertManager::CompactFile(const QString &databaseFile)
 {
-    storage::TKeelDatabase database;
-    database.SetDatabaseName(Utf8(databaseFile));
-    database.Open();
-    database.Compact();
-    database.Close();
+    TCacheDatabase::Compact(databaseFile);
 }
 
 }  // namespace render

@@ -10,10 +10,8 @@
 #include "core/app_data_utility.h"
 #include "core/file_md5_manager.h"
 #include "core/log_manager.h"
+#include "render/cache_database.h"
 #include "render/thumbnail_cache_errors.h"
-#include "storage/database.h"
-#include "storage/field_def_record.h"
-#include "storage/keel_table.h"
 
 namespace render {
 
@@ -21,13 +19,19 @@ TThumbnailCacheManager *ThumbnailCacheManager = nullptr;
 
 namespace {
 
-const std::string kTableName = "image";
-constexpr std::int32_t ftString = 1;
-constexpr std::int32_t ftInteger = 3;
 constexpr int kNameSize = 255;
 constexpr int kBuckets = 503;
 
-std::string Utf8(const QString &text) { return text.toUtf8().toStdString(); }
+const TCacheDatabase &Database()
+{
+    static const TCacheDatabase database(
+        "image",
+        {storage::FillFieldDefRecord("filename", TCacheDatabase::ftString, kNameSize, 0),
+         storage::FillFieldDefRecord("fileage", TCacheDatabase::ftInteger, 0, 0),
+         storage::FillFieldDefRecord("imagename", TCacheDatabase::ftString, kNameSize, 0)},
+        TThumbnailCacheManager::FormatTag);
+    return database;
+}
 
 void WriteLog(const QString &text)
 {
@@ -72,12 +76,8 @@ void TThumbnailCacheManager::Load()
     if (!QDir().mkpath(CachePath()))
         throw EThumbnailCacheError("Error when create thumbnail cache path.");
     const QString database = DatabaseFileName();
-    if (!QFileInfo::exists(database)) {
-        CreateFile(database);
-    } else if (!IsCurrentVersion(database)) {
-        QFile::remove(database);
-        CreateFile(database);
-    }
+    if (!Database().Prepare(database))
+        throw EThumbnailCacheError(QStringLiteral("Error when create file %1.").arg(database));
     LoadFromFile(database);
 }
 
@@ -141,40 +141,19 @@ void TThumbnailCacheManager::LoadPicture(const QString &imageName, QImage &bitma
 
 bool TThumbnailCacheManager::IsCurrentVersion(const QString &databaseFile)
 {
-    storage::TKeelDatabase database;
-    database.SetDatabaseName(Utf8(databaseFile));
-    database.Open();
-    std::string comment;
-    const bool read = database.GetComments(comment);
-    database.Close();
-    return read && QString::fromUtf8(comment).compare(FormatTag, Qt::CaseInsensitive) == 0;
+    return TCacheDatabase::IsCurrentVersion(databaseFile, FormatTag);
 }
 
 void TThumbnailCacheManager::CreateFile(const QString &databaseFile)
 {
-    const std::string fileName = Utf8(databaseFile);
-    storage::TKeelDatabase database;
-    const QString failure = QStringLiteral("Error when create file %1.").arg(databaseFile);
-    if (!database.CreateDatabase(fileName, true, 0, "ZLIB", false, "Gost", "", false))
-        throw EThumbnailCacheError(failure);
-    database.SetDatabaseName(fileName);
-    database.Open();
-    const bool created =
-        database.CreateTable(kTableName, {storage::FillFieldDefRecord("filename", ftString, kNameSize, 0),
-                                          storage::FillFieldDefRecord("fileage", ftInteger, 0, 0),
-                                          storage::FillFieldDefRecord("imagename", ftString, kNameSize, 0)}) &&
-        database.SetComments(Utf8(FormatTag));
-    database.Close();
-    if (!created)
-        throw EThumbnailCacheError(failure);
+    if (!Database().Create(databaseFile))
+        throw EThumbnailCacheError(QStringLiteral("Error when create file %1.").arg(databaseFile));
 }
 
 void TThumbnailCacheManager::LoadFromFile(const QString &databaseFile)
 {
     storage::TKeelTable table;
-    table.SetDatabaseName(Utf8(databaseFile));
-    table.SetTableName(kTableName);
-    table.Open();
+    Database().OpenTable(table, databaseFile);
     for (table.First(); !table.Eof(); table.Next()) {
         TImageItem item;
         item.FileName = QString::fromUtf8(table.FieldByName("filename").AsString());
@@ -189,20 +168,18 @@ void TThumbnailCacheManager::LoadFromFile(const QString &databaseFile)
 void TThumbnailCacheManager::SaveToFile(const QString &databaseFile) const
 {
     storage::TKeelTable table;
-    table.SetDatabaseName(Utf8(databaseFile));
-    table.SetTableName(kTableName);
-    table.Open();
+    Database().OpenTable(table, databaseFile);
     table.EmptyTable();
     for (const TImageItem &item : items_) {
         // A path longer than the field could not find its entry again after
         // a reload; such sources are simply converted again next time.
-        const std::string name = Utf8(item.FileName);
+        const std::string name = TCacheDatabase::Utf8(item.FileName);
         if (name.size() > std::size_t(kNameSize))
             continue;
         table.Append();
         table.FieldByName("filename").SetAsString(name);
         table.FieldByName("fileage").SetAsInteger(item.FileAge);
-        table.FieldByName("imagename").SetAsString(Utf8(item.ImageName));
+        table.FieldByName("imagename").SetAsString(TCacheDatabase::Utf8(item.ImageName));
         table.Post();
     }
     table.Close();
@@ -210,11 +187,7 @@ void TThumbnailCacheManager::SaveToFile(const QString &databaseFile) const
 
 void TThumbnailCacheManager::CompactFile(const QString &databaseFile)
 {
-    storage::TKeelDatabase database;
-    database.SetDatabaseName(Utf8(databaseFile));
-    database.Open();
-    database.Compact();
-    database.Close();
+    TCacheDatabase::Compact(databaseFile);
 }
 
 void TThumbnailCacheManager::Clear() { items_.clear(); }
