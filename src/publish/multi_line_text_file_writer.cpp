@@ -13,8 +13,8 @@ void TMultiLineTextFileWriter::WriteAttributes(TPlayItemAttributes &a) const
     const TSettingsText settings(item.InternalText());
     const core::TInternalInifile &ini = settings.Ini();
     a.Line(a.Head());
-    const QString member =
-        TTextMediaConverter::TextMember(a, ini.ReadString(QStringLiteral("General"), QStringLiteral("Text"), QString()));
+    const QString storedText = ini.ReadString(QStringLiteral("General"), QStringLiteral("Text"), QString());
+    const QString member = TTextMediaConverter::TextMember(a, storedText);
     a.Line({{"filename", member}, {"origfilename", TPlayItemAttributes::FileNameOf(item.FileName())}});
     a.Line(a.Font());
     a.Line(a.Outline());

@@ -1,27 +1,26 @@
 #include "publish/picture_writer.h"
 
+#include <array>
+
 #include "model/play_item.h"
 #include "publish/play_item_attributes.h"
-
-#include <array>
 
 namespace publish {
 
 namespace {
 
+// By EntryEffect.
 constexpr std::array<const char *, 24> kEntryEffects = {
-    "no_effect",          "fade_in",
-    "blink",              "fly_in_from_top",
-    "fly_in_from_bottom", "fly_in_from_left",
-    "fly_in_from_right",  "fly_in_from_topleft",
-    "fly_in_from_topright", "fly_in_from_bottomleft",
-    "fly_in_from_bottomright", "push_in_from_top",
-    "push_in_from_bottom", "push_in_from_left",
-    "push_in_from_right", "vertical_close",
-    "vertical_open",      "horizontal_close",
-    "horizontal_open",    "vertical_blinds",
-    "horizontal_blinds",  "rectangle_enlarge",
-    "round_enlarge",      "diamond_enlarge"};
+    "no_effect",           "fade_in",            "blink",
+    "fly_in_from_top",     "fly_in_from_bottom", "fly_in_from_left",
+    "fly_in_from_right",   "fly_in_from_topleft", "fly_in_from_topright",
+    "fly_in_from_bottomleft", "fly_in_from_bottomright", "push_in_from_top",
+    "push_in_from_bottom", "push_in_from_left",  "push_in_from_right",
+    "vertical_close",      "vertical_open",      "horizontal_close",
+    "horizontal_open",     "vertical_blinds",    "horizontal_blinds",
+    "rectangle_enlarge",   "round_enlarge",      "diamond_enlarge"};
+
+// By AspectRatio.
 
 constexpr std::array<const char *, 3> kScaleTypes = {"stretch", "extend", "no_scale"};
 

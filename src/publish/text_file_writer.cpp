@@ -1,11 +1,11 @@
 #include "publish/text_file_writer.h"
 
-#include "model/play_item.h"
-#include "publish/play_item_attributes.h"
-#include "publish/attribute_concat.h"
-#include "publish/text_media_converter.h"
-
 #include <array>
+
+#include "model/play_item.h"
+#include "publish/attribute_concat.h"
+#include "publish/play_item_attributes.h"
+#include "publish/text_media_converter.h"
 
 namespace publish {
 

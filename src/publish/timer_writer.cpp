@@ -1,11 +1,10 @@
 #include "publish/timer_writer.h"
 
-#include "model/play_item.h"
-#include "publish/play_item_attributes.h"
-
 #include <cmath>
 
 #include "core/date_time_text.h"
+#include "model/play_item.h"
+#include "publish/play_item_attributes.h"
 
 namespace publish {
 

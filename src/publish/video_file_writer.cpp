@@ -52,9 +52,9 @@ QString TVideoFileWriter::ReencodeVideoForXiXun(TPlayItemAttributes &a) const
     QFile result(encoded);
     if (!result.open(QIODevice::ReadOnly))
         throw EVideoEncodeError(QStringLiteral("Error when compress video \"%1\".").arg(QFileInfo(source).fileName()));
-    const QString reencoded = temporaryFiles.GetStreamDigestFileName(result) + QStringLiteral(".avi");
+    const QString digest = QFileInfo(temporaryFiles.GetStreamDigestFileName(result)).fileName();
     result.close();
-    temporaryFiles.GetFileName(QFileInfo(reencoded).fileName());
+    const QString reencoded = temporaryFiles.GetFileName(digest + QStringLiteral(".avi"));
     if (!QFile::rename(encoded, reencoded))
         throw EVideoEncodeError(QStringLiteral("Error when move file \"%1\".").arg(encoded));
     writer.Files().AddMediaFile(reencoded, dtXiXun);

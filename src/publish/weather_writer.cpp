@@ -2,8 +2,8 @@
 
 #include "model/play_item.h"
 #include "publish/play_item_attributes.h"
-#include "publish/text_font_form.h"
 #include "publish/settings_text.h"
+#include "publish/text_font_form.h"
 
 namespace publish {
 
@@ -13,7 +13,9 @@ void TWeatherWriter::WriteAttributes(TPlayItemAttributes &a) const
     const TSettingsText settings(item.InternalText());
     const QString section = QStringLiteral("Weather");
     a.Line(a.Head());
-    a.Line({{"server", item.FileName()}, settings.Text("city", section, "City"), settings.Text("region", section, "Region")});
+    a.Line({{"server", item.FileName()},
+            settings.Text("city", section, "City"),
+            settings.Text("region", section, "Region")});
     a.Line({{"staytime", item.StayTime()}});
     a.Line({settings.Bool("showweatherimage", section, "ShowImage", true)});
     a.Line({settings.Text("weathercontent", section, "Content")});

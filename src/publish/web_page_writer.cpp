@@ -1,12 +1,12 @@
 #include "publish/web_page_writer.h"
 
-#include "model/play_item.h"
-#include "publish/play_item_attributes.h"
 #include <QFileInfo>
 
+#include "model/play_item.h"
 #include "publish/file_info_list.h"
 #include "publish/local_web_archive.h"
 #include "publish/package_script_writer.h"
+#include "publish/play_item_attributes.h"
 
 namespace publish {
 

@@ -236,7 +236,8 @@ TEST_F(EveryKindTest, EveryMemberIsNamedByTheDigestOfItsBytes)
         const QFileInfo info(media.FileName);
         if (info.suffix() == "zip")
             continue;
-        EXPECT_EQ(info.fileName().section('.', 0, 0), DigestOf(ReadFile(media.FileName))) << info.fileName().toStdString();
+        EXPECT_EQ(info.fileName().section('.', 0, 0), DigestOf(ReadFile(media.FileName)))
+            << info.fileName().toStdString();
     }
     // Video, Flash, picture, GIF, text, two slides, subtitle, multi-line text
     // and its background (the picture again), the clock's dial.
