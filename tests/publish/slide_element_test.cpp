@@ -4,6 +4,8 @@
 #include <QImage>
 
 #include "element_test_project.h"
+#include "model/program_item.h"
+#include "model/window_item.h"
 #include "support/test_folders.h"
 
 using namespace elementtest;
@@ -60,6 +62,28 @@ TEST_F(SlideElementTest, RichTextSlideWrapsAtTheWindowsWidthOnItsBackground)
     EXPECT_GT(slide.width(), 250);
     EXPECT_GT(slide.height(), 30);
     EXPECT_EQ(slide.pixel(slide.width() - 1, slide.height() - 1), Rgb(0, 255, 0));
+}
+
+TEST_F(SlideElementTest, RelatedPixelTextIsRenderedAtTheWidthOfTheWindowItPlaysIn)
+{
+    window_->Program()->AddNewWindow(model::TWindowRect{10, 0, 110, 20}, model::TWindowItem::kAllKinds);
+    model::TPlayItem &item = AddItem(10, "P");
+    item.SetFileName("http://127.0.0.1/p.jpg");
+    item.SetRelatedPlayWindowIndex(2);
+    auto related = std::make_unique<model::TPlayItem>();
+    related->SetPlayItemType(17);
+    related->SetCaption("R");
+    related->SetInternalText("<block fontname=\"Arial\" fontsize=\"12\" text=\"Hi\"/>");
+    item.AddRelatedPlay(std::move(related));
+    writer_->WriteRegionScripts("Show", *project_.Root());
+    ASSERT_EQ(MediaNames().size(), 1);
+    const QImage slide = QImage::fromData(ReadFile(Folder() + MediaNames()[0]), "PNG");
+    EXPECT_EQ(slide.width(), 100);
+    const QString script = QString::fromUtf8(ReadFile(Folder() + "script_E.xml"));
+    EXPECT_TRUE(script.contains("<relatedplay windowindex=\"1\">\r\n"
+                                "               <item\r\n"
+                                "                 playinfotype=\"slideimagefile\" caption=\"R\"\r\n"
+                                "                 filename=\"" + MediaNames()[0] + "\" origfilename=\"\"\r\n"));
 }
 
 TEST_F(SlideElementTest, TwoPixelTextsGiveTwoSlidesAndTheSameTextOne)

@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "core/config_manager.h"
 #include "core/digest_error.h"
 #include "element_test_project.h"
 #include "publish/media_convert_errors.h"
+#include "publish/package_export_controller.h"
 #include "publish/video_file_writer.h"
 #include "publish/xixun_video_encoder.h"
 
@@ -152,6 +154,31 @@ TEST_F(XiXunVideoTest, SameSourceInWindowsOfTwoSizesGivesTwoReencodedCopies)
     ASSERT_EQ(files_.MediaFiles().size(), 3u);
     EXPECT_EQ(files_.MediaFiles()[1].DeviceTypes, 2);
     EXPECT_EQ(files_.MediaFiles()[2].DeviceTypes, 2);
+}
+
+TEST_F(XiXunVideoTest, WebPackageListsTheSourceForThePlayersAndTheCopyForTheXiXunController)
+{
+    const QString clip = MakeClip("clip.mp4");
+    AddItem(1, "V").SetFileName(clip);
+    publish::TPackageExportParameter parameter;
+    parameter.DeviceTypes = publish::dtPlayer | publish::dtXiXun;
+    parameter.TemporaryPath = work_.path() + "/exports";
+    publish::TPackageExportController controller(parameter);
+    const QString target = work_.path() + "/show.package";
+    QStringList media;
+    controller.ExportForWeb("Show", project_, target, "http://127.0.0.1:8080", media);
+    ASSERT_EQ(media.size(), 2);
+
+    const QString out = work_.path() + "/unpacked";
+    QProcess unzip;
+    unzip.start("7za", {"x", "-p" + QString(core::TConfigManager::DefaultContentPackagePassword), "-o" + out, target});
+    ASSERT_TRUE(unzip.waitForFinished());
+    const QString list = QString::fromUtf8(ReadFile(out + "/download.xml"));
+    const QString source = QFileInfo(media[0]).fileName();
+    const QString reencoded = QFileInfo(media[1]).fileName();
+    EXPECT_TRUE(list.contains("devicetype=\"|DORUNPLAYER|\" filename=\"" + source + "\"")) << list.toStdString();
+    EXPECT_TRUE(list.contains("devicetype=\"|DORUNPLAYER_XIXUN|\" filename=\"" + reencoded + "\""))
+        << list.toStdString();
 }
 
 TEST_F(XiXunVideoTest, VideoGivenByAddressCannotBeReencoded)
