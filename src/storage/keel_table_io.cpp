@@ -189,14 +189,14 @@ void TKeelTableIO::ReadFieldData(std::int32_t dataPosition, std::int32_t field, 
         TMemoryStream blob;
         fileIO_.ReadBlobData(position, FieldCompressed(field), FieldEncrypted(field), blob);
         value.assign(blob.Memory(), blob.Memory() + blob.GetSize());
-    } else {
-        const std::int32_t width = FieldWidth(field);
-        std::vector<std::uint8_t> raw(static_cast<std::size_t>(width));
-        fileIO_.ReadAt(position, raw.data(), width, "a field value");
-        value.assign(static_cast<std::size_t>(width), 0);
-        fileIO_.DecodeBufferData(raw.data(), value.data(), FieldEncrypted(field), width);
+        value.push_back(0);
+        return;
     }
-    value.push_back(0);
+    const std::int32_t width = FieldWidth(field);
+    rawValue_.resize(static_cast<std::size_t>(width));
+    fileIO_.ReadAt(position, rawValue_.data(), width, "a field value");
+    value.assign(static_cast<std::size_t>(width) + 1, 0);
+    fileIO_.DecodeBufferData(rawValue_.data(), value.data(), FieldEncrypted(field), width);
 }
 
 const std::vector<std::uint8_t> &TKeelTableIO::StoredKeyValue(const TRecordListItem &item, std::int32_t field)
@@ -230,7 +230,7 @@ void TKeelTableIO::ForgetKeyValues(std::int32_t recordNumber)
 std::int32_t TKeelTableIO::CompareKeyValue(const TFieldBufferItem &key, const std::vector<std::uint8_t> &stored,
                                            std::int32_t fieldType, bool caseInsensitive, bool partial)
 {
-    std::vector<std::uint8_t> keyCopy;
+    std::vector<std::uint8_t> &keyCopy = keyScratch_;
     const void *keyData = key.Buffer;
     auto type = static_cast<TFieldType>(fieldType);
     if (IsBlobFieldType(fieldType)) {
@@ -426,7 +426,8 @@ std::vector<bool> TKeelTableIO::NormaliseStrings(TFieldBuffers &buffers) const
 void TKeelTableIO::EncodeField(const TFieldBufferItem &item, std::int32_t field, std::uint8_t *fixedPart)
 {
     const std::int32_t width = FieldWidth(field);
-    std::vector<std::uint8_t> value(static_cast<std::size_t>(width), 0);
+    std::vector<std::uint8_t> &value = rawValue_;
+    value.assign(static_cast<std::size_t>(width), 0);
     if (item.Buffer)
         std::memcpy(value.data(), item.Buffer, static_cast<std::size_t>(std::min(width, item.Size)));
     fileIO_.EncodeBufferData(value.data(), fixedPart + FieldOffset(field), FieldEncrypted(field), width);
@@ -875,7 +876,8 @@ void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &lis
         throw EDatabaseError("No records");
     TKeelDBFileLock lock(fileIO_);
     const std::int32_t dataPosition = list[static_cast<std::size_t>(listPosition)].DataPosition;
-    std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_));
+    std::vector<std::uint8_t> &fixedPart = readRecord_;
+    fixedPart.resize(static_cast<std::size_t>(recordSize_));
     fileIO_.ReadAt(dataPosition, fixedPart.data(), recordSize_, "record data");
     for (std::int32_t f = 0; f < fieldDefs_.Count() && f < buffers.Count(); ++f) {
         TFieldBufferItem &item = buffers.Items(f);
@@ -888,7 +890,8 @@ void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &lis
             continue;
         }
         const std::int32_t width = FieldWidth(f);
-        std::vector<std::uint8_t> value(static_cast<std::size_t>(width));
+        std::vector<std::uint8_t> &value = rawValue_;
+        value.resize(static_cast<std::size_t>(width));
         fileIO_.DecodeBufferData(fixedPart.data() + FieldOffset(f), value.data(), FieldEncrypted(f), width);
         std::memset(item.Buffer, 0, static_cast<std::size_t>(item.Size));
         std::memcpy(item.Buffer, value.data(), static_cast<std::size_t>(std::min(width, item.Size)));

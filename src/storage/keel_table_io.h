@@ -190,6 +190,11 @@ private:
     };
     std::vector<std::vector<TKeyValue>> keyCache_;
     std::vector<std::uint8_t> blobKey_;
+    // Scratch buffers of single operations, kept to spare an allocation per
+    // field and per comparison.
+    std::vector<std::uint8_t> rawValue_;
+    std::vector<std::uint8_t> keyScratch_;
+    std::vector<std::uint8_t> readRecord_;
     TExprNodes compareNodes_{nullptr};
     TExprNode *keyNode_ = nullptr;
     TExprNode *storedNode_ = nullptr;
