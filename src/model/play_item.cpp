@@ -28,25 +28,6 @@ TPlayItem::~TPlayItem()
     relatedPlays_.Clear();
 }
 
-template <class T>
-void TPlayItem::Store(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    Changed();
-    Modified();
-}
-
-template <class T>
-void TPlayItem::StoreModifiedOnly(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    Modified();
-}
-
 void TPlayItem::SetPlayItemType(std::uint8_t value) { Store(values_.PlayItemType, value); }
 void TPlayItem::SetCaption(const QString &value) { Store(values_.Caption, value); }
 void TPlayItem::SetFileName(const QString &value) { Store(values_.FileName, value); }
@@ -75,21 +56,10 @@ void TPlayItem::SetBackgroundColor2(int value) { Store(values_.BackgroundColor2,
 void TPlayItem::SetBackgroundImage(const QString &value) { Store(values_.BackgroundImage, value); }
 void TPlayItem::SetRelatedPlayWindowIndex(int value) { Store(relatedPlayWindowIndex_, value); }
 
-void TPlayItem::Changed()
-{
-    OnChange(this, this);
-    OnChange2(this, this);
-}
-
-void TPlayItem::Modified() { OnModified(this); }
-
-void TPlayItem::HandlePeriodModified(TItem *) { Modified(); }
-void TPlayItem::HandlePeriodChange(TItem *) { Changed(); }
-
 void TPlayItem::HookPeriod(TPlayPeriodItem *period)
 {
-    period->OnModified.Bind(this, &TPlayItem::HandlePeriodModified);
-    period->OnChange.Bind(this, &TPlayItem::HandlePeriodChange);
+    HookModified(period->OnModified);
+    HookChange(period->OnChange);
 }
 
 void TPlayItem::ClearPeriods()

@@ -11,8 +11,8 @@
 // nothing. The XML form writes Booleans as "TRUE" and "FALSE".
 #pragma once
 
-#include "model/item.h"
 #include "model/item_event.h"
+#include "model/notifying_item.h"
 #include "model/owned_list.h"
 #include "model/play_period_item.h"
 
@@ -32,7 +32,7 @@ namespace model {
 
 class TWindowItem;
 
-class TPlayItem : public TItem {
+class TPlayItem : public TNotifyingItem<TPlayItem> {
 public:
     TPlayItem();
     ~TPlayItem() override;
@@ -165,13 +165,6 @@ public:
     void LoadFromXml(const QDomElement &node);
     void SaveToXml(QDomElement &node) const;
 
-    void Changed();
-    void Modified();
-
-    TItemNotifyEvent OnChange;
-    TItemNotifyEvent OnChange2;
-    TNotifyEvent OnModified;
-
 private:
     struct Values {
         std::uint8_t PlayItemType = 0;
@@ -205,10 +198,6 @@ private:
         bool operator==(const Values &) const = default;
     };
 
-    template <class T>
-    void Store(T &field, const T &value);
-    template <class T>
-    void StoreModifiedOnly(T &field, const T &value);
     void HookPeriod(TPlayPeriodItem *period);
     void ReadValues(const storage::TDataSet &table);
     void WriteValues(storage::TDataSet &table) const;
@@ -216,8 +205,6 @@ private:
     void WriteTouchScreen(storage::TDataSet &table) const;
     void LoadRelatedRow(storage::TDataSet &table);
     void SaveRelatedRow(storage::TDataSet &table) const;
-    void HandlePeriodModified(TItem *sender);
-    void HandlePeriodChange(TItem *sender);
 
     Values values_;
     TOwnedList<TPlayPeriodItem> periods_;

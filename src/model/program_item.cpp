@@ -16,31 +16,11 @@ TProgramItem::TProgramItem(TScriptItem *script)
 
 TProgramItem::~TProgramItem() = default;
 
-template <class T>
-void TProgramItem::Store(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    Changed();
-    Modified();
-}
-
 void TProgramItem::SetCaption(const QString &value) { Store(caption_, value); }
 void TProgramItem::SetPlayTimeType(std::uint8_t value) { Store(playTimeType_, value); }
 void TProgramItem::SetRepeatTimes(int value) { Store(repeatTimes_, value); }
 void TProgramItem::SetPlayTime(int value) { Store(playTime_, value); }
 void TProgramItem::SetMainWindowIndex(int value) { Store(mainWindowIndex_, value); }
-
-void TProgramItem::Changed()
-{
-    OnChange(this, this);
-    OnChange2(this, this);
-}
-
-void TProgramItem::Modified() { OnModified(this); }
-
-void TProgramItem::HandleWindowModified(TItem *) { Modified(); }
 
 TWindowItem *TProgramItem::AddNewWindow(const TWindowRect &rect, int filterType)
 {
@@ -48,7 +28,7 @@ TWindowItem *TProgramItem::AddNewWindow(const TWindowRect &rect, int filterType)
     window->SetRect(rect);
     window->SetFilterType(filterType);
     window->SetTransparent(false);
-    window->OnModified.Bind(this, &TProgramItem::HandleWindowModified);
+    HookModified(window->OnModified);
     TWindowItem *added = window.get();
     const int index = windows_.Append(std::move(window));
     OnWindowAdded2(this, this, index);
@@ -125,7 +105,7 @@ void TProgramItem::LoadFromDataSet(const TProjectTables &tables)
         RequireRow(*tables.Window, "window");
         auto window = std::make_unique<TWindowItem>(this);
         window->LoadFromDataSet(tables);
-        window->OnModified.Bind(this, &TProgramItem::HandleWindowModified);
+        HookModified(window->OnModified);
         windows_.Append(std::move(window));
     }
     mainWindowIndex_ = ReadInteger(programs, "mainwindowindex");
@@ -188,7 +168,7 @@ void TProgramItem::LoadFromXml(const QDomElement &node)
             OnWindowDeleted2(this, this, index);
             throw;
         }
-        window->OnModified.Bind(this, &TProgramItem::HandleWindowModified);
+        HookModified(window->OnModified);
     }
 
     if (ReadElementText(node, "mainwindowindex", text))

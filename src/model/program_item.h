@@ -10,8 +10,8 @@
 // (the project tree).
 #pragma once
 
-#include "model/item.h"
 #include "model/item_event.h"
+#include "model/notifying_item.h"
 #include "model/owned_list.h"
 #include "model/project_tables.h"
 #include "model/region_screen_property.h"
@@ -27,7 +27,7 @@ namespace model {
 class TScriptItem;
 class TRegionItem;
 
-class TProgramItem : public TItem {
+class TProgramItem : public TNotifyingItem<TProgramItem> {
 public:
     explicit TProgramItem(TScriptItem *script);
     ~TProgramItem() override;
@@ -82,23 +82,14 @@ public:
     void LoadFromXml(const QDomElement &node);
     void SaveToXml(QDomElement &node) const;
 
-    void Changed();
-    void Modified();
-
     TItemIndexEvent OnWindowAdded;
     TItemIndexEvent OnWindowAdded2;
     TItemIndexEvent OnWindowDeleted;
     TItemIndexEvent OnWindowDeleted2;
     TItemMoveEvent OnWindowMoved;
     TItemMoveEvent OnWindowMoved2;
-    TItemNotifyEvent OnChange;
-    TItemNotifyEvent OnChange2;
-    TNotifyEvent OnModified;
 
 private:
-    template <class T>
-    void Store(T &field, const T &value);
-    void HandleWindowModified(TItem *sender);
 
     TScriptItem *script_;
     QString caption_;

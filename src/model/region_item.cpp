@@ -10,23 +10,13 @@ TRegionItem::TRegionItem(TRegionItem *parent)
     : parent_(parent)
     , content_(std::make_unique<TContentItem>(this))
 {
-    content_->OnModified.Bind(this, &TRegionItem::HandleContentModified);
+    HookModified(content_->OnModified);
 }
 
 TRegionItem::~TRegionItem()
 {
     content_.reset();
     children_.Clear();
-}
-
-template <class T>
-void TRegionItem::Store(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    Changed();
-    Modified();
 }
 
 void TRegionItem::SetRegionName(const QString &value) { Store(regionName_, value); }
@@ -53,16 +43,6 @@ QString TRegionItem::GetFullRegionCode() const
     return parent_ ? parent_->GetFullRegionCode() + regionCode_ : regionCode_;
 }
 
-void TRegionItem::Changed()
-{
-    OnChange(this, this);
-    OnChange2(this, this);
-}
-
-void TRegionItem::Modified() { OnModified(this); }
-void TRegionItem::HandleChildModified(TItem *) { Modified(); }
-void TRegionItem::HandleContentModified(TItem *) { Modified(); }
-
 TRegionItem *TRegionItem::AddChildWithDialog(QObject *owner, const QString &name, const QString &code)
 {
     auto child = std::make_unique<TRegionItem>(this);
@@ -70,7 +50,7 @@ TRegionItem *TRegionItem::AddChildWithDialog(QObject *owner, const QString &name
     child->SetRegionCode(code);
     if (!child->Edit(owner))
         return nullptr;
-    child->OnModified.Bind(this, &TRegionItem::HandleChildModified);
+    HookModified(child->OnModified);
     TRegionItem *added = child.get();
     const int index = children_.Append(std::move(child));
     OnChildAdded(this, this, index);
@@ -123,7 +103,7 @@ void TRegionItem::LoadFromDataSet(const TProjectTables &tables)
     for (int i = 0; i < childCount; ++i) {
         auto child = std::make_unique<TRegionItem>(this);
         child->LoadFromDataSet(tables);
-        child->OnModified.Bind(this, &TRegionItem::HandleChildModified);
+        HookModified(child->OnModified);
         children_.Append(std::move(child));
     }
 }

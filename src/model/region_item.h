@@ -9,8 +9,8 @@
 #pragma once
 
 #include "model/content_item.h"
-#include "model/item.h"
 #include "model/item_event.h"
+#include "model/notifying_item.h"
 #include "model/owned_list.h"
 #include "model/project_tables.h"
 #include "model/region_screen_property.h"
@@ -21,7 +21,7 @@
 
 namespace model {
 
-class TRegionItem : public TItem {
+class TRegionItem : public TNotifyingItem<TRegionItem> {
 public:
     explicit TRegionItem(TRegionItem *parent);
     ~TRegionItem() override;
@@ -80,21 +80,10 @@ public:
     void Clear();
     void FreeChildren() { children_.Clear(); }
 
-    void Changed();
-    void Modified();
-
     TItemIndexEvent OnChildAdded;
     TItemIndexEvent OnChildDeleted;
-    TItemNotifyEvent OnChange;
-    TItemNotifyEvent OnChange2;
-    TNotifyEvent OnModified;
 
 private:
-    template <class T>
-    void Store(T &field, const T &value);
-    void HandleChildModified(TItem *sender);
-    void HandleContentModified(TItem *sender);
-
     TRegionItem *parent_;
     QString regionName_;
     QString regionCode_;

@@ -20,35 +20,13 @@ TScriptItem::~TScriptItem()
     programs_.Clear();
 }
 
-template <class T>
-void TScriptItem::Store(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    Changed();
-    Modified();
-}
-
 void TScriptItem::SetPriority(std::uint8_t value) { Store(priority_, value); }
 void TScriptItem::SetFilterText(const QString &value) { Store(filterText_, value); }
 
-void TScriptItem::Changed()
-{
-    OnChange(this, this);
-    OnChange2(this, this);
-}
-
-void TScriptItem::Modified() { OnModified(this); }
-
-void TScriptItem::HandlePeriodModified(TItem *) { Modified(); }
-void TScriptItem::HandlePeriodChange(TItem *) { Changed(); }
-void TScriptItem::HandleProgramModified(TItem *) { Modified(); }
-
 void TScriptItem::HookPeriod(TPeriodItem *period)
 {
-    period->OnModified.Bind(this, &TScriptItem::HandlePeriodModified);
-    period->OnChange.Bind(this, &TScriptItem::HandlePeriodChange);
+    HookModified(period->OnModified);
+    HookChange(period->OnChange);
 }
 
 TPeriodItem *TScriptItem::AddNewPeriod()
@@ -69,7 +47,7 @@ TPeriodItem *TScriptItem::AddPeriod(std::unique_ptr<TPeriodItem> period)
 TProgramItem *TScriptItem::AppendProgram(std::unique_ptr<TProgramItem> program)
 {
     TProgramItem *added = program.get();
-    added->OnModified.Bind(this, &TScriptItem::HandleProgramModified);
+    HookModified(added->OnModified);
     const int index = programs_.Append(std::move(program));
     OnProgramAdded(this, this, index);
     Modified();
@@ -149,7 +127,7 @@ void TScriptItem::LoadFromDataSet(const TProjectTables &tables)
         RequireRow(*tables.Program, "program");
         auto program = std::make_unique<TProgramItem>(this);
         program->LoadFromDataSet(tables);
-        program->OnModified.Bind(this, &TScriptItem::HandleProgramModified);
+        HookModified(program->OnModified);
         programs_.Append(std::move(program));
     }
     scripts.Next();
@@ -224,7 +202,7 @@ void TScriptItem::LoadFromXml(const QDomElement &node)
             OnProgramDeleted(this, this, index);
             throw;
         }
-        program->OnModified.Bind(this, &TScriptItem::HandleProgramModified);
+        HookModified(program->OnModified);
     }
     Changed();
     Modified();

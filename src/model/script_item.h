@@ -6,8 +6,8 @@
 // Events: setters fire OnChange, OnChange2, then OnModified, only on a change.
 #pragma once
 
-#include "model/item.h"
 #include "model/item_event.h"
+#include "model/notifying_item.h"
 #include "model/owned_list.h"
 #include "model/period_item.h"
 #include "model/program_item.h"
@@ -25,7 +25,7 @@ namespace model {
 class TContentItem;
 class TRegionItem;
 
-class TScriptItem : public TItem {
+class TScriptItem : public TNotifyingItem<TScriptItem> {
 public:
     explicit TScriptItem(TContentItem *content);
     ~TScriptItem() override;
@@ -78,23 +78,12 @@ public:
     void LoadFromXml(const QDomElement &node);
     void SaveToXml(QDomElement &node) const;
 
-    void Changed();
-    void Modified();
-
     TItemIndexEvent OnProgramAdded;
     TItemIndexEvent OnProgramDeleted;
     TItemMoveEvent OnProgramMoved;
-    TItemNotifyEvent OnChange;
-    TItemNotifyEvent OnChange2;
-    TNotifyEvent OnModified;
 
 private:
-    template <class T>
-    void Store(T &field, const T &value);
     void HookPeriod(TPeriodItem *period);
-    void HandlePeriodModified(TItem *sender);
-    void HandlePeriodChange(TItem *sender);
-    void HandleProgramModified(TItem *sender);
     TProgramItem *AppendProgram(std::unique_ptr<TProgramItem> program);
 
     TContentItem *content_;

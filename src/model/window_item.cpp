@@ -30,47 +30,14 @@ TWindowItem::~TWindowItem()
 
 void TWindowItem::Changed()
 {
-    OnChange(this, this);
-    OnChange2(this, this);
+    TNotifyingItem::Changed();
     OnChange3(this, this);
 }
 
-void TWindowItem::Modified() { OnModified(this); }
-
-void TWindowItem::SetRect(const TWindowRect &rect)
-{
-    if (rect_ == rect)
-        return;
-    rect_ = rect;
-    Changed();
-    Modified();
-}
-
-void TWindowItem::SetFlag(int value)
-{
-    if (flag_ == value)
-        return;
-    flag_ = value;
-    Modified();
-}
-
-void TWindowItem::SetTransparent(bool value)
-{
-    if (transparent_ == value)
-        return;
-    transparent_ = value;
-    Changed();
-    Modified();
-}
-
-void TWindowItem::SetFilterType(int value)
-{
-    if (filterType_ == value)
-        return;
-    filterType_ = value;
-    Changed();
-    Modified();
-}
+void TWindowItem::SetRect(const TWindowRect &rect) { Store(rect_, rect); }
+void TWindowItem::SetFlag(int value) { StoreModifiedOnly(flag_, value); }
+void TWindowItem::SetTransparent(bool value) { Store(transparent_, value); }
+void TWindowItem::SetFilterType(int value) { Store(filterType_, value); }
 
 bool TWindowItem::IsMainWindow() const
 {
@@ -98,8 +65,6 @@ void TWindowItem::SetMainWindow(bool value)
     Modified();
 }
 
-void TWindowItem::HandlePlayModified(TItem *) { Modified(); }
-
 void TWindowItem::HandleSpotChange(TItem *, TItem *spot)
 {
     OnSpotChanged(this, this, spots_.IndexOf(static_cast<TSpotItem *>(spot)));
@@ -108,7 +73,7 @@ void TWindowItem::HandleSpotChange(TItem *, TItem *spot)
 
 void TWindowItem::HookPlay(TPlayItem *play)
 {
-    play->OnModified.Bind(this, &TWindowItem::HandlePlayModified);
+    HookModified(play->OnModified);
 }
 
 void TWindowItem::HookSpot(TSpotItem *spot)

@@ -10,8 +10,8 @@
 // OnModified. The XML form writes Booleans as "true" and "false".
 #pragma once
 
-#include "model/item.h"
 #include "model/item_event.h"
+#include "model/notifying_item.h"
 #include "model/owned_list.h"
 #include "model/play_item.h"
 #include "model/project_tables.h"
@@ -36,7 +36,7 @@ struct TWindowRect {
     bool operator==(const TWindowRect &) const = default;
 };
 
-class TWindowItem : public TItem {
+class TWindowItem : public TNotifyingItem<TWindowItem> {
 public:
     static constexpr int kAllKinds = 2147483647;
 
@@ -115,8 +115,8 @@ public:
     void LoadFromXml(const QDomElement &node);
     void SaveToXml(QDomElement &node) const;
 
+    // OnChange, OnChange2, then OnChange3.
     void Changed();
-    void Modified();
 
     TItemIndexEvent OnPlayAdded;
     TItemIndexEvent OnPlayAdded2;
@@ -126,15 +126,11 @@ public:
     TSpotAddedEvent OnSpotAdded;
     TItemIndexEvent OnSpotChanged;
     TItemIndexEvent OnSpotDeleted;
-    TItemNotifyEvent OnChange;
-    TItemNotifyEvent OnChange2;
     TItemNotifyEvent OnChange3;
-    TNotifyEvent OnModified;
 
 private:
     void HookPlay(TPlayItem *play);
     void HookSpot(TSpotItem *spot);
-    void HandlePlayModified(TItem *sender);
     void HandleSpotChange(TItem *sender, TItem *spot);
 
     TProgramItem *program_;
