@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "core/temporary_file_list.h"
 #include "model/play_item.h"
 #include "model/window_item.h"
@@ -33,7 +35,8 @@ QString TVideoFileWriter::ReencodeVideoForXiXun(TPlayItemAttributes &a) const
     core::TTemporaryFileList &temporaryFiles = writer.TemporaryFiles();
     const QString &source = a.Item.FileName();
     const int width = a.Window.Right() - a.Window.Left();
-    const int height = a.Window.Bottom() - a.Window.Top();
+    // Heights below the minimum encode alike, so they share one copy.
+    const int height = std::max(a.Window.Bottom() - a.Window.Top(), TXiXunVideoEncoder::kMinimumHeight);
 
     const QString digestName = QFileInfo(temporaryFiles.GetDigestFileName(source)).completeBaseName();
     const QString key = QStringLiteral("xixun:%1:%2x%3").arg(digestName).arg(width).arg(height);

@@ -5,7 +5,7 @@
 // "mute" (EntrySpeed 1); "orientation" (the item's Orientation: 0 the
 // screen's, 2 "90", 3 "270", else "0").
 //
-// A source used by several items at the same window size is re-encoded once
+// A source used by several items at the same encoded size is re-encoded once
 // per export and its copy listed once: the export remembers the result in
 // the script writer's ConvertedFiles.
 #pragma once

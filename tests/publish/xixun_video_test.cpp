@@ -118,7 +118,7 @@ TEST_F(XiXunVideoTest, VideoIsNotReencodedWithoutTheXiXunKind)
     EXPECT_EQ(files_.MediaFiles().size(), 1u);
 }
 
-TEST_F(XiXunVideoTest, SameSourceAtTheSameSizeIsReencodedOnceAndListedOnce)
+TEST_F(XiXunVideoTest, SameSourceAtTheSameEncodedSizeIsReencodedOnceAndListedOnce)
 {
     const QString runs = work_.path() + "/runs";
     writers_->Add(1, std::make_unique<publish::TVideoFileWriter>([&] {
@@ -131,9 +131,17 @@ TEST_F(XiXunVideoTest, SameSourceAtTheSameSizeIsReencodedOnceAndListedOnce)
     WriteFile(Media("clip.mp4"), "video");
     AddItem(1, "A").SetFileName(Media("clip.mp4"));
     AddItem(1, "B").SetFileName(Media("clip.mp4"));
+    // 320 x 10 encodes at 320 x 48 like 320 x 40.
+    model::TWindowItem *low = window_->Program()->AddNewWindow(model::TWindowRect{0, 0, 320, 10},
+                                                               model::TWindowItem::kAllKinds);
+    model::TPlayItem *third = low->AddNewPlay();
+    third->SetPlayItemType(1);
+    third->SetCaption("A");
+    third->SetFileName(Media("clip.mp4"));
     const std::vector<QStringList> items = WriteItems();
-    ASSERT_EQ(items.size(), 2u);
+    ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].mid(1), items[1].mid(1));
+    EXPECT_EQ(items[0], items[2]);
     EXPECT_EQ(ReadFile(runs), "run\n");
     EXPECT_EQ(files_.MediaFiles().size(), 2u);
 }
