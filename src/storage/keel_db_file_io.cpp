@@ -310,6 +310,39 @@ void TKeelDBFileIO::ReadDirectory()
 {
     std::uint8_t bytes[kDirectorySize];
     ReadAt(kDirectoryPos, bytes, kDirectorySize, "the table directory");
+    TakeDirectory(bytes);
+}
+
+std::optional<TKeelTableHeader> TKeelDBFileIO::ReadDirectoryAndTableHeader(std::int32_t index)
+{
+    // The header of the table that lies right behind the directory (the
+    // first table of a file) comes with the directory in one read, when the
+    // directory last read put it there and the file holds all of it.
+    constexpr std::int32_t behind = kDirectoryPos + kDirectorySize;
+    if (index < 0 || index >= tableCount_ || TablePosition(index) != behind ||
+        FileLength() < behind + kTableHeaderSize) {
+        ReadDirectory();
+        if (index < 0 || index >= tableCount_)
+            return std::nullopt;
+        return ReadTableHeader(index);
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(kDirectorySize + kTableHeaderSize));
+    ReadAt(kDirectoryPos, bytes.data(), kDirectorySize + kTableHeaderSize, "the table directory");
+    TakeDirectory(bytes.data());
+    if (index >= tableCount_)
+        return std::nullopt;
+    if (TablePosition(index) != behind)
+        return ReadTableHeader(index);
+    TKeelTableHeader header;
+    std::memcpy(header.Bytes.data(), bytes.data() + kDirectorySize, kTableHeaderSize);
+    const std::string problem = header.Problem(FileLength());
+    if (!problem.empty())
+        Damaged(problem);
+    return header;
+}
+
+void TKeelDBFileIO::TakeDirectory(const std::uint8_t *bytes)
+{
     const std::int32_t count = GetInt32(bytes);
     if (count < 0 || count > kMaxTables)
         Damaged("the table count is " + std::to_string(count));

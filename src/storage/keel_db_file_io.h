@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,10 @@ public:
     std::int32_t TableCount() const { return tableCount_; }
     std::int32_t TablePosition(std::int32_t index) const { return tablePositions_.at(static_cast<std::size_t>(index)); }
     TKeelTableHeader ReadTableHeader(std::int32_t index);
+    // ReadDirectory, then ReadTableHeader of table Index (in one read when
+    // that header lies right behind the directory); empty when the directory
+    // holds no table Index.
+    std::optional<TKeelTableHeader> ReadDirectoryAndTableHeader(std::int32_t index);
     void WriteTableHeader(std::int32_t index, const TKeelTableHeader &header);
     std::vector<std::string> GetTableNames();
     std::int32_t IndexOfTable(const std::string &name);
@@ -136,6 +141,8 @@ public:
 private:
     void CheckVersion(TStream &stream);
     void ApplySecurityBlock();
+    // Checks and takes the directory's bytes as read from the file.
+    void TakeDirectory(const std::uint8_t *bytes);
     std::int32_t FindTable(const std::string &name);
 
     TKeelDBFileIOOwner *database_;

@@ -157,10 +157,10 @@ void TKeelTableIO::SyncWithFile()
 {
     if (openCount_ == 0)
         throw EDatabaseError("Table '" + tableName_ + "' not found");
-    fileIO_.ReadDirectory();
-    if (tableNumber_ >= fileIO_.TableCount())
+    const std::optional<TKeelTableHeader> read = fileIO_.ReadDirectoryAndTableHeader(tableNumber_);
+    if (!read)
         throw EDatabaseError("Table '" + tableName_ + "' not found");
-    const TKeelTableHeader header = fileIO_.ReadTableHeader(tableNumber_);
+    const TKeelTableHeader &header = *read;
     if (!SameName(header.TableName(), tableName_))
         throw EDatabaseError("Table '" + tableName_ + "' not found");
     if (header.Bytes != header_.Bytes) {
@@ -482,13 +482,23 @@ std::int64_t TKeelTableIO::RecordEntryPosition(std::int32_t recordNumber) const
 void TKeelTableIO::WriteIndexEntry(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
                                    std::int32_t recordNumber)
 {
-    std::uint8_t entry[kIndexTabEntrySize];
-    PutInt32(entry, recordNumber);
-    PutInt32(entry + 4, chain.at(static_cast<std::size_t>(recordNumber)));
-    const std::int64_t block = blocks.at(static_cast<std::size_t>(recordNumber / kTabEntries));
+    WriteIndexEntries(blocks, chain, recordNumber, 1);
+}
+
+void TKeelTableIO::WriteIndexEntries(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
+                                     std::int32_t first, std::int32_t count)
+{
+    std::uint8_t entries[2 * kIndexTabEntrySize];
+    if (count < 1 || count > 2 || first % kTabEntries + count > kTabEntries)
+        throw EDatabaseError("General error");
+    for (std::int32_t i = 0; i < count; ++i) {
+        PutInt32(entries + i * kIndexTabEntrySize, first + i);
+        PutInt32(entries + i * kIndexTabEntrySize + 4, chain.at(static_cast<std::size_t>(first + i)));
+    }
+    const std::int64_t block = blocks.at(static_cast<std::size_t>(first / kTabEntries));
     const std::int64_t position =
-        block + 4 + static_cast<std::int64_t>(kIndexTabEntrySize) * (recordNumber % kTabEntries);
-    fileIO_.WriteAt(position, entry, kIndexTabEntrySize);
+        block + 4 + static_cast<std::int64_t>(kIndexTabEntrySize) * (first % kTabEntries);
+    fileIO_.WriteAt(position, entries, static_cast<std::int64_t>(kIndexTabEntrySize) * count);
 }
 
 void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *notify)
@@ -615,9 +625,15 @@ void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *
                 chain[static_cast<std::size_t>(n)] = header.IndexHead(k);
                 header.SetIndexHead(k, n);
             }
-            WriteIndexEntry(blocks, chain, n);
-            if (predecessor >= 0)
-                WriteIndexEntry(blocks, chain, predecessor);
+            // A key that sorts after every other (an AutoInc value) links the
+            // previous record's entry, its neighbour in the block: one write.
+            if (predecessor == n - 1 && n % kTabEntries != 0) {
+                WriteIndexEntries(blocks, chain, predecessor, 2);
+            } else {
+                WriteIndexEntries(blocks, chain, n, 1);
+                if (predecessor >= 0)
+                    WriteIndexEntries(blocks, chain, predecessor, 1);
+            }
         }
 
         header.SetRecordCount(n + 1);

@@ -162,6 +162,9 @@ private:
     // Writes entry r of an index tab: (r, its next link in Chain).
     void WriteIndexEntry(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
                          std::int32_t recordNumber);
+    // Writes Count (1 or 2) neighbouring entries of one tab block from First on.
+    void WriteIndexEntries(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
+                           std::int32_t first, std::int32_t count);
     std::int64_t RecordEntryPosition(std::int32_t recordNumber) const;
 
     TKeelDBFileIO &fileIO_;
