@@ -10,16 +10,6 @@
 
 namespace publish {
 
-namespace {
-
-QString ContentPackagePassword()
-{
-    return core::ConfigManager ? core::ConfigManager->ContentPackagePassword
-                               : core::TConfigManager::DefaultContentPackagePassword;
-}
-
-}  // namespace
-
 QStringList TLocalWebArchive::ParseFileList(const QString &Files)
 {
     QStringList entries;
@@ -69,7 +59,7 @@ QString TLocalWebArchive::ZipLocalWebFiles(core::TTemporaryFileList &TemporaryFi
         list += file.toUtf8() + "\r\n";
     WritePackageMember(listFile, list);
     const QString archive = TemporaryFiles.GetFileName(guid + QStringLiteral(".zip"));
-    core::TCompressUtility::Compress(listFile, archive, ContentPackagePassword());
+    core::TCompressUtility::Compress(listFile, archive, core::TConfigManager::CurrentContentPackagePassword());
     return archive;
 }
 
