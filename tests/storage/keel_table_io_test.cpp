@@ -301,6 +301,69 @@ TEST(KeelTableIO, SecondHandleReloadsBeforeAppending)
     EXPECT_EQ(fx.Column(1, 0), (std::vector<std::int32_t>{1, 2, 3}));
 }
 
+// A write re-reads the directory and its table's header; another handle's
+// deletion of the table, or of the table before it, must show at once.
+struct TDeletedTableCase {
+    const char *deleted;
+    const char *written;
+};
+
+class WriteAfterAnotherHandleDeletes : public ::testing::TestWithParam<TDeletedTableCase> {};
+
+TEST_P(WriteAfterAnotherHandleDeletes, FindsNoTable)
+{
+    TTableFixture fx(KeyedFields());
+    ASSERT_TRUE(fx.io.CreateTable("U", KeyedFields()));
+    TKeelTableIO second(fx.io, "U");
+    second.Open();
+    TKeelTableIO &written = std::string(GetParam().written) == "T" ? *fx.table : second;
+    TTestRecord record(written);
+    written.AppendRecordData(record.Buffers, nullptr);
+
+    TTestOwner otherOwner;
+    TKeelDBFileIO other(&otherOwner);
+    other.OpenDatabaseFile(fx.file, mtDisk, false);
+    other.DeleteTable(GetParam().deleted);
+
+    record.SetInt32(0, 0);
+    EXPECT_EQ(ErrorOf([&] { written.AppendRecordData(record.Buffers, nullptr); }),
+              std::string("Table '") + GetParam().written + "' not found");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, WriteAfterAnotherHandleDeletes,
+                         ::testing::Values(TDeletedTableCase{"T", "T"}, TDeletedTableCase{"T", "U"},
+                                           TDeletedTableCase{"U", "U"}));
+
+TEST(KeelTableIO, UpdateSeesAnotherHandlesAppendToTheTableBehindTheDirectory)
+{
+    TTableFixture fx(KeyedFields());
+    ASSERT_TRUE(fx.io.CreateIndex("T", "ByName", {"Name"}, {}));
+    fx.table->Refresh();
+    TTestRecord record(*fx.table);
+    record.SetText(2, "b");
+    fx.table->AppendRecordData(record.Buffers, nullptr);
+
+    TTestOwner otherOwner;
+    TKeelDBFileIO other(&otherOwner);
+    other.OpenDatabaseFile(fx.file, mtDisk, false);
+    TKeelTableIO otherTable(other, "T");
+    otherTable.Open();
+    TTestRecord otherRecord(otherTable);
+    otherRecord.SetText(2, "c");
+    otherTable.AppendRecordData(otherRecord.Buffers, nullptr);
+
+    // The first handle still lists one record; its update reloads first and
+    // moves its record behind the other handle's in the key order.
+    ASSERT_EQ(fx.table->List(0).size(), 1u);
+    record.SetInt32(0, 0);
+    record.SetText(2, "d");
+    fx.table->UpdateRecordData(record.Buffers, 0, nullptr);
+    EXPECT_EQ(fx.table->List(0).size(), 2u);
+    fx.Reopen();
+    EXPECT_EQ(fx.Column(0, 0), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(fx.Column(2, 0), (std::vector<std::int32_t>{2, 1}));
+}
+
 TEST(KeelTableIO, PartialSearchMatchesTheKeyPrefix)
 {
     TTableFixture fx({FillFieldDefRecord("Name", ftString, 20, 0)});
