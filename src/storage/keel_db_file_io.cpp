@@ -433,13 +433,13 @@ void WalkTabBlocks(TKeelDBFileIO &io, std::int32_t first, std::int32_t count, st
     const std::int64_t length = io.FileLength();
     std::set<std::int32_t> seen;
     std::int32_t position = first;
+    std::vector<std::uint8_t> block(static_cast<std::size_t>(blockSize));
     for (std::int32_t done = 0; done < count; done += kTabEntries) {
         if (position < kFileHeaderSize || position > length - blockSize)
             io.Damaged(std::string(what) + " block lies outside the file");
         if (!seen.insert(position).second)
             io.Damaged(std::string(what) + " blocks form a cycle");
         blocks.push_back(position);
-        std::vector<std::uint8_t> block(static_cast<std::size_t>(blockSize));
         io.ReadAt(position, block.data(), blockSize, what);
         readBlock(block.data() + 4, done, std::min(kTabEntries, count - done));
         position = GetInt32(block.data());
