@@ -8,6 +8,11 @@ namespace model {
 
 TContentItem::TContentItem(TRegionItem *region)
     : region_(region)
+    , scripts_(this,
+               {{&OnScriptAdded, &OnScriptAdded2},
+                {&OnScriptDeleted, &OnScriptDeleted2},
+                {&OnScriptMoved, &OnScriptMoved2}},
+               [this](TScriptItem *script) { script->OnModified.Bind(this, &TContentItem::HandleScriptModified); })
 {
 }
 
@@ -28,11 +33,7 @@ void TContentItem::HandleScriptModified(TItem *) { Modified(); }
 
 TScriptItem *TContentItem::AppendScript(std::unique_ptr<TScriptItem> script)
 {
-    TScriptItem *added = script.get();
-    added->OnModified.Bind(this, &TContentItem::HandleScriptModified);
-    const int index = scripts_.Append(std::move(script));
-    OnScriptAdded(this, this, index);
-    OnScriptAdded2(this, this, index);
+    TScriptItem *added = scripts_.AddChild(std::move(script));
     Modified();
     return added;
 }
@@ -52,19 +53,14 @@ TScriptItem *TContentItem::AddScriptWithDialog(QObject *owner)
 
 bool TContentItem::DeleteScript(int index)
 {
-    std::unique_ptr<TScriptItem> script = scripts_.Take(index);
-    OnScriptDeleted(this, this, index);
-    OnScriptDeleted2(this, this, index);
-    script.reset();
+    scripts_.DeleteChild(index);
     Modified();
     return true;
 }
 
 void TContentItem::MoveScript(int curIndex, int newIndex)
 {
-    scripts_.Move(curIndex, newIndex);
-    OnScriptMoved(this, this, curIndex, newIndex);
-    OnScriptMoved2(this, this, curIndex, newIndex);
+    scripts_.MoveChild(curIndex, newIndex);
     Modified();
 }
 
@@ -84,8 +80,7 @@ void TContentItem::LoadFromDataSet(const TProjectTables &tables)
         RequireRow(*tables.Script, "script");
         auto script = std::make_unique<TScriptItem>(this);
         script->LoadFromDataSet(tables);
-        script->OnModified.Bind(this, &TContentItem::HandleScriptModified);
-        scripts_.Append(std::move(script));
+        scripts_.AppendLoaded(std::move(script));
     }
     contents.Next();
 }

@@ -5,7 +5,7 @@
 
 #include "model/item.h"
 #include "model/item_event.h"
-#include "model/owned_list.h"
+#include "model/child_list.h"
 #include "model/project_tables.h"
 #include "model/region_screen_property.h"
 #include "model/script_item.h"
@@ -68,7 +68,7 @@ private:
 
     TRegionItem *region_;
     QString caption_ = QStringLiteral("Content");
-    TOwnedList<TScriptItem> scripts_;
+    TChildList<TScriptItem> scripts_;
 };
 
 }  // namespace model

@@ -11,6 +11,11 @@ namespace model {
 
 TProgramItem::TProgramItem(TScriptItem *script)
     : script_(script)
+    , windows_(this,
+               {{&OnWindowAdded2, &OnWindowAdded},
+                {&OnWindowDeleted, &OnWindowDeleted2},
+                {&OnWindowMoved, &OnWindowMoved2}},
+               [this](TWindowItem *window) { HookModified(window->OnModified); })
 {
 }
 
@@ -28,21 +33,14 @@ TWindowItem *TProgramItem::AddNewWindow(const TWindowRect &rect, int filterType)
     window->SetRect(rect);
     window->SetFilterType(filterType);
     window->SetTransparent(false);
-    HookModified(window->OnModified);
-    TWindowItem *added = window.get();
-    const int index = windows_.Append(std::move(window));
-    OnWindowAdded2(this, this, index);
-    OnWindowAdded(this, this, index);
+    TWindowItem *added = windows_.AddChild(std::move(window));
     Modified();
     return added;
 }
 
 bool TProgramItem::DeleteWindow(int index)
 {
-    std::unique_ptr<TWindowItem> window = windows_.Take(index);
-    OnWindowDeleted(this, this, index);
-    OnWindowDeleted2(this, this, index);
-    window.reset();
+    windows_.DeleteChild(index);
     if (index == mainWindowIndex_)
         mainWindowIndex_ = -1;
     Modified();
@@ -54,8 +52,7 @@ void TProgramItem::MoveWindow(int curIndex, int newIndex)
     windows_.Move(curIndex, newIndex);
     if (curIndex == mainWindowIndex_)
         mainWindowIndex_ = newIndex;
-    OnWindowMoved(this, this, curIndex, newIndex);
-    OnWindowMoved2(this, this, curIndex, newIndex);
+    windows_.AnnounceMoved(curIndex, newIndex);
     Modified();
 }
 
@@ -105,8 +102,7 @@ void TProgramItem::LoadFromDataSet(const TProjectTables &tables)
         RequireRow(*tables.Window, "window");
         auto window = std::make_unique<TWindowItem>(this);
         window->LoadFromDataSet(tables);
-        HookModified(window->OnModified);
-        windows_.Append(std::move(window));
+        windows_.AppendLoaded(std::move(window));
     }
     mainWindowIndex_ = ReadInteger(programs, "mainwindowindex");
     programs.Next();
@@ -155,20 +151,8 @@ void TProgramItem::LoadFromXml(const QDomElement &node)
 
     const QDomElement windows = ChildElement(node, "windows");
     for (QDomElement child = windows.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        auto owned = std::make_unique<TWindowItem>(this);
-        TWindowItem *window = owned.get();
-        const int index = windows_.Append(std::move(owned));
-        OnWindowAdded2(this, this, index);
-        OnWindowAdded(this, this, index);
-        try {
-            window->LoadFromXml(child);
-        } catch (...) {
-            std::unique_ptr<TWindowItem> dropped = windows_.Take(index);
-            OnWindowDeleted(this, this, index);
-            OnWindowDeleted2(this, this, index);
-            throw;
-        }
-        HookModified(window->OnModified);
+        windows_.AppendRead(std::make_unique<TWindowItem>(this),
+                            [&](TWindowItem &window) { window.LoadFromXml(child); });
     }
 
     if (ReadElementText(node, "mainwindowindex", text))

@@ -10,9 +10,9 @@
 // (the project tree).
 #pragma once
 
+#include "model/child_list.h"
 #include "model/item_event.h"
 #include "model/notifying_item.h"
-#include "model/owned_list.h"
 #include "model/project_tables.h"
 #include "model/region_screen_property.h"
 #include "model/window_item.h"
@@ -96,7 +96,7 @@ private:
     std::uint8_t playTimeType_ = 0;
     int repeatTimes_ = 1;
     int playTime_ = 1800;
-    TOwnedList<TWindowItem> windows_;
+    TChildList<TWindowItem> windows_;
     int mainWindowIndex_ = -1;
 };
 

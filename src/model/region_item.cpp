@@ -9,6 +9,8 @@ namespace model {
 TRegionItem::TRegionItem(TRegionItem *parent)
     : parent_(parent)
     , content_(std::make_unique<TContentItem>(this))
+    , children_(this, {{&OnChildAdded}, {&OnChildDeleted}, {}},
+                [this](TRegionItem *child) { HookModified(child->OnModified); })
 {
     HookModified(content_->OnModified);
 }
@@ -50,19 +52,14 @@ TRegionItem *TRegionItem::AddChildWithDialog(QObject *owner, const QString &name
     child->SetRegionCode(code);
     if (!child->Edit(owner))
         return nullptr;
-    HookModified(child->OnModified);
-    TRegionItem *added = child.get();
-    const int index = children_.Append(std::move(child));
-    OnChildAdded(this, this, index);
+    TRegionItem *added = children_.AddChild(std::move(child));
     Modified();
     return added;
 }
 
 bool TRegionItem::DeleteChild(int index)
 {
-    std::unique_ptr<TRegionItem> child = children_.Take(index);
-    OnChildDeleted(this, this, index);
-    child.reset();
+    children_.DeleteChild(index);
     Modified();
     return true;
 }
@@ -103,8 +100,7 @@ void TRegionItem::LoadFromDataSet(const TProjectTables &tables)
     for (int i = 0; i < childCount; ++i) {
         auto child = std::make_unique<TRegionItem>(this);
         child->LoadFromDataSet(tables);
-        HookModified(child->OnModified);
-        children_.Append(std::move(child));
+        children_.AppendLoaded(std::move(child));
     }
 }
 

@@ -8,10 +8,10 @@
 // change; a change anywhere below climbs as Modified to the root.
 #pragma once
 
+#include "model/child_list.h"
 #include "model/content_item.h"
 #include "model/item_event.h"
 #include "model/notifying_item.h"
-#include "model/owned_list.h"
 #include "model/project_tables.h"
 #include "model/region_screen_property.h"
 
@@ -90,7 +90,7 @@ private:
     bool useParentScreenSettings_ = true;
     TRegionScreenProperty own_;
     std::unique_ptr<TContentItem> content_;
-    TOwnedList<TRegionItem> children_;
+    TChildList<TRegionItem> children_;
 };
 
 }  // namespace model

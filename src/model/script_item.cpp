@@ -11,6 +11,8 @@ namespace model {
 
 TScriptItem::TScriptItem(TContentItem *content)
     : content_(content)
+    , programs_(this, {{&OnProgramAdded}, {&OnProgramDeleted}, {&OnProgramMoved}},
+                [this](TProgramItem *program) { HookModified(program->OnModified); })
 {
 }
 
@@ -46,10 +48,7 @@ TPeriodItem *TScriptItem::AddPeriod(std::unique_ptr<TPeriodItem> period)
 
 TProgramItem *TScriptItem::AppendProgram(std::unique_ptr<TProgramItem> program)
 {
-    TProgramItem *added = program.get();
-    HookModified(added->OnModified);
-    const int index = programs_.Append(std::move(program));
-    OnProgramAdded(this, this, index);
+    TProgramItem *added = programs_.AddChild(std::move(program));
     Modified();
     return added;
 }
@@ -72,17 +71,14 @@ TProgramItem *TScriptItem::AddProgramWithDialog(QObject *owner, const QString &c
 
 bool TScriptItem::DeleteProgram(int index)
 {
-    std::unique_ptr<TProgramItem> program = programs_.Take(index);
-    OnProgramDeleted(this, this, index);
-    program.reset();
+    programs_.DeleteChild(index);
     Modified();
     return true;
 }
 
 void TScriptItem::MoveProgram(int curIndex, int newIndex)
 {
-    programs_.Move(curIndex, newIndex);
-    OnProgramMoved(this, this, curIndex, newIndex);
+    programs_.MoveChild(curIndex, newIndex);
     Modified();
 }
 
@@ -127,8 +123,7 @@ void TScriptItem::LoadFromDataSet(const TProjectTables &tables)
         RequireRow(*tables.Program, "program");
         auto program = std::make_unique<TProgramItem>(this);
         program->LoadFromDataSet(tables);
-        HookModified(program->OnModified);
-        programs_.Append(std::move(program));
+        programs_.AppendLoaded(std::move(program));
     }
     scripts.Next();
 }
@@ -191,18 +186,8 @@ void TScriptItem::LoadFromXml(const QDomElement &node)
 
     const QDomElement programs = ChildElement(node, "programs");
     for (QDomElement child = programs.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        auto owned = std::make_unique<TProgramItem>(this);
-        TProgramItem *program = owned.get();
-        const int index = programs_.Append(std::move(owned));
-        OnProgramAdded(this, this, index);
-        try {
-            program->LoadFromXml(child);
-        } catch (...) {
-            std::unique_ptr<TProgramItem> dropped = programs_.Take(index);
-            OnProgramDeleted(this, this, index);
-            throw;
-        }
-        HookModified(program->OnModified);
+        programs_.AppendRead(std::make_unique<TProgramItem>(this),
+                             [&](TProgramItem &program) { program.LoadFromXml(child); });
     }
     Changed();
     Modified();

@@ -6,6 +6,7 @@
 // Events: setters fire OnChange, OnChange2, then OnModified, only on a change.
 #pragma once
 
+#include "model/child_list.h"
 #include "model/item_event.h"
 #include "model/notifying_item.h"
 #include "model/owned_list.h"
@@ -89,7 +90,7 @@ private:
     TContentItem *content_;
     std::uint8_t priority_ = 3;
     QString filterText_;
-    TOwnedList<TProgramItem> programs_;
+    TChildList<TProgramItem> programs_;
     TOwnedList<TPeriodItem> periods_;
 };
 

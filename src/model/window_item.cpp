@@ -19,6 +19,10 @@ QString BoolText(bool value)
 
 TWindowItem::TWindowItem(TProgramItem *program)
     : program_(program)
+    , plays_(this, {{&OnPlayAdded, &OnPlayAdded2}, {&OnPlayDeleted, &OnPlayDeleted2}, {&OnPlayMoved}},
+             [this](TPlayItem *play) { HookModified(play->OnModified); })
+    , spots_(this, {{}, {&OnSpotDeleted}, {}},
+             [this](TSpotItem *spot) { spot->OnChange.Bind(this, &TWindowItem::HandleSpotChange); })
 {
 }
 
@@ -71,16 +75,6 @@ void TWindowItem::HandleSpotChange(TItem *, TItem *spot)
     Modified();
 }
 
-void TWindowItem::HookPlay(TPlayItem *play)
-{
-    HookModified(play->OnModified);
-}
-
-void TWindowItem::HookSpot(TSpotItem *spot)
-{
-    spot->OnChange.Bind(this, &TWindowItem::HandleSpotChange);
-}
-
 TPlayItem *TWindowItem::AddNewPlay()
 {
     return InsertPlay(std::make_unique<TPlayItem>(), -1);
@@ -88,52 +82,35 @@ TPlayItem *TWindowItem::AddNewPlay()
 
 TPlayItem *TWindowItem::InsertPlay(std::unique_ptr<TPlayItem> play, int index)
 {
-    TPlayItem *added = play.get();
-    HookPlay(added);
-    if (index < 0) {
-        index = plays_.Append(std::move(play));
-    } else {
-        plays_.Insert(index, std::move(play));
-    }
-    OnPlayAdded(this, this, index);
-    OnPlayAdded2(this, this, index);
+    TPlayItem *added = plays_.AddChild(std::move(play), index);
     Modified();
     return added;
 }
 
 bool TWindowItem::DeletePlay(int index)
 {
-    std::unique_ptr<TPlayItem> play = plays_.Take(index);
-    OnPlayDeleted(this, this, index);
-    OnPlayDeleted2(this, this, index);
-    play.reset();
+    plays_.DeleteChild(index);
     Modified();
     return true;
 }
 
 bool TWindowItem::DeleteAllPlays()
 {
-    while (!plays_.Empty()) {
-        std::unique_ptr<TPlayItem> play = plays_.Take(0);
-        OnPlayDeleted(this, this, 0);
-        OnPlayDeleted2(this, this, 0);
-    }
+    while (!plays_.Empty())
+        plays_.DeleteChild(0);
     Modified();
     return true;
 }
 
 void TWindowItem::MovePlay(int curIndex, int newIndex)
 {
-    plays_.Move(curIndex, newIndex);
-    OnPlayMoved(this, this, curIndex, newIndex);
+    plays_.MoveChild(curIndex, newIndex);
     Modified();
 }
 
 TSpotItem *TWindowItem::AddSpot(std::unique_ptr<TSpotItem> spot)
 {
-    TSpotItem *added = spot.get();
-    HookSpot(added);
-    spots_.Append(std::move(spot));
+    TSpotItem *added = spots_.AddChild(std::move(spot));
     OnSpotAdded(this, this, added);
     Modified();
     return added;
@@ -141,16 +118,14 @@ TSpotItem *TWindowItem::AddSpot(std::unique_ptr<TSpotItem> spot)
 
 bool TWindowItem::DeleteSpot(int index)
 {
-    std::unique_ptr<TSpotItem> spot = spots_.Take(index);
-    OnSpotDeleted(this, this, index);
-    spot.reset();
+    spots_.DeleteChild(index);
     Modified();
     return true;
 }
 
 void TWindowItem::MoveSpot(int curIndex, int newIndex)
 {
-    spots_.Move(curIndex, newIndex);
+    spots_.MoveChild(curIndex, newIndex);
     Modified();
 }
 
@@ -181,16 +156,14 @@ void TWindowItem::LoadFromDataSet(const TProjectTables &tables)
         RequireRow(*tables.Play, "play");
         auto play = std::make_unique<TPlayItem>();
         play->LoadFromDataSet(*tables.Play, *tables.PlayPeriod, *tables.RelatedPlayPlay);
-        HookPlay(play.get());
-        plays_.Append(std::move(play));
+        plays_.AppendLoaded(std::move(play));
     }
     const int spotCount = ReadInteger(windows, "spotcount");
     for (int i = 0; i < spotCount; ++i) {
         RequireRow(*tables.Spot, "spot");
         auto spot = std::make_unique<TSpotItem>();
         spot->LoadFromDataSet(*tables.Spot, *tables.SpotPeriod);
-        HookSpot(spot.get());
-        spots_.Append(std::move(spot));
+        spots_.AppendLoaded(std::move(spot));
     }
     windows.Next();
 }
@@ -257,32 +230,14 @@ void TWindowItem::LoadFromXml(const QDomElement &node)
         transparent_ = text == QLatin1String("true");
 
     const QDomElement plays = ChildElement(node, "plays");
-    for (QDomElement child = plays.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        auto owned = std::make_unique<TPlayItem>();
-        TPlayItem *play = owned.get();
-        const int index = plays_.Append(std::move(owned));
-        OnPlayAdded(this, this, index);
-        OnPlayAdded2(this, this, index);
-        try {
-            play->LoadFromXml(child);
-        } catch (...) {
-            // The views were told of the item; they learn of its drop the same way.
-            std::unique_ptr<TPlayItem> dropped = plays_.Take(index);
-            OnPlayDeleted(this, this, index);
-            OnPlayDeleted2(this, this, index);
-            throw;
-        }
-        HookPlay(play);
-    }
+    for (QDomElement child = plays.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        plays_.AppendRead(std::make_unique<TPlayItem>(), [&](TPlayItem &play) { play.LoadFromXml(child); });
 
     const QDomElement spots = ChildElement(node, "spots");
     for (QDomElement child = spots.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         auto spot = std::make_unique<TSpotItem>();
         spot->LoadFromXml(child);
-        TSpotItem *added = spot.get();
-        HookSpot(added);
-        spots_.Append(std::move(spot));
-        OnSpotAdded(this, this, added);
+        OnSpotAdded(this, this, spots_.AddChild(std::move(spot)));
     }
     Changed();
     Modified();

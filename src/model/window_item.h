@@ -10,9 +10,9 @@
 // OnModified. The XML form writes Booleans as "true" and "false".
 #pragma once
 
+#include "model/child_list.h"
 #include "model/item_event.h"
 #include "model/notifying_item.h"
-#include "model/owned_list.h"
 #include "model/play_item.h"
 #include "model/project_tables.h"
 #include "model/region_screen_property.h"
@@ -129,8 +129,6 @@ public:
     TItemNotifyEvent OnChange3;
 
 private:
-    void HookPlay(TPlayItem *play);
-    void HookSpot(TSpotItem *spot);
     void HandleSpotChange(TItem *sender, TItem *spot);
 
     TProgramItem *program_;
@@ -139,8 +137,8 @@ private:
     int flag_ = 0;
     bool transparent_ = false;
     int filterType_ = kAllKinds;
-    TOwnedList<TPlayItem> plays_;
-    TOwnedList<TSpotItem> spots_;
+    TChildList<TPlayItem> plays_;
+    TChildList<TSpotItem> spots_;
 };
 
 }  // namespace model
