@@ -134,11 +134,42 @@ std::int32_t TKeelTable::PositionOf(std::int32_t recordNumber) const
     return TKeelTableIO::PositionInList(recordList_, recordNumber);
 }
 
+bool TKeelTable::ShowsPartOfIndex()
+{
+    return Filtered() || RangeActive();
+}
+
 void TKeelTable::FollowTableChanges(std::int32_t recordNumber)
 {
     if (tableIO_->ChangeStamp() == listStamp_)
         return;
-    recordList_ = tableIO_->List(indexNumber_ + 1);
+    const TRecordList &reloaded = tableIO_->List(indexNumber_ + 1);
+    if (!ShowsPartOfIndex()) {
+        recordList_ = reloaded;
+    } else {
+        // A filter or range keeps the records it let through, known by
+        // record number and data position, and the record just written.
+        constexpr std::int32_t kNotShown = -1;
+        constexpr std::int32_t kWritten = -2;
+        std::vector<std::int32_t> shownAt(static_cast<std::size_t>(std::max(tableIO_->RecordCount(), 0)), kNotShown);
+        auto slot = [&shownAt](std::int32_t number) -> std::int32_t * {
+            return number >= 0 && static_cast<std::size_t>(number) < shownAt.size()
+                       ? &shownAt[static_cast<std::size_t>(number)]
+                       : nullptr;
+        };
+        for (const TRecordListItem &item : recordList_)
+            if (std::int32_t *shown = slot(item.RecordNumber))
+                *shown = item.DataPosition;
+        if (std::int32_t *written = slot(recordNumber))
+            *written = kWritten;
+        TRecordList kept;
+        for (const TRecordListItem &item : reloaded) {
+            const std::int32_t *shown = slot(item.RecordNumber);
+            if (shown && (*shown == kWritten || (*shown != kNotShown && *shown == item.DataPosition)))
+                kept.push_back(item);
+        }
+        recordList_ = std::move(kept);
+    }
     listStamp_ = tableIO_->ChangeStamp();
     cursor_ = PositionOf(recordNumber);
 }
@@ -234,18 +265,46 @@ void TKeelTable::InternalPost()
 void TKeelTable::RecordAppended(std::int32_t indexNumber, std::int32_t insertPosition, const TRecordListItem &item)
 {
     writtenRecord_ = item.RecordNumber;
-    if (indexNumber != indexNumber_)
+    // A list the table layer has reloaded meanwhile is rebuilt after the write.
+    if (indexNumber != indexNumber_ || tableIO_->ChangeStamp() != listStamp_)
         return;
     const auto count = static_cast<std::int32_t>(recordList_.size());
-    const std::int32_t position = indexNumber < 0 ? count : std::clamp(insertPosition, 0, count);
+    std::int32_t position = count;
+    if (indexNumber >= 0 && ShowsPartOfIndex()) {
+        // The table layer's position is one in the whole index.
+        TFieldBuffers buffers;
+        BuildFieldBuffers(*activeBuffer_, buffers);
+        position = tableIO_->GetInsertPosition(buffers, recordList_, indexNumber);
+    } else if (indexNumber >= 0) {
+        position = std::clamp(insertPosition, 0, count);
+    }
     recordList_.insert(recordList_.begin() + position, item);
     cursor_ = position;
 }
 
 void TKeelTable::RecordMoved(std::int32_t indexNumber, std::int32_t oldPosition, std::int32_t newPosition)
 {
+    if (indexNumber != indexNumber_ || tableIO_->ChangeStamp() != listStamp_)
+        return;
     const auto count = static_cast<std::int32_t>(recordList_.size());
-    if (indexNumber != indexNumber_ || oldPosition < 0 || oldPosition >= count)
+    if (ShowsPartOfIndex()) {
+        // The table layer's positions are ones in the whole index: the
+        // record leaves the list and goes back by its new key.
+        const bool atCursor = cursor_ >= 0 && cursor_ < count &&
+                              recordList_[static_cast<std::size_t>(cursor_)].RecordNumber == writtenRecord_;
+        const std::int32_t from = atCursor ? cursor_ : PositionOf(writtenRecord_);
+        if (from < 0)
+            return;
+        const TRecordListItem item = recordList_[static_cast<std::size_t>(from)];
+        recordList_.erase(recordList_.begin() + from);
+        TFieldBuffers buffers;
+        BuildFieldBuffers(*activeBuffer_, buffers);
+        const std::int32_t to = tableIO_->GetInsertPosition(buffers, recordList_, indexNumber);
+        recordList_.insert(recordList_.begin() + to, item);
+        cursor_ = to;
+        return;
+    }
+    if (oldPosition < 0 || oldPosition >= count)
         return;
     const std::int32_t target = std::clamp(newPosition > oldPosition ? newPosition - 1 : newPosition, 0, count - 1);
     TKeelTableIO::MoveListItem(recordList_, oldPosition, target);

@@ -13,8 +13,10 @@
 // (IndexName; an unknown or empty name takes the first primary index, else
 // the natural order). Bookmarks are record numbers. Writes go through the
 // table layer, whose notifications keep the component's list and cursor in
-// step; when another handle changed the table meanwhile, the list is
-// reloaded after the write and the cursor stays on its record.
+// step (under a filter or range a written record takes its place among the
+// records shown, whether or not it passes them); when another handle changed
+// the table meanwhile, the list is reloaded after the write, a filter or
+// range keeping to the records it showed, and the cursor stays on its record.
 #pragma once
 
 #include "storage/keel_table_io.h"
@@ -79,7 +81,10 @@ private:
     void RecordMoved(std::int32_t indexNumber, std::int32_t oldPosition, std::int32_t newPosition) override;
     // Chooses the current index from IndexName and copies its list.
     void LoadCurrentIndex();
-    // Reloads the list when another handle changed the table, keeping the cursor on RecordNumber.
+    // True while a filter or range shows only part of the current index.
+    bool ShowsPartOfIndex();
+    // Reloads the list when another handle changed the table, keeping the
+    // cursor on RecordNumber; a filter or range keeps the records it showed.
     void FollowTableChanges(std::int32_t recordNumber);
     std::int32_t PositionOf(std::int32_t recordNumber) const;
 
