@@ -157,13 +157,7 @@ void TPlayItem::AssignToFont(QFont &font, QColor &color) const
 
 bool TPlayItem::IsFinished(double now) const
 {
-    if (periods_.Empty())
-        return false;
-    for (int i = 0; i < periods_.Count(); ++i) {
-        if (!periods_.Get(i)->IsOver(now))
-            return false;
-    }
-    return true;
+    return periods_.AllOver(now);
 }
 
 bool TPlayItem::IsFinished() const
@@ -282,13 +276,8 @@ void TPlayItem::LoadFromDataSet(storage::TDataSet &plays, storage::TDataSet &pla
 {
     ReadValues(plays);
     const int periodCount = HasColumn(plays, "playperiodcount") ? ReadInteger(plays, "playperiodcount") : 0;
-    for (int i = 0; i < periodCount; ++i) {
-        RequireRow(playPeriods, "playperiod");
-        auto period = std::make_unique<TPlayPeriodItem>();
-        period->LoadFromDataSet(playPeriods);
-        HookPeriod(period.get());
-        periods_.Append(std::move(period));
-    }
+    periods_.LoadFromDataSet(playPeriods, periodCount, "playperiod",
+                             [this](TPlayPeriodItem *period) { HookPeriod(period); });
     if (HasColumn(plays, "relatedplaywindowindex"))
         relatedPlayWindowIndex_ = ReadInteger(plays, "relatedplaywindowindex");
     const int relatedCount =
@@ -318,8 +307,7 @@ void TPlayItem::SaveToDataSet(storage::TDataSet &plays, storage::TDataSet &playP
     plays.Append();
     WriteValues(plays);
     WriteInteger(plays, "playperiodcount", periods_.Count());
-    for (int i = 0; i < periods_.Count(); ++i)
-        periods_.Get(i)->SaveToDataSet(playPeriods);
+    periods_.SaveToDataSet(playPeriods);
     WriteInteger(plays, "relatedplaywindowindex", relatedPlayWindowIndex_);
     WriteInteger(plays, "relatedplayplaycount", relatedPlays_.Count());
     for (int i = 0; i < relatedPlays_.Count(); ++i)
@@ -370,16 +358,8 @@ void TPlayItem::SaveToXml(QDomElement &node) const
     AddTextElement(node, "backgroundcolor2", QString::number(values_.BackgroundColor2));
     AddTextElement(node, "backgroundcolor3", QString::number(values_.BackgroundColor3));
     AddTextElement(node, "backgroundimage", values_.BackgroundImage);
-    QDomElement periods = AddElement(node, "playperiod");
-    for (int i = 0; i < periods_.Count(); ++i) {
-        QDomElement element = AddElement(periods, "playperiod");
-        periods_.Get(i)->SaveToXml(element);
-    }
-    QDomElement related = AddElement(node, "relatedplay");
-    for (int i = 0; i < relatedPlays_.Count(); ++i) {
-        QDomElement element = AddElement(related, "relatedplay");
-        relatedPlays_.Get(i)->SaveToXml(element);
-    }
+    AddListElement(node, "playperiod", "playperiod", periods_);
+    AddListElement(node, "relatedplay", "relatedplay", relatedPlays_);
     AddTextElement(node, "relatedtouchscreentype", relatedTouchScreenType_);
     AddTextElement(node, "relatedtouchscreenfilename", relatedTouchScreenFileName_);
     AddTextElement(node, "relatedtouchscreenstaytime", QString::number(relatedTouchScreenStayTime_));

@@ -14,6 +14,7 @@
 #include "model/item_event.h"
 #include "model/notifying_item.h"
 #include "model/owned_list.h"
+#include "model/period_list.h"
 #include "model/play_period_item.h"
 
 #include <QColor>
@@ -207,7 +208,7 @@ private:
     void SaveRelatedRow(storage::TDataSet &table) const;
 
     Values values_;
-    TOwnedList<TPlayPeriodItem> periods_;
+    TPeriodList<TPlayPeriodItem> periods_;
     int relatedPlayWindowIndex_ = 0;
     TOwnedList<TPlayItem> relatedPlays_;
     QString relatedTouchScreenType_;

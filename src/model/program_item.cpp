@@ -129,11 +129,7 @@ void TProgramItem::SaveToXml(QDomElement &node) const
     AddTextElement(node, "playtimetype", QString::number(playTimeType_));
     AddTextElement(node, "repeattimes", QString::number(repeatTimes_));
     AddTextElement(node, "playtime", QString::number(playTime_));
-    QDomElement windows = AddElement(node, "windows");
-    for (int i = 0; i < windows_.Count(); ++i) {
-        QDomElement element = AddElement(windows, "window");
-        windows_.Get(i)->SaveToXml(element);
-    }
+    AddListElement(node, "windows", "window", windows_);
     AddTextElement(node, "mainwindowindex", QString::number(mainWindowIndex_));
 }
 

@@ -112,13 +112,8 @@ void TScriptItem::LoadFromDataSet(const TProjectTables &tables)
         filterText_ = ReadText(scripts, "filtertext");
     const int periodCount = ReadInteger(scripts, "periodcount");
     const int programCount = ReadInteger(scripts, "programcount");
-    for (int i = 0; i < periodCount; ++i) {
-        RequireRow(*tables.Period, "period");
-        auto period = std::make_unique<TPeriodItem>();
-        period->LoadFromDataSet(*tables.Period);
-        HookPeriod(period.get());
-        periods_.Append(std::move(period));
-    }
+    periods_.LoadFromDataSet(*tables.Period, periodCount, "period",
+                             [this](TPeriodItem *period) { HookPeriod(period); });
     for (int i = 0; i < programCount; ++i) {
         RequireRow(*tables.Program, "program");
         auto program = std::make_unique<TProgramItem>(this);
@@ -137,8 +132,7 @@ void TScriptItem::SaveToDataSet(const TProjectTables &tables) const
     WriteInteger(scripts, "periodcount", periods_.Count());
     WriteInteger(scripts, "programcount", programs_.Count());
     scripts.Post();
-    for (int i = 0; i < periods_.Count(); ++i)
-        periods_.Get(i)->SaveToDataSet(*tables.Period);
+    periods_.SaveToDataSet(*tables.Period);
     for (int i = 0; i < programs_.Count(); ++i)
         programs_.Get(i)->SaveToDataSet(tables);
 }
@@ -147,16 +141,8 @@ void TScriptItem::SaveToXml(QDomElement &node) const
 {
     AddTextElement(node, "priority", QString::number(priority_));
     AddTextElement(node, "filtertext", filterText_);
-    QDomElement periods = AddElement(node, "period");
-    for (int i = 0; i < periods_.Count(); ++i) {
-        QDomElement element = AddElement(periods, "period");
-        periods_.Get(i)->SaveToXml(element);
-    }
-    QDomElement programs = AddElement(node, "programs");
-    for (int i = 0; i < programs_.Count(); ++i) {
-        QDomElement element = AddElement(programs, "program");
-        programs_.Get(i)->SaveToXml(element);
-    }
+    AddListElement(node, "period", "period", periods_);
+    AddListElement(node, "programs", "program", programs_);
 }
 
 void TScriptItem::LoadFromXml(const QDomElement &node)

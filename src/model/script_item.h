@@ -9,8 +9,8 @@
 #include "model/child_list.h"
 #include "model/item_event.h"
 #include "model/notifying_item.h"
-#include "model/owned_list.h"
 #include "model/period_item.h"
+#include "model/period_list.h"
 #include "model/program_item.h"
 #include "model/project_tables.h"
 #include "model/region_screen_property.h"
@@ -91,7 +91,7 @@ private:
     std::uint8_t priority_ = 3;
     QString filterText_;
     TChildList<TProgramItem> programs_;
-    TOwnedList<TPeriodItem> periods_;
+    TPeriodList<TPeriodItem> periods_;
 };
 
 }  // namespace model

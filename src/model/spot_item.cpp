@@ -61,26 +61,14 @@ bool TSpotItem::Edit()
 
 bool TSpotItem::IsComing(double now) const
 {
-    if (periods_.Empty())
-        return false;
-    for (int i = 0; i < periods_.Count(); ++i) {
-        if (!periods_.Get(i)->IsAhead(now))
-            return false;
-    }
-    return true;
+    return periods_.AllAhead(now);
 }
 
 bool TSpotItem::IsComing() const { return IsComing(core::NowDays()); }
 
 bool TSpotItem::IsFinished(double now) const
 {
-    if (periods_.Empty())
-        return false;
-    for (int i = 0; i < periods_.Count(); ++i) {
-        if (!periods_.Get(i)->IsOver(now))
-            return false;
-    }
-    return true;
+    return periods_.AllOver(now);
 }
 
 bool TSpotItem::IsFinished() const { return IsFinished(core::NowDays()); }
@@ -96,13 +84,9 @@ void TSpotItem::LoadFromDataSet(storage::TDataSet &spots, storage::TDataSet &spo
     repeatTimes_ = ReadInteger(spots, "repeattimes");
     aspectRatio_ = ReadByte(spots, "aspectratio");
     const int periodCount = ReadInteger(spots, "spotperiodcount");
-    for (int i = 0; i < periodCount; ++i) {
-        RequireRow(spotPeriods, "spotperiod");
-        auto period = std::make_unique<TSpotPeriodItem>();
-        period->LoadFromDataSet(spotPeriods);
+    periods_.LoadFromDataSet(spotPeriods, periodCount, "spotperiod", [this](TSpotPeriodItem *period) {
         period->OnModified.Bind(this, &TSpotItem::HandlePeriodModified);
-        periods_.Append(std::move(period));
-    }
+    });
     spots.Next();
 }
 
@@ -119,8 +103,7 @@ void TSpotItem::SaveToDataSet(storage::TDataSet &spots, storage::TDataSet &spotP
     WriteInteger(spots, "aspectratio", aspectRatio_);
     WriteInteger(spots, "spotperiodcount", periods_.Count());
     spots.Post();
-    for (int i = 0; i < periods_.Count(); ++i)
-        periods_.Get(i)->SaveToDataSet(spotPeriods);
+    periods_.SaveToDataSet(spotPeriods);
 }
 
 void TSpotItem::SaveToXml(QDomElement &node) const
@@ -133,11 +116,7 @@ void TSpotItem::SaveToXml(QDomElement &node) const
     AddTextElement(node, "staytime", QString::number(stayTime_));
     AddTextElement(node, "repeattimes", QString::number(repeatTimes_));
     AddTextElement(node, "aspectratio", QString::number(aspectRatio_));
-    QDomElement periods = AddElement(node, "spotperiod");
-    for (int i = 0; i < periods_.Count(); ++i) {
-        QDomElement element = AddElement(periods, "spotperiod");
-        periods_.Get(i)->SaveToXml(element);
-    }
+    AddListElement(node, "spotperiod", "spotperiod", periods_);
 }
 
 void TSpotItem::LoadFromXml(const QDomElement &node)

@@ -6,7 +6,7 @@
 
 #include "model/item.h"
 #include "model/item_event.h"
-#include "model/owned_list.h"
+#include "model/period_list.h"
 #include "model/spot_period_item.h"
 
 #include <QDomElement>
@@ -92,7 +92,7 @@ private:
     int stayTime_ = 0;
     int repeatTimes_ = 0;
     std::uint8_t aspectRatio_ = 0;
-    TOwnedList<TSpotPeriodItem> periods_;
+    TPeriodList<TSpotPeriodItem> periods_;
 };
 
 }  // namespace model

@@ -198,16 +198,8 @@ void TWindowItem::SaveToXml(QDomElement &node) const
     AddTextElement(node, "bottom", QString::number(rect_.Bottom));
     AddTextElement(node, "flag", QString::number(flag_));
     AddTextElement(node, "transparent", BoolText(transparent_));
-    QDomElement plays = AddElement(node, "plays");
-    for (int i = 0; i < plays_.Count(); ++i) {
-        QDomElement element = AddElement(plays, "play");
-        plays_.Get(i)->SaveToXml(element);
-    }
-    QDomElement spots = AddElement(node, "spots");
-    for (int i = 0; i < spots_.Count(); ++i) {
-        QDomElement element = AddElement(spots, "spot");
-        spots_.Get(i)->SaveToXml(element);
-    }
+    AddListElement(node, "plays", "play", plays_);
+    AddListElement(node, "spots", "spot", spots_);
 }
 
 void TWindowItem::LoadFromXml(const QDomElement &node)

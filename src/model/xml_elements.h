@@ -17,4 +17,16 @@ QDomElement ChildElement(const QDomElement &parent, const QString &name);
 // When `parent` has a child `name`, stores its text in `text` and returns true.
 bool ReadElementText(const QDomElement &parent, const QString &name, QString &text);
 
+// Appends <listName> holding one <itemName> per entry of `list` (a list of
+// owned items), each filled by the entry's SaveToXml.
+template <class List>
+void AddListElement(QDomElement &parent, const QString &listName, const QString &itemName, const List &list)
+{
+    QDomElement entries = AddElement(parent, listName);
+    for (int i = 0; i < list.Count(); ++i) {
+        QDomElement element = AddElement(entries, itemName);
+        list.Get(i)->SaveToXml(element);
+    }
+}
+
 }  // namespace model
