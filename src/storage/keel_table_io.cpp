@@ -227,6 +227,30 @@ void TKeelTableIO::ForgetKeyValues(std::int32_t recordNumber)
             column[static_cast<std::size_t>(recordNumber)].Loaded = false;
 }
 
+void TKeelTableIO::RememberKeyValues(std::int32_t recordNumber, std::int32_t dataPosition,
+                                     const std::uint8_t *fixedPart)
+{
+    if (keyCache_.size() < static_cast<std::size_t>(fieldDefs_.Count()))
+        keyCache_.resize(static_cast<std::size_t>(fieldDefs_.Count()));
+    const auto number = static_cast<std::size_t>(recordNumber);
+    for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
+        for (std::int32_t field : indexDefs_.Items(k).FieldIdxes) {
+            if (IsBlobFieldType(fieldDefs_.Items(field).FieldType))
+                continue;
+            auto &column = keyCache_[static_cast<std::size_t>(field)];
+            if (column.size() <= number)
+                column.resize(std::max(number + 1, recordTab_.size()));
+            TKeyValue &value = column[number];
+            const std::int32_t width = FieldWidth(field);
+            value.Bytes.assign(static_cast<std::size_t>(width) + 1, 0);
+            fileIO_.DecodeBufferData(fixedPart + FieldOffset(field), value.Bytes.data(), FieldEncrypted(field),
+                                     width);
+            value.DataPosition = dataPosition;
+            value.Loaded = true;
+        }
+    }
+}
+
 std::int32_t TKeelTableIO::CompareKeyValue(const TFieldBufferItem &key, const std::vector<std::uint8_t> &stored,
                                            std::int32_t fieldType, bool caseInsensitive, bool partial)
 {
@@ -585,6 +609,7 @@ void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *
             PutInt32(descriptor + 8, allocated);
         }
         fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
+        RememberKeyValues(n, dataPosition, fixedPart.data());
 
         // Index chains: new tab blocks at the end of the file, then the links.
         for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
@@ -717,6 +742,7 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
         }
         ForgetKeyValues(recordNumber);
         fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
+        RememberKeyValues(recordNumber, dataPosition, fixedPart.data());
 
         for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
             TRecordList &list = lists_[static_cast<std::size_t>(k + 1)];

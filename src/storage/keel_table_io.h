@@ -134,6 +134,9 @@ private:
     // After a write that failed part way: the lists again as the file holds them.
     void ReloadAfterFailure();
     void ForgetKeyValues(std::int32_t recordNumber);
+    // Keeps the key values of a record just written from its fixed part, as
+    // a probe would read them back.
+    void RememberKeyValues(std::int32_t recordNumber, std::int32_t dataPosition, const std::uint8_t *fixedPart);
     // The binary search over Size items, the item at I being ItemAt(I).
     template <class ItemAt>
     std::int32_t SearchItems(const TFieldBuffers &buffers, std::int32_t size, ItemAt itemAt, bool partial,
