@@ -53,6 +53,8 @@ void TKDBDataSet::RefreshAfterCompact()
 void TKDBDataSet::OpenCursor()
 {
     TKeelSession *session = Sessions().GetSession(sessionName_);
+    if (!sessionName_.empty() && !databaseName_.empty())
+        session->TakeOverDefaultDatabase(databaseName_);
     TKeelDatabase *database = session->OpenDatabase(databaseName_, true, this);
     try {
         database->RegisterClient(this);

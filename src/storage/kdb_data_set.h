@@ -2,8 +2,10 @@
 // session (the default session for an empty name) for the database, which
 // it creates as a temporary database when none of that name exists,
 // registers with it and runs its access check; closing unregisters and ends
-// the session's use of the database. The database calls Disconnect on every
-// attached data set when it disconnects.
+// the session's use of the database. With both names set, a database of
+// that name in the default session first moves to the named session when
+// that one has none. The database calls Disconnect on every attached data
+// set when it disconnects.
 #pragma once
 
 #include "storage/data_set.h"

@@ -157,6 +157,26 @@ TKeelDatabase *TKeelSession::FindDatabase(const std::string &name) const
     return nullptr;
 }
 
+void TKeelSession::TakeOverDefaultDatabase(const std::string &name)
+{
+    std::lock_guard<std::recursive_mutex> guard(List_->SessionLock());
+    TKeelSession *defaultSession = List_->GetDefaultSession();
+    if (!defaultSession || defaultSession == this || FindDatabase(name))
+        return;
+    TKeelDatabase *database = defaultSession->FindDatabase(name);
+    if (!database)
+        return;
+    database->SetSessionName(SessionName_);
+    // A temporary database goes with the session that frees it.
+    auto owned = std::find_if(defaultSession->Temporaries_.begin(), defaultSession->Temporaries_.end(),
+                              [database](const auto &temporary) { return temporary.get() == database; });
+    if (owned != defaultSession->Temporaries_.end()) {
+        Temporaries_.push_back(std::move(*owned));
+        defaultSession->Temporaries_.erase(owned);
+    }
+    database->JoinSession(this);
+}
+
 TKeelDatabase *TKeelSession::OpenDatabase(const std::string &name, bool incRef, TKeelDatabaseClient *dataSet)
 {
     std::lock_guard<std::recursive_mutex> guard(List_->SessionLock());

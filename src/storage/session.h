@@ -57,6 +57,10 @@ public:
     // temporary and disconnected otherwise.
     void CloseDatabase(TKeelDatabase *database);
     TKeelDatabase *FindDatabase(const std::string &name) const;
+    // Moves a database of that name from the default session here unless
+    // this session holds one already; a connected database cannot move
+    // ("Cannot perform this operation on an open database").
+    void TakeOverDefaultDatabase(const std::string &name);
     int DatabaseCount() const { return static_cast<int>(Databases_.size()); }
     TKeelDatabase *Databases(int index) const { return Databases_.at(static_cast<std::size_t>(index)); }
 
