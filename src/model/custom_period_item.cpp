@@ -3,7 +3,6 @@
 #include "core/date_time_text.h"
 #include "model/data_set_columns.h"
 #include "model/day_count.h"
-#include "model/value_text.h"
 #include "model/xml_elements.h"
 #include "storage/data_set.h"
 
@@ -90,25 +89,15 @@ void TCustomPeriodItem::SaveToDataSet(storage::TDataSet &table) const
 
 void TCustomPeriodItem::LoadFromXml(const QDomElement &node)
 {
-    QString text;
-    if (ReadElementText(node, "datetype", text))
-        dateType_ = static_cast<std::uint8_t>(StrToInt(text));
-    if (ReadElementText(node, "startdate", text))
-        startDate_ = StrToFloat(text);
-    if (ReadElementText(node, "stopdate", text))
-        stopDate_ = StrToFloat(text);
-    if (ReadElementText(node, "datefiltertype", text))
-        dateFilterType_ = static_cast<std::uint8_t>(StrToInt(text));
-    if (ReadElementText(node, "datefilterweek", text))
-        dateFilterWeek_ = text;
-    if (ReadElementText(node, "datefiltermonth", text))
-        dateFilterMonth_ = text;
-    if (ReadElementText(node, "timetype", text))
-        timeType_ = static_cast<std::uint8_t>(StrToInt(text));
-    if (ReadElementText(node, "starttime", text))
-        startTime_ = StrToFloat(text);
-    if (ReadElementText(node, "stoptime", text))
-        stopTime_ = StrToFloat(text);
+    ReadElementInteger(node, "datetype", dateType_);
+    ReadElementFloat(node, "startdate", startDate_);
+    ReadElementFloat(node, "stopdate", stopDate_);
+    ReadElementInteger(node, "datefiltertype", dateFilterType_);
+    ReadElementText(node, "datefilterweek", dateFilterWeek_);
+    ReadElementText(node, "datefiltermonth", dateFilterMonth_);
+    ReadElementInteger(node, "timetype", timeType_);
+    ReadElementFloat(node, "starttime", startTime_);
+    ReadElementFloat(node, "stoptime", stopTime_);
     Changed();
     Modified();
 }

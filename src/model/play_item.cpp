@@ -5,7 +5,6 @@
 #include "model/model_errors.h"
 #include "model/play_edit_openers.h"
 #include "model/play_item_type.h"
-#include "model/value_text.h"
 #include "model/xml_elements.h"
 #include "storage/data_set.h"
 
@@ -367,55 +366,32 @@ void TPlayItem::SaveToXml(QDomElement &node) const
 
 void TPlayItem::LoadFromXml(const QDomElement &node)
 {
-    QString text;
-    if (ReadElementText(node, "playitemtype", text))
-        values_.PlayItemType = static_cast<std::uint8_t>(StrToInt(text));
+    ReadElementInteger(node, "playitemtype", values_.PlayItemType);
     ReadElementText(node, "caption", values_.Caption);
     ReadElementText(node, "filename", values_.FileName);
     ReadElementText(node, "internaltext", values_.InternalText);
-    if (ReadElementText(node, "entryeffect", text))
-        values_.EntryEffect = static_cast<std::uint8_t>(StrToInt(text));
-    if (ReadElementText(node, "entryspeed", text))
-        values_.EntrySpeed = StrToIntDef(text, 0);
-    if (ReadElementText(node, "aspectratio", text))
-        values_.AspectRatio = static_cast<std::uint8_t>(StrToInt(text));
-    if (ReadElementText(node, "orientation", text))
-        values_.Orientation = StrToInt(text);
-    if (ReadElementText(node, "align", text))
-        values_.Align = static_cast<std::uint8_t>(StrToInt(text));
+    ReadElementInteger(node, "entryeffect", values_.EntryEffect);
+    ReadElementIntegerOrZero(node, "entryspeed", values_.EntrySpeed);
+    ReadElementInteger(node, "aspectratio", values_.AspectRatio);
+    ReadElementInteger(node, "orientation", values_.Orientation);
+    ReadElementInteger(node, "align", values_.Align);
     ReadElementText(node, "fontname", values_.FontName);
-    if (ReadElementText(node, "fontsize", text))
-        values_.FontSize = StrToInt(text);
-    if (ReadElementText(node, "fontbold", text))
-        values_.FontBold = text == QLatin1String("TRUE");
-    if (ReadElementText(node, "fontitalic", text))
-        values_.FontItalic = text == QLatin1String("TRUE");
-    if (ReadElementText(node, "fontcolor", text))
-        values_.FontColor = StrToInt(text);
-    if (ReadElementText(node, "showoutline", text))
-        values_.ShowOutline = text == QLatin1String("TRUE");
-    if (ReadElementText(node, "outlinecolor", text))
-        values_.OutlineColor = StrToInt(text);
-    if (ReadElementText(node, "movedirection", text))
-        values_.MoveDirection = static_cast<std::uint8_t>(StrToInt(text));
-    if (ReadElementText(node, "movespeed", text))
-        values_.MoveSpeed = StrToInt(text);
-    if (ReadElementText(node, "staytime", text))
-        values_.StayTime = StrToInt(text);
-    if (ReadElementText(node, "playtimetype", text))
-        values_.PlayTimeType = static_cast<std::uint8_t>(StrToInt(text));
-    if (ReadElementText(node, "repeattimes", text))
-        values_.RepeatTimes = StrToInt(text);
-    if (ReadElementText(node, "playtime", text))
-        values_.PlayTime = StrToInt(text);
-    if (ReadElementText(node, "backgroundmode", text))
-        values_.BackgroundMode = static_cast<std::uint8_t>(StrToInt(text));
-    if (ReadElementText(node, "backgroundcolor1", text))
-        values_.BackgroundColor1 = StrToInt(text);
-    if (ReadElementText(node, "backgroundcolor2", text))
-        values_.BackgroundColor2 = StrToInt(text);
-    if (ReadElementText(node, "backgroundcolor3", text))
-        values_.BackgroundColor3 = StrToInt(text);
+    ReadElementInteger(node, "fontsize", values_.FontSize);
+    ReadElementBoolean(node, "fontbold", "TRUE", values_.FontBold);
+    ReadElementBoolean(node, "fontitalic", "TRUE", values_.FontItalic);
+    ReadElementInteger(node, "fontcolor", values_.FontColor);
+    ReadElementBoolean(node, "showoutline", "TRUE", values_.ShowOutline);
+    ReadElementInteger(node, "outlinecolor", values_.OutlineColor);
+    ReadElementInteger(node, "movedirection", values_.MoveDirection);
+    ReadElementInteger(node, "movespeed", values_.MoveSpeed);
+    ReadElementInteger(node, "staytime", values_.StayTime);
+    ReadElementInteger(node, "playtimetype", values_.PlayTimeType);
+    ReadElementInteger(node, "repeattimes", values_.RepeatTimes);
+    ReadElementInteger(node, "playtime", values_.PlayTime);
+    ReadElementInteger(node, "backgroundmode", values_.BackgroundMode);
+    ReadElementInteger(node, "backgroundcolor1", values_.BackgroundColor1);
+    ReadElementInteger(node, "backgroundcolor2", values_.BackgroundColor2);
+    ReadElementInteger(node, "backgroundcolor3", values_.BackgroundColor3);
     ReadElementText(node, "backgroundimage", values_.BackgroundImage);
     const QDomElement periods = ChildElement(node, "playperiod");
     for (QDomElement child = periods.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
@@ -433,8 +409,7 @@ void TPlayItem::LoadFromXml(const QDomElement &node)
     }
     ReadElementText(node, "relatedtouchscreentype", relatedTouchScreenType_);
     ReadElementText(node, "relatedtouchscreenfilename", relatedTouchScreenFileName_);
-    if (ReadElementText(node, "relatedtouchscreenstaytime", text))
-        relatedTouchScreenStayTime_ = StrToInt(text);
+    ReadElementInteger(node, "relatedtouchscreenstaytime", relatedTouchScreenStayTime_);
     Changed();
     Modified();
 }

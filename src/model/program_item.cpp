@@ -2,7 +2,6 @@
 
 #include "model/item_edit_dialogs.h"
 #include "model/script_item.h"
-#include "model/value_text.h"
 #include "model/xml_elements.h"
 #include "model/data_set_columns.h"
 #include "storage/data_set.h"
@@ -136,14 +135,10 @@ void TProgramItem::SaveToXml(QDomElement &node) const
 void TProgramItem::LoadFromXml(const QDomElement &node)
 {
     windows_.Clear();
-    QString text;
     ReadElementText(node, "caption", caption_);
-    if (ReadElementText(node, "playtimetype", text))
-        playTimeType_ = static_cast<std::uint8_t>(StrToInt(text));
-    if (ReadElementText(node, "repeattimes", text))
-        repeatTimes_ = StrToInt(text);
-    if (ReadElementText(node, "playtime", text))
-        playTime_ = StrToInt(text);
+    ReadElementInteger(node, "playtimetype", playTimeType_);
+    ReadElementInteger(node, "repeattimes", repeatTimes_);
+    ReadElementInteger(node, "playtime", playTime_);
 
     const QDomElement windows = ChildElement(node, "windows");
     for (QDomElement child = windows.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
@@ -151,8 +146,7 @@ void TProgramItem::LoadFromXml(const QDomElement &node)
                             [&](TWindowItem &window) { window.LoadFromXml(child); });
     }
 
-    if (ReadElementText(node, "mainwindowindex", text))
-        mainWindowIndex_ = StrToInt(text);
+    ReadElementInteger(node, "mainwindowindex", mainWindowIndex_);
     Changed();
     Modified();
 }

@@ -2,7 +2,6 @@
 
 #include "model/content_item.h"
 #include "model/item_edit_dialogs.h"
-#include "model/value_text.h"
 #include "model/xml_elements.h"
 #include "model/data_set_columns.h"
 #include "storage/data_set.h"
@@ -149,9 +148,7 @@ void TScriptItem::LoadFromXml(const QDomElement &node)
 {
     periods_.Clear();
     programs_.Clear();
-    QString text;
-    if (ReadElementText(node, "priority", text))
-        priority_ = static_cast<std::uint8_t>(StrToInt(text));
+    ReadElementInteger(node, "priority", priority_);
     ReadElementText(node, "filtertext", filterText_);
 
     const QDomElement periods = ChildElement(node, "period");

@@ -3,7 +3,6 @@
 #include "core/date_time_text.h"
 #include "model/item_edit_dialogs.h"
 #include "model/model_errors.h"
-#include "model/value_text.h"
 #include "model/xml_elements.h"
 #include "model/data_set_columns.h"
 #include "storage/data_set.h"
@@ -121,21 +120,14 @@ void TSpotItem::SaveToXml(QDomElement &node) const
 
 void TSpotItem::LoadFromXml(const QDomElement &node)
 {
-    QString text;
-    if (ReadElementText(node, "SpotItemtype", text))
-        spotItemType_ = static_cast<std::uint8_t>(StrToIntDef(text, 0));
+    ReadElementIntegerOrZero(node, "SpotItemtype", spotItemType_);
     ReadElementText(node, "caption", caption_);
     ReadElementText(node, "filename", fileName_);
-    if (ReadElementText(node, "entryeffect", text))
-        entryEffect_ = StrToIntDef(text, 0);
-    if (ReadElementText(node, "entryspeed", text))
-        entrySpeed_ = StrToIntDef(text, 0);
-    if (ReadElementText(node, "staytime", text))
-        stayTime_ = StrToIntDef(text, 0);
-    if (ReadElementText(node, "repeattimes", text))
-        repeatTimes_ = StrToIntDef(text, 0);
-    if (ReadElementText(node, "aspectratio", text))
-        aspectRatio_ = static_cast<std::uint8_t>(StrToIntDef(text, 0));
+    ReadElementIntegerOrZero(node, "entryeffect", entryEffect_);
+    ReadElementIntegerOrZero(node, "entryspeed", entrySpeed_);
+    ReadElementIntegerOrZero(node, "staytime", stayTime_);
+    ReadElementIntegerOrZero(node, "repeattimes", repeatTimes_);
+    ReadElementIntegerOrZero(node, "aspectratio", aspectRatio_);
     const QDomElement periods = ChildElement(node, "spotperiod");
     for (QDomElement child = periods.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         // Appended before it is read, as the window's readers expect; a

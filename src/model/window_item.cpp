@@ -1,7 +1,6 @@
 #include "model/window_item.h"
 
 #include "model/program_item.h"
-#include "model/value_text.h"
 #include "model/xml_elements.h"
 #include "model/data_set_columns.h"
 #include "storage/data_set.h"
@@ -205,21 +204,13 @@ void TWindowItem::SaveToXml(QDomElement &node) const
 void TWindowItem::LoadFromXml(const QDomElement &node)
 {
     plays_.Clear();
-    QString text;
-    if (ReadElementText(node, "fullscreen", text))
-        fullScreen_ = text == QLatin1String("true");
-    if (ReadElementText(node, "left", text))
-        rect_.Left = StrToInt(text);
-    if (ReadElementText(node, "top", text))
-        rect_.Top = StrToInt(text);
-    if (ReadElementText(node, "right", text))
-        rect_.Right = StrToInt(text);
-    if (ReadElementText(node, "bottom", text))
-        rect_.Bottom = StrToInt(text);
-    if (ReadElementText(node, "flag", text))
-        flag_ = StrToInt(text);
-    if (ReadElementText(node, "transparent", text))
-        transparent_ = text == QLatin1String("true");
+    ReadElementBoolean(node, "fullscreen", "true", fullScreen_);
+    ReadElementInteger(node, "left", rect_.Left);
+    ReadElementInteger(node, "top", rect_.Top);
+    ReadElementInteger(node, "right", rect_.Right);
+    ReadElementInteger(node, "bottom", rect_.Bottom);
+    ReadElementInteger(node, "flag", flag_);
+    ReadElementBoolean(node, "transparent", "true", transparent_);
 
     const QDomElement plays = ChildElement(node, "plays");
     for (QDomElement child = plays.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())

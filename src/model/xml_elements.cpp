@@ -1,5 +1,7 @@
 #include "model/xml_elements.h"
 
+#include "model/value_text.h"
+
 #include <QDomDocument>
 
 namespace model {
@@ -35,6 +37,57 @@ bool ReadElementText(const QDomElement &parent, const QString &name, QString &te
         return false;
     text = element.text();
     return true;
+}
+
+namespace {
+
+// Stores `convert` of the child's text in `value` when the child is there.
+template <class T, class Convert>
+bool ReadConverted(const QDomElement &parent, const QString &name, T &value, Convert convert)
+{
+    QString text;
+    if (!ReadElementText(parent, name, text))
+        return false;
+    value = static_cast<T>(convert(text));
+    return true;
+}
+
+int ToIntegerOrZero(const QString &text)
+{
+    return StrToIntDef(text, 0);
+}
+
+}  // namespace
+
+bool ReadElementInteger(const QDomElement &parent, const QString &name, int &value)
+{
+    return ReadConverted(parent, name, value, StrToInt);
+}
+
+bool ReadElementInteger(const QDomElement &parent, const QString &name, std::uint8_t &value)
+{
+    return ReadConverted(parent, name, value, StrToInt);
+}
+
+bool ReadElementIntegerOrZero(const QDomElement &parent, const QString &name, int &value)
+{
+    return ReadConverted(parent, name, value, ToIntegerOrZero);
+}
+
+bool ReadElementIntegerOrZero(const QDomElement &parent, const QString &name, std::uint8_t &value)
+{
+    return ReadConverted(parent, name, value, ToIntegerOrZero);
+}
+
+bool ReadElementFloat(const QDomElement &parent, const QString &name, double &value)
+{
+    return ReadConverted(parent, name, value, StrToFloat);
+}
+
+bool ReadElementBoolean(const QDomElement &parent, const QString &name, const char *trueText, bool &value)
+{
+    return ReadConverted(parent, name, value,
+                         [trueText](const QString &text) { return text == QLatin1String(trueText); });
 }
 
 }  // namespace model

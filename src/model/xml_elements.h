@@ -4,6 +4,7 @@
 
 #include <QDomElement>
 #include <QString>
+#include <cstdint>
 
 namespace model {
 
@@ -16,6 +17,18 @@ QDomElement ChildElement(const QDomElement &parent, const QString &name);
 
 // When `parent` has a child `name`, stores its text in `text` and returns true.
 bool ReadElementText(const QDomElement &parent, const QString &name, QString &text);
+
+// When `parent` has a child `name`, converts its text into `value` and returns
+// true: integers by StrToInt (EConvertError for a text that is not one; a
+// byte keeps the low 8 bits), the OrZero forms by StrToIntDef (such a text
+// reads 0), day counts by StrToFloat, and a Boolean is true when the text is
+// `trueText` exactly.
+bool ReadElementInteger(const QDomElement &parent, const QString &name, int &value);
+bool ReadElementInteger(const QDomElement &parent, const QString &name, std::uint8_t &value);
+bool ReadElementIntegerOrZero(const QDomElement &parent, const QString &name, int &value);
+bool ReadElementIntegerOrZero(const QDomElement &parent, const QString &name, std::uint8_t &value);
+bool ReadElementFloat(const QDomElement &parent, const QString &name, double &value);
+bool ReadElementBoolean(const QDomElement &parent, const QString &name, const char *trueText, bool &value);
 
 // Appends <listName> holding one <itemName> per entry of `list` (a list of
 // owned items), each filled by the entry's SaveToXml.
