@@ -8,6 +8,7 @@
 #include "core/ui/file_open_utility_dialogs.h"
 #include "core/ui/dorun_application.h"
 #include "dorun_editor_app_loader.h"
+#include "storage/ui/storage_user_interface.h"
 
 int main(int argc, char **argv)
 {
@@ -24,6 +25,9 @@ int main(int argc, char **argv)
     // The life cycle's questions and file dialogs are the editor's own windows.
     core::TFileOpenUtilityDialogs prompts;
     core::FileOpenUtilityPrompts = &prompts;
+
+    // Databases flush on the interface's timers and ask for passwords in its dialog.
+    storage::InstallStorageUserInterface();
 
     auto loader = std::make_unique<TDorunEditorAppLoader>();
     core::AppLoader = loader.get();
