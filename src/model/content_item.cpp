@@ -98,11 +98,7 @@ void TContentItem::SaveToDataSet(const TProjectTables &tables) const
 
 TRegionItem *TContentItem::GetScreenProperty(TRegionScreenProperty &prop) const
 {
-    if (!region_) {
-        prop = TRegionScreenProperty{};
-        return nullptr;
-    }
-    return region_->GetScreenProperty(prop);
+    return ParentScreenProperty(region_, prop);
 }
 
 }  // namespace model

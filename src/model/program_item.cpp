@@ -76,11 +76,7 @@ void TProgramItem::ClipWindows(int width, int height)
 
 TRegionItem *TProgramItem::GetScreenProperty(TRegionScreenProperty &prop) const
 {
-    if (!script_) {
-        prop = TRegionScreenProperty{};
-        return nullptr;
-    }
-    return script_->GetScreenProperty(prop);
+    return ParentScreenProperty(script_, prop);
 }
 
 bool TProgramItem::Edit(QObject *owner)

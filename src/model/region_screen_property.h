@@ -1,10 +1,13 @@
 // The effective screen settings of a region, handed by value to the window
-// editor, the previews and the package writer.
+// editor, the previews and the package writer, and how an item below a region
+// asks for them.
 #pragma once
 
 #include <cstdint>
 
 namespace model {
+
+class TRegionItem;
 
 struct TRegionScreenProperty {
     int ScreenWidth = 0;
@@ -15,5 +18,18 @@ struct TRegionScreenProperty {
 
     bool operator==(const TRegionScreenProperty &) const = default;
 };
+
+// The effective screen of an item through its parent (a content, schedule or
+// program): the parent's answer, or default settings and null for an item
+// outside a region's tree.
+template <class Parent>
+TRegionItem *ParentScreenProperty(const Parent *parent, TRegionScreenProperty &prop)
+{
+    if (!parent) {
+        prop = TRegionScreenProperty{};
+        return nullptr;
+    }
+    return parent->GetScreenProperty(prop);
+}
 
 }  // namespace model

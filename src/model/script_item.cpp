@@ -89,11 +89,7 @@ void TScriptItem::ClipWindows(int width, int height)
 
 TRegionItem *TScriptItem::GetScreenProperty(TRegionScreenProperty &prop) const
 {
-    if (!content_) {
-        prop = TRegionScreenProperty{};
-        return nullptr;
-    }
-    return content_->GetScreenProperty(prop);
+    return ParentScreenProperty(content_, prop);
 }
 
 bool TScriptItem::Edit(QObject *owner)

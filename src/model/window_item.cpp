@@ -130,11 +130,7 @@ void TWindowItem::MoveSpot(int curIndex, int newIndex)
 
 TRegionItem *TWindowItem::GetScreenProperty(TRegionScreenProperty &prop) const
 {
-    if (!program_) {
-        prop = TRegionScreenProperty{};
-        return nullptr;
-    }
-    return program_->GetScreenProperty(prop);
+    return ParentScreenProperty(program_, prop);
 }
 
 void TWindowItem::LoadFromDataSet(const TProjectTables &tables)
