@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +120,7 @@ TEST_F(StorageUserInterfaceTest, LoginFormHasTheDialogsControlsAndCaptions)
 
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(form.frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
     EXPECT_EQ(QApplication::focusWidget(), password);
     QTest::keyClick(password, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), ok);
