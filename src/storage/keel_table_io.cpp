@@ -205,53 +205,68 @@ const std::vector<std::uint8_t> &TKeelTableIO::StoredKeyValue(const TRecordListI
         ReadFieldData(item.DataPosition, field, blobKey_);
         return blobKey_;
     }
+    const std::uint8_t *bytes = StoredKeyBytes(item, field);
+    keyValue_.assign(bytes, bytes + FieldWidth(field) + 1);
+    return keyValue_;
+}
+
+TKeelTableIO::TKeyColumn &TKeelTableIO::KeyColumn(std::int32_t field, std::int32_t recordNumber)
+{
     if (keyCache_.size() < static_cast<std::size_t>(fieldDefs_.Count()))
         keyCache_.resize(static_cast<std::size_t>(fieldDefs_.Count()));
-    auto &column = keyCache_[static_cast<std::size_t>(field)];
-    const auto number = static_cast<std::size_t>(item.RecordNumber);
-    if (column.size() <= number)
-        column.resize(std::max(number + 1, recordTab_.size()));
-    TKeyValue &value = column[number];
-    if (!value.Loaded || value.DataPosition != item.DataPosition) {
-        ReadFieldData(item.DataPosition, field, value.Bytes);
-        value.DataPosition = item.DataPosition;
-        value.Loaded = true;
+    TKeyColumn &column = keyCache_[static_cast<std::size_t>(field)];
+    column.Stride = static_cast<std::size_t>(FieldWidth(field)) + 1;
+    const auto number = static_cast<std::size_t>(recordNumber);
+    if (column.Positions.size() <= number) {
+        column.Positions.resize(std::max(number + 1, recordTab_.size()), 0);
+        column.Bytes.resize(column.Positions.size() * column.Stride);
     }
-    return value.Bytes;
+    return column;
+}
+
+const std::uint8_t *TKeelTableIO::StoredKeyBytes(const TRecordListItem &item, std::int32_t field)
+{
+    if (IsBlobFieldType(fieldDefs_.Items(field).FieldType)) {
+        ReadFieldData(item.DataPosition, field, blobKey_);
+        return blobKey_.data();
+    }
+    TKeyColumn &column = KeyColumn(field, item.RecordNumber);
+    const auto number = static_cast<std::size_t>(item.RecordNumber);
+    std::uint8_t *bytes = column.Bytes.data() + number * column.Stride;
+    if (column.Positions[number] != item.DataPosition) {
+        ReadFieldData(item.DataPosition, field, fieldValue_);
+        std::memcpy(bytes, fieldValue_.data(), column.Stride);
+        column.Positions[number] = item.DataPosition;
+    }
+    return bytes;
 }
 
 void TKeelTableIO::ForgetKeyValues(std::int32_t recordNumber)
 {
-    for (auto &column : keyCache_)
-        if (static_cast<std::size_t>(recordNumber) < column.size())
-            column[static_cast<std::size_t>(recordNumber)].Loaded = false;
+    for (TKeyColumn &column : keyCache_)
+        if (static_cast<std::size_t>(recordNumber) < column.Positions.size())
+            column.Positions[static_cast<std::size_t>(recordNumber)] = 0;
 }
 
 void TKeelTableIO::RememberKeyValues(std::int32_t recordNumber, std::int32_t dataPosition,
                                      const std::uint8_t *fixedPart)
 {
-    if (keyCache_.size() < static_cast<std::size_t>(fieldDefs_.Count()))
-        keyCache_.resize(static_cast<std::size_t>(fieldDefs_.Count()));
     const auto number = static_cast<std::size_t>(recordNumber);
     for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
         for (std::int32_t field : indexDefs_.Items(k).FieldIdxes) {
             if (IsBlobFieldType(fieldDefs_.Items(field).FieldType))
                 continue;
-            auto &column = keyCache_[static_cast<std::size_t>(field)];
-            if (column.size() <= number)
-                column.resize(std::max(number + 1, recordTab_.size()));
-            TKeyValue &value = column[number];
+            TKeyColumn &column = KeyColumn(field, recordNumber);
+            std::uint8_t *bytes = column.Bytes.data() + number * column.Stride;
             const std::int32_t width = FieldWidth(field);
-            value.Bytes.assign(static_cast<std::size_t>(width) + 1, 0);
-            fileIO_.DecodeBufferData(fixedPart + FieldOffset(field), value.Bytes.data(), FieldEncrypted(field),
-                                     width);
-            value.DataPosition = dataPosition;
-            value.Loaded = true;
+            fileIO_.DecodeBufferData(fixedPart + FieldOffset(field), bytes, FieldEncrypted(field), width);
+            bytes[width] = 0;
+            column.Positions[number] = dataPosition;
         }
     }
 }
 
-std::int32_t TKeelTableIO::CompareKeyValue(const TFieldBufferItem &key, const std::vector<std::uint8_t> &stored,
+std::int32_t TKeelTableIO::CompareKeyValue(const TFieldBufferItem &key, const std::uint8_t *stored,
                                            std::int32_t fieldType, bool caseInsensitive, bool partial)
 {
     std::vector<std::uint8_t> &keyCopy = keyScratch_;
@@ -274,7 +289,7 @@ std::int32_t TKeelTableIO::CompareKeyValue(const TFieldBufferItem &key, const st
     keyNode_->DataType = type;
     storedNode_->DataType = type;
     keyNode_->Data = const_cast<void *>(keyData);
-    storedNode_->Data = const_cast<std::uint8_t *>(stored.data());
+    storedNode_->Data = const_cast<std::uint8_t *>(stored);
     const std::int32_t partialLength =
         partial && IsTextType(type) ? static_cast<std::int32_t>(std::strlen(static_cast<const char *>(keyData))) : -1;
     keyNode_->PartialLength = partialLength;
@@ -295,7 +310,7 @@ std::int32_t TKeelTableIO::CompareKey(const TFieldBuffers &buffers, const TRecor
     const std::int32_t used = fieldCount > 0 ? std::min(fieldCount, keyFields) : keyFields;
     for (std::int32_t i = 0; i < used; ++i) {
         const std::int32_t field = index.FieldIdxes[static_cast<std::size_t>(i)];
-        const std::vector<std::uint8_t> &stored = StoredKeyValue(item, field);
+        const std::uint8_t *stored = StoredKeyBytes(item, field);
         std::int32_t result = CompareKeyValue(buffers.Items(field), stored, fieldDefs_.Items(field).FieldType,
                                               (index.Options & tiCaseInsensitive) != 0, partial);
         if (result != 0)

@@ -152,7 +152,7 @@ private:
                      std::vector<TSearchResult> *results = nullptr);
     std::int32_t CompareKey(const TFieldBuffers &buffers, const TRecordListItem &item, bool partial,
                             std::int32_t fieldCount, std::int32_t indexNumber);
-    std::int32_t CompareKeyValue(const TFieldBufferItem &key, const std::vector<std::uint8_t> &stored,
+    std::int32_t CompareKeyValue(const TFieldBufferItem &key, const std::uint8_t *stored,
                                  std::int32_t fieldType, bool caseInsensitive, bool partial);
     // Cuts texts to their field's size; answers which fields were cut.
     std::vector<bool> NormaliseStrings(TFieldBuffers &buffers) const;
@@ -188,13 +188,21 @@ private:
     std::vector<std::vector<std::int32_t>> indexBlocks_;
     std::vector<std::vector<std::int32_t>> links_;
     std::vector<TRecordList> lists_;
-    // Decoded key values per field, by record number.
-    struct TKeyValue {
+    // Decoded key values of one fixed-width field, by record number: Stride
+    // bytes each (the value and its terminating zero) in one block, valid
+    // while Positions holds the record's data position (0: not loaded).
+    struct TKeyColumn {
+        std::size_t Stride = 0;
         std::vector<std::uint8_t> Bytes;
-        std::int32_t DataPosition = 0;
-        bool Loaded = false;
+        std::vector<std::int32_t> Positions;
     };
-    std::vector<std::vector<TKeyValue>> keyCache_;
+    // The column of Field, grown to hold RecordNumber.
+    TKeyColumn &KeyColumn(std::int32_t field, std::int32_t recordNumber);
+    // StoredKeyValue's bytes, valid until the next call.
+    const std::uint8_t *StoredKeyBytes(const TRecordListItem &item, std::int32_t field);
+    std::vector<TKeyColumn> keyCache_;
+    std::vector<std::uint8_t> keyValue_;
+    std::vector<std::uint8_t> fieldValue_;
     std::vector<std::uint8_t> blobKey_;
     // Scratch buffers of single operations, kept to spare an allocation per
     // field and per comparison.
