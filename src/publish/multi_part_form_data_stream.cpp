@@ -67,6 +67,9 @@ qint64 TMultiPartFormDataStreamBase::Read(char *buffer, qint64 count)
     const qint64 headerLength = header_.size();
     const qint64 bodyLength = BodyLength();
     const qint64 trailerLength = trailer_.size();
+    // A seek may leave the position before the first byte; nothing lies there.
+    if (position_ < 0)
+        return 0;
     qint64 copied = 0;
     if (count > 0 && position_ < headerLength) {
         const qint64 n = std::min(count, headerLength - position_);

@@ -92,6 +92,20 @@ TEST(MultiPartFormDataStreamTest, SeekFromEndAndErrors)
     EXPECT_THROW(stream.AddFile("filename", dir.filePath("missing")), publish::EMultiPartStreamError);
 }
 
+TEST(MultiPartFormDataStreamTest, ReadBeforeTheFirstByteServesNothing)
+{
+    QTemporaryDir dir;
+    TMultiPartFormDataStream stream;
+    stream.AddFile("filename", MakeFile(dir, "f", "abc"));
+    char buffer[64];
+    EXPECT_EQ(stream.Seek(-5, TMultiPartFormDataStream::soBeginning), -5);
+    EXPECT_EQ(stream.Read(buffer, sizeof buffer), 0);
+    EXPECT_EQ(stream.Seek(-stream.Size() - 1, TMultiPartFormDataStream::soEnd), -1);
+    EXPECT_EQ(stream.Read(buffer, sizeof buffer), 0);
+    stream.Seek(0, TMultiPartFormDataStream::soBeginning);
+    EXPECT_EQ(ReadAll(stream, 5).size(), stream.Size());
+}
+
 struct WindowCase {
     qint64 start;
     qint32 length;
