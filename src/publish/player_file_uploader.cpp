@@ -204,6 +204,10 @@ void TPlayerFileUploader::UploadFile(quint8 kind, const QString &remoteName, con
         // Checked before anything is sent, so a long name never leaves half an upload.
         if (nameBytes.size() + positionSize + 1 + 5 > MaxFrameLength)
             throw EPlayerProtocolError(QStringLiteral("The remote file name \"%1\" is too long.").arg(remoteName));
+        // The 4-byte layout cannot state an offset from 4 GiB on; past it the
+        // offsets would wrap and the player would overwrite the file's start.
+        if (positionSize == 4 && QFileInfo(fileName).size() > (Q_INT64_C(1) << 32))
+            throw EPlayerProtocolError(QStringLiteral("The file \"%1\" is too large for this player.").arg(remoteName));
 
         SendUploadFrame(Marker(false, positionSize));
         if (ReadUploadStatus() != 1)

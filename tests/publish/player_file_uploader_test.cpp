@@ -172,6 +172,26 @@ INSTANTIATE_TEST_SUITE_P(Frames, PlayerRefusalTest,
                                          RefusalCase{3, "Error when upload data, position 102374."},
                                          RefusalCase{5, "Error when finish upload."}));
 
+TEST(PlayerFileUploaderTest, FileBeyondTheOldLayoutsOffsetsIsRefusedBeforeAnyFrame)
+{
+    Session session(InfoText("0.15"), 4);
+    // Refusing the begin frame shows whether the upload started at all.
+    session.player.UploadStatus = [](size_t) { return 0; };
+    session.Start();
+    QTemporaryDir dir;
+    QFile file(dir.filePath("huge.bin"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(0x100000001LL));  // sparse: no data written
+    file.close();
+    try {
+        session.uploader.UploadMedia("huge.bin", file.fileName());
+        FAIL() << "no error";
+    } catch (const publish::EPlayerProtocolError &e) {
+        EXPECT_EQ(e.Message(), "The file \"huge.bin\" is too large for this player.");
+    }
+    EXPECT_EQ(session.player.Frames().size(), 1u);
+}
+
 TEST(PlayerFileUploaderTest, FileCheckAsksFiftyNamesAQueryAndDropsHeldFiles)
 {
     Session session(InfoText("0.18"));

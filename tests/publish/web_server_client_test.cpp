@@ -229,6 +229,65 @@ TEST(WebServerClientTest, ChunkIsPostedAgainUntilItsThirdAttempt)
     EXPECT_EQ(requests[0].rawQuery, requests[2].rawQuery);
 }
 
+// Each request type against a server that fails every attempt the same way:
+// a refusal or a reply that is not XML counts as one failed attempt.
+struct AttemptCase {
+    const char *name;
+    std::function<void(TWebServerClient &, const QString &file)> send;
+    size_t attempts;
+};
+
+void PrintTo(const AttemptCase &c, std::ostream *os) { *os << c.name; }
+
+class WebAttemptTest : public testing::TestWithParam<std::tuple<AttemptCase, std::string>> {};
+
+TEST_P(WebAttemptTest, EachTypeIsPostedUpToItsAttempts)
+{
+    const auto &[c, reply] = GetParam();
+    FakeWebServer server([reply = reply](const WebRequest &) { return WebReply{200, reply}; });
+    QTemporaryDir dir;
+    const QString file = MakeFile(dir, "0123abcd.jpg", 10);
+    TWebServerClient client(Account(server));
+    EXPECT_THROW(c.send(client, file), publish::EWebServerError);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), c.attempts);
+    for (const auto &request : requests) {
+        EXPECT_EQ(request.rawQuery, requests[0].rawQuery);
+        EXPECT_EQ(request.body, requests[0].body);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, WebAttemptTest,
+    testing::Combine(
+        testing::Values(
+            AttemptCase{"CheckAccount", [](TWebServerClient &w, const QString &) { w.CheckAccount(); }, 1},
+            AttemptCase{"TerminalList", [](TWebServerClient &w, const QString &) { w.GetTerminalList(); }, 1},
+            AttemptCase{"UploadConfigure", [](TWebServerClient &w, const QString &f) { w.UploadConfigure(f, "1"); }, 2},
+            AttemptCase{"CheckUploadFiles", [](TWebServerClient &w, const QString &f) { w.CheckUploadFiles({f}); }, 2},
+            AttemptCase{"UploadFile", [](TWebServerClient &w, const QString &f) { w.UploadFile(f); }, 3},
+            AttemptCase{"UploadContentOnce",
+                        [](TWebServerClient &w, const QString &f) { w.UploadContent(f, "NORMAL", "c", "1", "op", "pw", 1); },
+                        1},
+            AttemptCase{"UploadContentThrice",
+                        [](TWebServerClient &w, const QString &f) { w.UploadContent(f, "NORMAL", "c", "1", "op", "pw", 3); },
+                        3}),
+        testing::Values(std::string("<r result=\"FAILED\" message=\"no\"/>"), std::string("<r"))),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == "<r" ? "_NotXml" : "_Refused");
+    });
+
+TEST(WebServerClientTest, SecondAttemptThatSucceedsEndsTheRequest)
+{
+    int calls = 0;
+    FakeWebServer server([&](const WebRequest &) {
+        return ++calls == 1 ? WebReply{200, "<r result=\"FAILED\" message=\"busy\"/>"} : WebReply{200, "<r/>"};
+    });
+    QTemporaryDir dir;
+    TWebServerClient(Account(server)).UploadConfigure(MakeFile(dir, "s.configure", 64), "1");
+    EXPECT_EQ(server.Requests().size(), 2u);
+}
+
 TEST(WebServerClientTest, LastFailureIsRaisedWithoutTheQueryString)
 {
     FakeWebServer server([](const WebRequest &) { return WebReply{500, "oops"}; });
