@@ -16,16 +16,6 @@ using namespace storagetest;
 
 namespace {
 
-std::string ErrorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const std::exception &error) {
-        return error.what();
-    }
-    return {};
-}
-
 struct TTableFixture {
     TScratchFolder folder;
     std::string file = folder.File("t.kdb");

@@ -136,4 +136,14 @@ void CreatePlainDatabase(const std::string &fileName)
     ASSERT_TRUE(TKeelDBFileIO::CreateDatabaseFile(fileName, mtDisk, false, 0, "ZLIB", false, "Gost", "", false));
 }
 
+std::string ErrorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const std::exception &error) {
+        return error.what();
+    }
+    return {};
+}
+
 }  // namespace storagetest

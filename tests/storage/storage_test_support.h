@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ private:
     std::vector<std::vector<std::uint8_t>> slots_;
     std::vector<std::unique_ptr<storage::TOptimBlobStream>> blobs_;
 };
+
+// The message of the exception the action raises; empty when it raises none.
+std::string ErrorOf(const std::function<void()> &action);
 
 // Creates a database file with default settings (no compression, no cipher).
 void CreatePlainDatabase(const std::string &fileName);
