@@ -147,54 +147,52 @@ bool TKeelDBFileIO::CheckPassword(const std::string &password)
     return true;
 }
 
-void TKeelDBFileIO::EncodeStreamData(TStream &source, TStream &dest, bool compress, bool encrypt)
+namespace {
+
+// Codes source into dest through up to two stages (compression then cipher
+// when encoding, cipher then expansion when decoding); the first stage's
+// output is the second's input. No stage copies the bytes as they are.
+void RunCodingStages(TStream &source, TStream &dest, TDataProcessMgr *first, TDataProcessMgr *second, bool encode)
 {
-    std::lock_guard<std::recursive_mutex> guard(codingLock_);
     source.SetPosition(0);
     dest.SetSize(0);
     dest.SetPosition(0);
-    if (!compress && !encrypt) {
+    if (!first && !second) {
         dest.CopyFrom(source, 0);
         return;
     }
-    if (compress)
-        compressMgr_.EncodeData(&source, &dest, -1);
-    if (encrypt) {
-        if (compress) {
-            TMemoryStream compressed;
-            compressed.LoadFromStream(dest);
-            dest.SetSize(0);
-            dest.SetPosition(0);
-            encryptMgr_.EncodeData(&compressed, &dest, -1);
-        } else {
-            encryptMgr_.EncodeData(&source, &dest, -1);
-        }
+    const auto code = [encode](TDataProcessMgr &stage, TStream &from, TStream &to) {
+        if (encode)
+            stage.EncodeData(&from, &to, -1);
+        else
+            stage.DecodeData(&from, &to, -1);
+    };
+    if (!first) {
+        code(*second, source, dest);
+        return;
     }
+    code(*first, source, dest);
+    if (second) {
+        TMemoryStream middle;
+        middle.LoadFromStream(dest);
+        dest.SetSize(0);
+        dest.SetPosition(0);
+        code(*second, middle, dest);
+    }
+}
+
+}  // namespace
+
+void TKeelDBFileIO::EncodeStreamData(TStream &source, TStream &dest, bool compress, bool encrypt)
+{
+    std::lock_guard<std::recursive_mutex> guard(codingLock_);
+    RunCodingStages(source, dest, compress ? &compressMgr_ : nullptr, encrypt ? &encryptMgr_ : nullptr, true);
 }
 
 void TKeelDBFileIO::DecodeStreamData(TStream &source, TStream &dest, bool compressed, bool encrypted)
 {
     std::lock_guard<std::recursive_mutex> guard(codingLock_);
-    source.SetPosition(0);
-    dest.SetSize(0);
-    dest.SetPosition(0);
-    if (!compressed && !encrypted) {
-        dest.CopyFrom(source, 0);
-        return;
-    }
-    if (encrypted)
-        encryptMgr_.DecodeData(&source, &dest, -1);
-    if (compressed) {
-        if (encrypted) {
-            TMemoryStream deciphered;
-            deciphered.LoadFromStream(dest);
-            dest.SetSize(0);
-            dest.SetPosition(0);
-            compressMgr_.DecodeData(&deciphered, &dest, -1);
-        } else {
-            compressMgr_.DecodeData(&source, &dest, -1);
-        }
-    }
+    RunCodingStages(source, dest, encrypted ? &encryptMgr_ : nullptr, compressed ? &compressMgr_ : nullptr, false);
     dest.SetPosition(0);
 }
 
