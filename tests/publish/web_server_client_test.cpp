@@ -2,8 +2,13 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "fake_web_server.h"
 #include "publish/web_server_error.h"
@@ -303,6 +308,57 @@ TEST(WebServerClientTest, LastFailureIsRaisedWithoutTheQueryString)
         EXPECT_FALSE(e.Message().contains("5ebe2294")) << e.what();
     }
     EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+// A port on 127.0.0.1 that was free a moment ago, for a peer we do not bind ourselves.
+quint16 FreePort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(s, reinterpret_cast<sockaddr *>(&address), &length);
+    ::close(s);
+    return ntohs(address.sin_port);
+}
+
+TEST(WebServerClientTest, HttpsServerWithAnUntrustedCertificateIsRefused)
+{
+    const QString openssl = QStandardPaths::findExecutable("openssl");
+    if (openssl.isEmpty())
+        GTEST_SKIP() << "openssl is not installed";
+    QTemporaryDir dir;
+    QProcess make;
+    make.start(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                         "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                         "-keyout", dir.filePath("key.pem"), "-out", dir.filePath("cert.pem")});
+    ASSERT_TRUE(make.waitForFinished(-1));
+    ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().constData();
+
+    const quint16 port = FreePort();
+    QProcess server;
+    server.start(openssl, {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(port), "-cert",
+                           dir.filePath("cert.pem"), "-key", dir.filePath("key.pem"), "-www"});
+    QByteArray output;
+    while (!output.contains("ACCEPT") && server.waitForReadyRead(-1))
+        output += server.readAllStandardOutput();
+    ASSERT_TRUE(output.contains("ACCEPT")) << server.readAllStandardError().constData();
+
+    TWebServerAccount account;
+    account.Url = QStringLiteral("https://127.0.0.1:%1").arg(port);
+    account.Password = "secret";
+    try {
+        TWebServerClient(account).CheckAccount();
+        ADD_FAILURE() << "the untrusted certificate was accepted";
+    } catch (const publish::EWebServerError &e) {
+        EXPECT_TRUE(e.Message().contains("certificate", Qt::CaseInsensitive)) << e.what();
+        EXPECT_TRUE(e.Message().contains("https://127.0.0.1")) << e.what();
+        EXPECT_FALSE(e.Message().contains("content=")) << e.what();
+    }
+    server.kill();
+    server.waitForFinished(-1);
 }
 
 TEST(WebServerClientTest, TerminalListReadsThreeLevelsByNesting)
