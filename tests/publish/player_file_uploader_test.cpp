@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_player.h"
+#include "publish/xml_reply.h"
 
 using publish::TPlayerFileUploader;
 using testpeers::FakePlayer;
@@ -171,6 +172,26 @@ INSTANTIATE_TEST_SUITE_P(Frames, PlayerRefusalTest,
                          testing::Values(RefusalCase{0, "Error when begin upload."},
                                          RefusalCase{3, "Error when upload data, position 102374."},
                                          RefusalCase{5, "Error when finish upload."}));
+
+TEST(PlayerFileUploaderTest, MissingLocalFileIsLoggedAndRaised)
+{
+    Session session(InfoText("0.18"));
+    session.Start();
+    QTemporaryDir dir;
+    EXPECT_THROW(session.uploader.UploadPackage("p.package", dir.filePath("missing.package")), platform::Exception);
+    ASSERT_FALSE(session.messages.isEmpty());
+    EXPECT_TRUE(session.messages.last().startsWith("- EPlayerProtocolError: Cannot open file \"")) << session.messages.last().toStdString();
+}
+
+TEST(PlayerFileUploaderTest, FileQueryReplyThatIsNotXmlRaisesTheParserError)
+{
+    Session session(InfoText("0.18"));
+    session.player.FileQueryReply = [](const std::string &) { return std::string("<files><file"); };
+    session.Start();
+    QStringList media{"/media/a.jpg"};
+    EXPECT_THROW(session.uploader.CheckUploadFiles(media), publish::EXmlReplyError);
+    EXPECT_EQ(media, QStringList{"/media/a.jpg"});
+}
 
 TEST(PlayerFileUploaderTest, FileBeyondTheOldLayoutsOffsetsIsRefusedBeforeAnyFrame)
 {
