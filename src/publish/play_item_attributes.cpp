@@ -106,6 +106,26 @@ TAttributes TPlayItemAttributes::PictureLine(const QString &Picture)
             {"origbackgroundimage", FileNameOf(Picture)}};
 }
 
+TAttributes TPlayItemAttributes::MovingText(bool AllDirections) const
+{
+    const TAttribute stay("staytime", Item.StayTime());
+    const TAttribute speed("movespeed", Item.MoveSpeed());
+    switch (Item.MoveDirection()) {
+    case 0:
+        return {{"movedirection", "stay"}, stay};
+    case 1:
+        return {{"movedirection", "right_to_left"}, speed};
+    case 2:
+        return AllDirections ? TAttributes{{"movedirection", "left_to_right"}, speed} : TAttributes{};
+    case 3:
+        return {{"movedirection", "bottom_to_top"}, stay, speed};
+    case 4:
+        return AllDirections ? TAttributes{{"movedirection", "top_to_bottom"}, stay, speed} : TAttributes{};
+    default:
+        return {};
+    }
+}
+
 TAttributes TPlayItemAttributes::Orientation() const
 {
     model::TRegionScreenProperty screen;

@@ -56,6 +56,11 @@ public:
     // The media copy of Picture: "backgroundmode" "image", "backgroundimage",
     // "origbackgroundimage".
     TAttributes PictureLine(const QString &Picture);
+    // Moving text: "movedirection" "stay" with "staytime" (0), "right_to_left"
+    // (1) or "left_to_right" (2) with "movespeed", "bottom_to_top" (3) or
+    // "top_to_bottom" (4) with both. Kinds that move only one way across
+    // (AllDirections false) write no line for 2 and 4; nor for other values.
+    TAttributes MovingText(bool AllDirections) const;
     // "orientation" "0", "90" or "270" from the window's effective screen.
     TAttributes Orientation() const;
     // "antialiasing" from the window's effective screen.
