@@ -17,6 +17,7 @@
 #include "publish/package_script_writer.h"
 #include "publish/play_item_writer_table.h"
 #include "render/pixel_text_font_engine.h"
+#include "support/test_files.h"
 
 namespace elementtest {
 
@@ -50,8 +51,8 @@ protected:
     std::unique_ptr<render::TPixelTextFontEngineScope> fonts_;
 };
 
-void WriteFile(const QString &fileName, const QByteArray &bytes);
-QByteArray ReadFile(const QString &fileName);
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 QString DigestOf(const QByteArray &bytes);
 
 }  // namespace elementtest

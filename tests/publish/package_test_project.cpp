@@ -42,20 +42,7 @@ const publish::TPlayItemWriterTable &TestWriters()
     return table;
 }
 
-void WriteFile(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
-    file.write(bytes);
-}
 
-QByteArray ReadFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
 
 TRegionItem *AddChildRegion(TRegionItem &parent, const QString &name, const QString &code)
 {

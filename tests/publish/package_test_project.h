@@ -11,6 +11,7 @@
 #include "model/region_item.h"
 #include "publish/play_item_writer.h"
 #include "publish/play_item_writer_table.h"
+#include "support/test_files.h"
 
 namespace packagetest {
 
@@ -27,8 +28,8 @@ public:
 // A table holding the test writer under kTestKind.
 const publish::TPlayItemWriterTable &TestWriters();
 
-void WriteFile(const QString &fileName, const QByteArray &bytes);
-QByteArray ReadFile(const QString &fileName);
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 model::TRegionItem *AddChildRegion(model::TRegionItem &parent, const QString &name, const QString &code);
 // A window with the rectangle; FullScreen as given (it has no setter).

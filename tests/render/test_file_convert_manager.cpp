@@ -12,22 +12,15 @@
 #include "render/file_convert_manager.h"
 #include "render/office_process.h"
 #include "storage/database.h"
+#include "support/test_files.h"
 
 namespace render {
 namespace {
 
-void WriteFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(content), content.size());
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+
 
 // Moves a file's modification time on by whole minutes, past the 2-second
 // steps of the stamp.

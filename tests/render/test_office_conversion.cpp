@@ -10,16 +10,14 @@
 #include "render/office_errors.h"
 #include "render/office_process.h"
 #include "render/rtf_reader.h"
+#include "support/test_files.h"
 
 namespace render {
 namespace {
 
-void WriteFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(content), content.size());
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
 
 // Word and Excel documents that LibreOffice itself writes from text and CSV.
 class OfficeConversionTest : public testing::Test {

@@ -24,9 +24,13 @@
 #include "render/thumbnail_cache_manager.h"
 #include "storage/database.h"
 #include "storage/keel_table.h"
+#include "support/test_files.h"
 
 namespace render {
 namespace {
+
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // Waits, serving the interface thread's events, until the condition holds.
 bool WaitFor(const std::function<bool()> &condition)
@@ -40,12 +44,6 @@ bool WaitFor(const std::function<bool()> &condition)
     return true;
 }
 
-void WriteFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(content), content.size());
-}
 
 QStringList ReadLines(const QString &path)
 {

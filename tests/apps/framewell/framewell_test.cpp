@@ -14,8 +14,12 @@
 #include <memory>
 
 #include "support/test_folders.h"
+#include "support/test_files.h"
 
 namespace {
+
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 const QByteArray kBanner =
     "framewell - still-image converter\n"
@@ -37,18 +41,7 @@ TRun RunConverter(const QStringList &arguments)
     return {process.exitCode(), process.readAllStandardOutput()};
 }
 
-void WriteFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(content), content.size());
-}
 
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void RunFfmpeg(const QStringList &arguments)
 {
