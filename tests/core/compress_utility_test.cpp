@@ -161,3 +161,17 @@ TEST_F(CompressUtilityTest, MissingArchiverCannotBeOpened)
     qputenv("PATH", oldPath);
     EXPECT_EQ(message, "Can not open 7za process.");
 }
+
+TEST_F(CompressUtilityTest, ArchiveThatCannotBeDeletedIsReported)
+{
+    const QString zip = root_ + "busy.zip";
+    ASSERT_TRUE(QDir().mkpath(zip + "/inside"));
+    EXPECT_EQ(CompressError(MakeList({}), zip, "pw"), "Error when delete file " + zip + ".");
+}
+
+TEST_F(CompressUtilityTest, FolderThatCannotBeCreatedIsReported)
+{
+    WriteFile(root_ + "plain file", "x");
+    const QString folder = root_ + "plain file/sub";
+    EXPECT_EQ(CompressError(MakeList({}), folder + "/p.zip", "pw"), "Error when create directory " + folder + ".");
+}
