@@ -13,8 +13,9 @@ namespace {
 
 constexpr char HeaderText[] = "QUORVANTIS PIXEL FONT";
 constexpr int HeaderSize = 22;
-// Taller glyphs than this are no LED font; the bound keeps every metric times
-// a display scale inside a 32-bit integer.
+// Taller or wider glyphs than this are no LED font; the bound keeps every
+// metric and advance times a display scale inside a 32-bit integer, also for a
+// font without rows, whose glyphs need no bits whatever their width.
 constexpr qint32 MaxRows = 65535;
 
 bool ReadInt32(QFile &file, qint32 &value)
@@ -76,7 +77,7 @@ void TPixelTextFont::LoadFromFile(const QString &fileName)
             throw EPixelFontError("Error when read font data.");
         const qint32 width = Int32At(data, offset);
         const qint32 byteCount = Int32At(data, offset + 4);
-        if (width < 0 || byteCount < 0 || offset + 8 + byteCount > data.size()
+        if (width < 0 || width > MaxRows || byteCount < 0 || offset + 8 + byteCount > data.size()
             || (rows * width + 7) / 8 > byteCount)
             throw EPixelFontError("Error when read font data.");
         glyphs[code].Width = width;

@@ -171,6 +171,13 @@ const BadFile BadFiles[] = {
     {"negative width", [](QByteArray &b) { PutInt32(b, FirstByteCount - 4, -2); }, "Error when read font data."},
     {"too few bytes for the bits", [](QByteArray &b) { PutInt32(b, FirstByteCount - 4, 40); },
      "Error when read font data."},
+    {"width that overflows a scaled advance",
+     [](QByteArray &b) {
+         PutInt32(b, 22, 0);
+         PutInt32(b, 26, 0);
+         PutInt32(b, FirstByteCount - 4, 0x7FFFFFFF);
+     },
+     "Error when read font data."},
 };
 
 class PixelTextFontBadFileTest : public PixelTextFontTest, public testing::WithParamInterface<BadFile> {};
