@@ -8,17 +8,14 @@
 
 #include "support/test_folders.h"
 
+#include "support/test_files.h"
+
 using core::TCompressError;
 using core::TCompressUtility;
 
 namespace {
 
-void WriteFile(const QString &name, const QByteArray &content)
-{
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-    file.write(content);
-}
+using testsupport::WriteFile;
 
 QString CompressError(const QString &list, const QString &zip, const QString &password)
 {

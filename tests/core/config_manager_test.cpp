@@ -23,15 +23,13 @@
 #include "platform/ini_file.h"
 #include "support/test_folders.h"
 
+#include "support/test_files.h"
+
 using namespace core;
 
 namespace {
 
-QByteArray ReadFile(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::ReadFile;
 
 // Each test starts from an empty data folder with the log running.
 class ConfigManagerTest : public testing::Test {

@@ -10,17 +10,14 @@
 #include "core/file_md5_manager.h"
 #include "core/md5_digest.h"
 
+#include "support/test_files.h"
+
 using core::TTemporaryFileError;
 using core::TTemporaryFileList;
 
 namespace {
 
-void WriteFile(const QString &name, const QByteArray &content)
-{
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
+using testsupport::WriteFile;
 
 QByteArray ReadFile(const QString &name)
 {

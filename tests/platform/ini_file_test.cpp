@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/test_files.h"
+
 using platform::TIniFile;
 
 namespace {
@@ -18,12 +20,7 @@ QString WriteFile(const QTemporaryDir &dir, const QByteArray &bytes)
     return path;
 }
 
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
+using testsupport::ReadFile;
 
 struct ReadCase {
     const char *name;

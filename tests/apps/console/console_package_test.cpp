@@ -17,16 +17,14 @@
 #include "model/window_item.h"
 #include "support/test_folders.h"
 
+#include "support/test_files.h"
+
 namespace consoletest {
 namespace {
 
 using model::TPlayItemType;
 
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::ReadFile;
 
 QStringList Captions(const model::TWindowItem &window)
 {

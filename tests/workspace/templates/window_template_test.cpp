@@ -9,6 +9,8 @@
 #include "support/test_folders.h"
 #include "workspace/templates/window_template_errors.h"
 
+#include "support/test_files.h"
+
 using workspace::TWindowTemplate;
 using workspace::TWindowTemplateItem;
 
@@ -19,11 +21,7 @@ QString Fixture(const QString &name)
     return testsupport::FixturesDir() + "/workspace/templates/" + name;
 }
 
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::ReadFile;
 
 std::vector<TWindowTemplateItem> Windows(const TWindowTemplate &tpl)
 {
