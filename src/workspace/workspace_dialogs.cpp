@@ -5,6 +5,9 @@
 #include "workspace/program_edit_form.h"
 #include "workspace/region_edit_form.h"
 #include "workspace/script_edit_form.h"
+#include "workspace/spot_flash_file_edit_form.h"
+#include "workspace/spot_image_file_edit_form.h"
+#include "workspace/spot_video_file_edit_form.h"
 
 namespace workspace {
 
@@ -20,6 +23,13 @@ void RegisterWorkspaceDialogs()
     TItemEditDialogs::SetProgramEditForm([](QObject *owner, model::TProgramItem *program) {
         return ExecuteProgramEditForm(TCustomEditForm::OwnerWidget(owner), program);
     });
+    using Kind = TItemEditDialogs::SpotDialogKind;
+    TItemEditDialogs::SetSpotEditForm(Kind::VideoFile,
+                                      [](model::TSpotItem *spot) { return ExecuteSpotVideoFileEditForm(nullptr, spot); });
+    TItemEditDialogs::SetSpotEditForm(Kind::FlashFile,
+                                      [](model::TSpotItem *spot) { return ExecuteSpotFlashFileEditForm(nullptr, spot); });
+    TItemEditDialogs::SetSpotEditForm(Kind::ImageFile,
+                                      [](model::TSpotItem *spot) { return ExecuteSpotImageFileEditForm(nullptr, spot); });
 }
 
 }  // namespace workspace
