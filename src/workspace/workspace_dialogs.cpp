@@ -1,6 +1,8 @@
 #include "workspace/workspace_dialogs.h"
 
+#include "core/config_manager.h"
 #include "model/item_edit_dialogs.h"
+#include "workspace/options_form.h"
 #include "workspace/custom_edit_form.h"
 #include "workspace/program_edit_form.h"
 #include "workspace/region_edit_form.h"
@@ -30,6 +32,10 @@ void RegisterWorkspaceDialogs()
                                       [](model::TSpotItem *spot) { return ExecuteSpotFlashFileEditForm(nullptr, spot); });
     TItemEditDialogs::SetSpotEditForm(Kind::ImageFile,
                                       [](model::TSpotItem *spot) { return ExecuteSpotImageFileEditForm(nullptr, spot); });
+    core::TConfigManager::SetOptionsDialogRunner(
+        [](QObject *owner, int pageIndex, core::TConfigManager &settings) {
+            return RunOptionsForm(TCustomEditForm::OwnerWidget(owner), pageIndex, settings);
+        });
 }
 
 }  // namespace workspace

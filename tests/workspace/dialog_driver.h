@@ -1,5 +1,5 @@
-// Drives modal windows in tests: the action runs on the window once its
-// modal loop has started. A message box shown on the way is answered by
+// Drives modal windows in tests: the action runs on the window once it is
+// the active modal window (given up after about five seconds). A message box shown on the way is answered by
 // CloseMessageBox, which keeps its text.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "core/ui/message_form.h"
 #include "core/ui/message_label.h"
@@ -18,14 +19,23 @@ namespace workspacetest {
 template <class Window>
 void WhenShown(std::function<void(Window *)> action)
 {
-    QTimer::singleShot(0, [action] {
+    // Looks again on every pass of the event loop, since work in between
+    // (a transfer pumping events) may run the loop before the window shows.
+    auto *timer = new QTimer;
+    auto passes = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, passes, action] {
         auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+        if (!window && ++*passes < 1000)
+            return;
+        timer->stop();
+        timer->deleteLater();
         ASSERT_NE(window, nullptr) << "no " << Window::staticMetaObject.className() << " showing";
         action(window);
     });
+    timer->start(5);
 }
 
-// Closes the next message box, noting its text and kind's box.
+// Closes the next message box, noting its text.
 inline void CloseMessageBox(QString *text)
 {
     WhenShown<core::TMessageForm>([text](core::TMessageForm *box) {
