@@ -152,9 +152,8 @@ TOptionsForm::TOptionsForm(QWidget *owner, int pageIndex) : TCustomEditForm(owne
     pgc1->setCurrentIndex(pageIndex);
 }
 
-void TOptionsForm::LoadSettings(const core::TConfigManager &settings)
+void TOptionsForm::LoadSettings(core::TConfigManager &settings)
 {
-    auto &config = const_cast<core::TConfigManager &>(settings);
     chk1->setChecked(settings.AutoStartup);
     chk2->setChecked(settings.AutoPreviewSelectedItem);
     chk3->setChecked(settings.ShowTrackBarPreviewVideoFile);
@@ -163,14 +162,14 @@ void TOptionsForm::LoadSettings(const core::TConfigManager &settings)
     edt1->setText(settings.MediaSearchPath);
     edt2->setText(settings.TemporaryFilePath);
     edt3->setText(settings.ExportPath);
-    const core::TDefaultScreenSettings &screen = config.DefaultScreenSettings();
+    const core::TDefaultScreenSettings &screen = settings.DefaultScreenSettings();
     edt4->setText(QString::number(screen.ScreenWidth));
     edt5->setText(QString::number(screen.ScreenHeight));
     cbo1->setCurrentIndex(screen.ScreenOrientation >= 0 && screen.ScreenOrientation < cbo1->count()
                               ? screen.ScreenOrientation
                               : -1);
-    edt6->setText(config.ContentVerificationSettings().VerificationCode);
-    const core::TWebServerSettings &server = config.WebServerSettings();
+    edt6->setText(settings.ContentVerificationSettings().VerificationCode);
+    const core::TWebServerSettings &server = settings.WebServerSettings();
     edt7->setText(server.Url);
     edt8->setText(server.Username);
     edt9->setText(server.Password);

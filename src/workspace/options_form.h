@@ -27,7 +27,7 @@ class TOptionsForm : public TCustomEditForm {
 public:
     TOptionsForm(QWidget *owner, int pageIndex);
 
-    void LoadSettings(const core::TConfigManager &settings);
+    void LoadSettings(core::TConfigManager &settings);
     void SaveSettings(core::TConfigManager &settings) const;
     // The account check against the management web server and, when
     // enabled, the media server; raises the first refusal or failure.
