@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/clock_timer.h"
+#include "grid_item_delegate.h"
 #include "monitor_pictures.h"
 #include "monitor_settings.h"
 #include "notify_form.h"
@@ -109,8 +110,7 @@ void TMainForm::BuildWindow()
     lsv1->setSelectionMode(QAbstractItemView::SingleSelection);
     lsv1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsv1->setIconSize(QSize(16, 16));
-    lsv1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d8d8d8; "
-                                       "border-bottom: 1px solid #d8d8d8; }"));
+    lsv1->setItemDelegate(new TGridItemDelegate(lsv1));
     for (int i = 0; i < int(std::size(ColumnWidths)); ++i)
         lsv1->header()->resizeSection(i, ColumnWidths[i]);
     connect(lsv1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { lsv1SelectItem(); });
@@ -256,12 +256,13 @@ void TMainForm::ShowAlarms(bool fromPoll)
     if (fromPoll && Beep)
         Beep();
     notifyForm_->ShowAlarmRows(monitor_->Alarms());
+    // Shown first: the frame's size is known only once the window is.
+    notifyForm_->show();
     if (QScreen *screen = QApplication::primaryScreen()) {
         const QSize frame = notifyForm_->frameGeometry().size();
         notifyForm_->move(screen->geometry().width() - frame.width(),
                           screen->availableGeometry().bottom() + 1 - frame.height());
     }
-    notifyForm_->show();
     notifyForm_->raise();
 }
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/date_time_text.h"
+#include "grid_item_delegate.h"
 #include "monitor_pictures.h"
 #include "terminal_monitor.h"
 
@@ -33,8 +34,7 @@ TNotifyForm::TNotifyForm(QWidget *parent) : QWidget(parent, Qt::Window | Qt::MSW
     const int widths[] = {100, 100, 70, 70, 150};
     for (int i = 0; i < 5; ++i)
         lsv1->header()->resizeSection(i, widths[i]);
-    lsv1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d8d8d8; "
-                                       "border-bottom: 1px solid #d8d8d8; }"));
+    lsv1->setItemDelegate(new TGridItemDelegate(lsv1));
     connect(lsv1, &QTreeWidget::itemDoubleClicked, this, [this] { lsv1DblClick(); });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
