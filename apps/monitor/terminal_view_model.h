@@ -2,10 +2,10 @@
 // terminal list, with its state's online text, content and sensor summary
 // ("-" without a state). Refresh takes the monitor's records as they are now;
 // between refreshes the rows keep what they showed, so a poll in progress
-// never leaves the view pointing at records being rebuilt. The rows keep the
-// same count-and-order updates in place (no reset) while the number of
-// terminals stays the same. The "Online" column is green for "Online" and
-// red for "Offline".
+// never leaves the view pointing at records being rebuilt. While the number
+// of terminals stays the same the rows are updated in place (no reset, the
+// selection stays). The "Online" column is green for "Online" and red for
+// "Offline".
 #pragma once
 
 #include <QAbstractTableModel>
