@@ -1,6 +1,7 @@
 #include "publish/clock_writer.h"
 
 #include "model/play_item.h"
+#include "model/play_item_fields.h"
 #include "publish/play_item_attributes.h"
 #include "publish/settings_text.h"
 
@@ -62,7 +63,7 @@ void TClockWriter::WriteAttributes(TPlayItemAttributes &a) const
     const TSettingsText settings(a.Item.InternalText());
     a.Line(a.Head());
     a.Line({{"staytime", a.Item.StayTime()}});
-    if (a.Item.MoveSpeed() == 1) {
+    if (model::IsAnalogueClock(a.Item)) {
         WriteAnalogue(a, settings);
         WriteBackground(a, settings, QStringLiteral("ANALOG"));
     } else {

@@ -12,6 +12,7 @@
 #include "model/content_item.h"
 #include "model/file_db.h"
 #include "model/play_item.h"
+#include "model/play_item_fields.h"
 #include "model/play_item_type.h"
 #include "model/program_item.h"
 #include "model/region_item.h"
@@ -280,13 +281,13 @@ void TPackageExportController::ListPlayFiles(const model::TPlayItem &Play, QStri
     case TPlayItemType::TextFile:
     case TPlayItemType::SubtitleTextFile:
         // A text kept in the project has no source file.
-        if (Play.AspectRatio() == 0)
+        if (!model::IsTextKeptInProject(Play))
             AddOnce(Files, Play.FileName());
         break;
     case TPlayItemType::Clock: {
         core::TInternalInifile settings;
         settings.SetText(Play.InternalText());
-        const QString section = Play.MoveSpeed() == 1 ? QStringLiteral("ANALOG") : QStringLiteral("TEXT");
+        const QString section = model::IsAnalogueClock(Play) ? QStringLiteral("ANALOG") : QStringLiteral("TEXT");
         if (settings.ReadInteger(section, QStringLiteral("BackgroundMode"), 0) == 1)
             AddOnce(Files, settings.ReadString(section, QStringLiteral("BackgroundImage"), QString()));
         break;

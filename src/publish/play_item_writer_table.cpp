@@ -5,9 +5,9 @@
 
 namespace publish {
 
-void TPlayItemWriterTable::Add(std::uint8_t Code, std::unique_ptr<TPlayItemWriter> Writer)
+void TPlayItemWriterTable::Add(model::TPlayItemType Kind, std::unique_ptr<TPlayItemWriter> Writer)
 {
-    writers_[Code] = std::move(Writer);
+    writers_[model::PlayItemTypeCode(Kind)] = std::move(Writer);
 }
 
 const TPlayItemWriter &TPlayItemWriterTable::Find(std::uint8_t Code) const

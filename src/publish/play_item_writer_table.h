@@ -8,14 +8,15 @@
 #include <map>
 #include <memory>
 
+#include "model/play_item_type.h"
 #include "publish/play_item_writer.h"
 
 namespace publish {
 
 class TPlayItemWriterTable {
 public:
-    // Replaces an earlier writer of the same code.
-    void Add(std::uint8_t Code, std::unique_ptr<TPlayItemWriter> Writer);
+    // Replaces an earlier writer of the same kind.
+    void Add(model::TPlayItemType Kind, std::unique_ptr<TPlayItemWriter> Writer);
     // Raises EUnknownPlayItem when the code has no writer.
     const TPlayItemWriter &Find(std::uint8_t Code) const;
 

@@ -7,6 +7,7 @@
 #include "core/md5_digest.h"
 #include "core/temporary_file_list.h"
 #include "model/play_item.h"
+#include "model/play_item_fields.h"
 #include "publish/file_info_list.h"
 #include "publish/media_convert_errors.h"
 #include "publish/package_member_file.h"
@@ -73,7 +74,7 @@ QString TTextMediaConverter::TextMember(TPlayItemAttributes &Attributes, const Q
 {
     TPackageScriptWriter &writer = Attributes.Writer;
     const model::TPlayItem &item = Attributes.Item;
-    if (item.AspectRatio() != 0) {
+    if (model::IsTextKeptInProject(item)) {
         writer.ReportMessage(QStringLiteral("Copying text \"%1\"...").arg(StoredText));
         const QString member = SaveTextAsUtf8(writer.TemporaryFiles(), StoredText);
         writer.Files().AddMediaFile(member, 0);

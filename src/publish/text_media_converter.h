@@ -28,7 +28,7 @@ public:
     static QString SaveTextAsUtf8(core::TTemporaryFileList &TemporaryFiles, const QString &Text);
 
     // The text member of the item: StoredText when the item keeps its text
-    // in the project (AspectRatio not 0), registered whatever the exclusion
+    // in the project (model::IsTextKeptInProject), registered whatever the exclusion
     // list says; else the converted copy of FileName, registered unless
     // FileName is excluded; else (an address) FileName itself. Returns the
     // value of "filename" and reports the copy.
