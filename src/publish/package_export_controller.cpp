@@ -24,6 +24,7 @@
 #include "publish/package_script_writer.h"
 #include "publish/pending_package_files.h"
 #include "publish/play_item_writer_table.h"
+#include "publish/standard_play_item_writers.h"
 
 namespace publish {
 
@@ -87,7 +88,7 @@ void ListRegionFiles(const model::TRegionItem &region, QStringList &files,
 }  // namespace
 
 TPackageExportController::TPackageExportController(const TPackageExportParameter &Parameter)
-    : TPackageExportController(Parameter, TPlayItemWriterTable::Standard())
+    : TPackageExportController(Parameter, StandardPlayItemWriters())
 {
 }
 

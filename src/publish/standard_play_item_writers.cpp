@@ -55,4 +55,14 @@ void AddStandardPlayItemWriters(TPlayItemWriterTable &Table)
     Table.Add(TPlayItemType::Pis, std::make_unique<TPisWriter>());
 }
 
+const TPlayItemWriterTable &StandardPlayItemWriters()
+{
+    static const TPlayItemWriterTable table = [] {
+        TPlayItemWriterTable writers;
+        AddStandardPlayItemWriters(writers);
+        return writers;
+    }();
+    return table;
+}
+
 }  // namespace publish
