@@ -11,7 +11,7 @@
 #include "publish/file_info_list.h"
 #include "publish/media_convert_errors.h"
 #include "publish/package_member_file.h"
-#include "publish/package_script_writer.h"
+#include "publish/package_write_context.h"
 #include "publish/play_item_attributes.h"
 
 namespace publish {
@@ -72,7 +72,7 @@ QString TTextMediaConverter::SaveTextAsUtf8(core::TTemporaryFileList &TemporaryF
 
 QString TTextMediaConverter::TextMember(TPlayItemAttributes &Attributes, const QString &StoredText)
 {
-    TPackageScriptWriter &writer = Attributes.Writer;
+    TPackageWriteContext &writer = Attributes.Context;
     const model::TPlayItem &item = Attributes.Item;
     if (model::IsTextKeptInProject(item)) {
         writer.ReportMessage(QStringLiteral("Copying text \"%1\"...").arg(StoredText));

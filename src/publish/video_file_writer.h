@@ -7,7 +7,7 @@
 //
 // A source used by several items at the same encoded size is re-encoded once
 // per export and its copy listed once: the export remembers the result in
-// the script writer's ConvertedFiles.
+// the export context's ConvertedFiles.
 #pragma once
 
 #include "publish/play_item_writer.h"
