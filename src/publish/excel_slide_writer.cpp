@@ -26,4 +26,9 @@ TAttributes TExcelSlideWriter::ExtraLine(const TPlayItemAttributes &a) const
     return {{"scaletype", a.Item.RepeatTimes() == 1 ? "fit_width" : "no_scale"}};
 }
 
+QStringList TExcelSlideWriter::SourceFiles(const model::TPlayItem &Item) const
+{
+    return {Item.FileName()};
+}
+
 }  // namespace publish

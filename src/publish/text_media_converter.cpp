@@ -90,4 +90,11 @@ QString TTextMediaConverter::TextMember(TPlayItemAttributes &Attributes, const Q
     return QFileInfo(member).fileName();
 }
 
+QStringList TTextMediaConverter::SourceFiles(const model::TPlayItem &Item)
+{
+    if (model::IsTextKeptInProject(Item))
+        return {};
+    return {Item.FileName()};
+}
+
 }  // namespace publish

@@ -92,4 +92,9 @@ void TVideoFileWriter::WriteAttributes(TPlayItemAttributes &a) const
     }
 }
 
+QStringList TVideoFileWriter::SourceFiles(const model::TPlayItem &Item) const
+{
+    return {Item.FileName()};
+}
+
 }  // namespace publish

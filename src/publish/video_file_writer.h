@@ -23,6 +23,7 @@ public:
 
     QString TypeName() const override { return QStringLiteral("videofile"); }
     void WriteAttributes(TPlayItemAttributes &Attributes) const override;
+    QStringList SourceFiles(const model::TPlayItem &Item) const override;
 
     // The file name of the re-encoded copy of the item's file in its window.
     // Raises EVideoEncodeError ("Error when move file ..." when the result

@@ -25,4 +25,9 @@ bool TWordSlideWriter::Render(TPlayItemAttributes &a, int Width, QImage &Picture
     return true;
 }
 
+QStringList TWordSlideWriter::SourceFiles(const model::TPlayItem &Item) const
+{
+    return {Item.FileName()};
+}
+
 }  // namespace publish
