@@ -248,7 +248,7 @@ TEST_F(DatabaseTest, WithoutPromptAnUnknownPasswordIsRefused)
     database.SetDatabaseName(CreateFile("noprompt.db", true));
     database.Open();
     EXPECT_EQ(ErrorOf([&] { database.CheckCanAccess(); }), "Access denied");
-    EXPECT_EQ(ErrorOf([&] { database.CreateTable("More", PeopleFields()); }), "Access denied");
+    EXPECT_EQ(ErrorOf([&] { static_cast<void>(database.CreateTable("More", PeopleFields())); }), "Access denied");
 }
 
 TEST_F(DatabaseTest, FlushTimerFlushesWrittenFilesOnly)
