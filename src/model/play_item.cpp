@@ -2,7 +2,6 @@
 
 #include "core/date_time_text.h"
 #include "model/data_set_columns.h"
-#include "model/model_errors.h"
 #include "model/play_edit_openers.h"
 #include "model/play_item_type.h"
 #include "model/xml_elements.h"
