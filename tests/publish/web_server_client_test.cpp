@@ -10,7 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "fake_web_server.h"
+#include "support/fake_web_server.h"
 #include "publish/web_server_error.h"
 
 using publish::TWebServerAccount;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fake_web_server.h"
+#include "support/fake_web_server.h"
 
 namespace testpeers {
 

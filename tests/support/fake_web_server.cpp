@@ -1,4 +1,4 @@
-#include "fake_web_server.h"
+#include "support/fake_web_server.h"
 
 #include <algorithm>
 #include <cctype>
