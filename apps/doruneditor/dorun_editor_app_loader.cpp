@@ -44,6 +44,11 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager(render::ThumbnailCacheManager);
     CreateManager(core::FileMD5Manager);
     CreateManager(render::FileConvertManager);
+    // The terminal-settings managers follow, one line per kind in the order
+    // of the kind table, each into its slot of settings::SettingManagers
+    // (which refuses any other order); the loader frees them in reverse:
+    //     CreateManager<settings::TPlayControlManager>(
+    //         settings::SettingManagers.Slot(settings::TPlayControlManager::Kind));
 }
 
 bool TDorunEditorAppLoader::Load()

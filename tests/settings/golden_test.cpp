@@ -32,6 +32,8 @@ struct GoldenKind {
     std::function<void()> check;
 };
 
+void PrintTo(const GoldenKind &kind, std::ostream *os) { *os << kind.folder; }
+
 void ExpectSameBytes(const QString &actualFile, const QString &expectedFile)
 {
     ASSERT_TRUE(QFile::exists(expectedFile)) << expectedFile.toStdString();

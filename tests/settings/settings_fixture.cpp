@@ -1,10 +1,12 @@
 #include "settings_fixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QUuid>
 
 #include "core/file_open_utility_prompts.h"
+#include "settings/setting_kind.h"
 #include "support/test_folders.h"
 
 namespace settingstest {
@@ -12,6 +14,13 @@ namespace settingstest {
 void SettingsFixture::SetUp()
 {
     data_ = std::make_unique<core::TAppDataUtilityScope>();
+    // The data folder is the process's; tests run in one process start
+    // without the documents of those before them.
+    for (const settings::TSettingKindInfo &kind : settings::SettingKinds()) {
+        const QString folder = core::AppDataUtility->AppDataPath() + settings::KindText(kind.Folder);
+        QDir(folder).removeRecursively();
+        QFile::remove(folder);
+    }
     config_ = std::make_unique<core::TConfigManager>();
     core::ConfigManager = config_.get();
     config_->TemporaryFilePath = NewFolder(QStringLiteral("temporary"));
