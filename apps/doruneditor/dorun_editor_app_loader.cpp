@@ -45,10 +45,9 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager(core::FileMD5Manager);
     CreateManager(render::FileConvertManager);
     // The terminal-settings managers follow, one line per kind in the order
-    // of the kind table, each into its slot of settings::SettingManagers
-    // (which refuses any other order); the loader frees them in reverse:
-    //     CreateManager<settings::TPlayControlManager>(
-    //         settings::SettingManagers.Slot(settings::TPlayControlManager::Kind));
+    // of the kind table, each created into its slot of
+    // settings::SettingManagers (which refuses any other order), so that the
+    // loader frees them in reverse before the core managers.
 }
 
 bool TDorunEditorAppLoader::Load()
