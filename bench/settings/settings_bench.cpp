@@ -5,6 +5,9 @@
 //     wait before the archiver starts is left out.
 //  2. Load plus save of a list document of 10,000 entries against python3's
 //     configparser reading and writing the same file.
+// The machine is shared, so besides the wall-clock medians the processor
+// time of each export (this process and the archiver) is compared with that
+// of the reference archiver.
 // Usage: settings_bench [files] [MiB in total] [entries] [rounds]
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -101,6 +105,18 @@ void MakeFile(const QString &fileName, qint64 size, std::uint64_t seed)
     }
 }
 
+// Processor seconds used so far by this process and its finished children.
+double CpuSeconds()
+{
+    double total = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage{};
+        getrusage(who, &usage);
+        total += usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    }
+    return total;
+}
+
 double Median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -169,20 +185,26 @@ int main(int argc, char **argv)
         MakeFile(name, totalMiB * 1024 * 1024 / fileCount, std::uint64_t(i) + 1);
         manager.SettingsFile().Files << name;
     }
-    std::vector<double> exports;
-    std::vector<double> references;
+    std::vector<double> exports, exportCpu;
+    std::vector<double> references, referenceCpu;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
+        double cpu = CpuSeconds();
         timer.start();
         manager.ExportConfigure(home.filePath("out/bench.configure"));
         exports.push_back(timer.nsecsElapsed() / 1e9 - settings::TSettingPackage::kArchiverDelayMs / 1000.0);
+        exportCpu.push_back(CpuSeconds() - cpu);
+        cpu = CpuSeconds();
         references.push_back(SevenZip(manager.SettingsFile().Files, home.filePath("out/reference.zip"),
                                       config.SettingsPackagePassword));
+        referenceCpu.push_back(CpuSeconds() - cpu);
     }
     const double exportTime = Median(exports);
     const double referenceTime = Median(references);
     std::printf("ExportConfigure, %d members, %lld MiB: %.3f s; 7za a -tzip -p: %.3f s; ratio %.3f (goal <= 1.2)\n",
                 fileCount, static_cast<long long>(totalMiB), exportTime, referenceTime, exportTime / referenceTime);
+    std::printf("  processor time: %.3f s against %.3f s; ratio %.3f\n", Median(exportCpu), Median(referenceCpu),
+                Median(exportCpu) / Median(referenceCpu));
     QDir(media).removeRecursively();
 
     // 2. Load and save of a long list.
