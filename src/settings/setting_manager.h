@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "settings/configure_xml.h"
 #include "settings/custom_setting_manager.h"
