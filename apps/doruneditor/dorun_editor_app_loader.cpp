@@ -44,6 +44,10 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager(render::ThumbnailCacheManager);
     CreateManager(core::FileMD5Manager);
     CreateManager(render::FileConvertManager);
+    // The terminal-settings managers follow, one line per kind in the order
+    // of the kind table, each created into its slot of
+    // settings::SettingManagers (which refuses any other order), so that the
+    // loader frees them in reverse before the core managers.
 }
 
 bool TDorunEditorAppLoader::Load()
