@@ -129,6 +129,7 @@ PreviewTest::PreviewTest()
     Log.Load();
     core::LogManager = &Log;
     Journal().clear();
+    Clock.SetDrainPostedEvents(true);
 }
 
 PreviewTest::~PreviewTest() { core::LogManager = nullptr; }
