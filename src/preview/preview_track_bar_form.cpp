@@ -14,6 +14,9 @@ QString TwoDigits(qint64 value) { return (QStringLiteral("00") + QString::number
 QLabel *TimeLabel(QWidget *parent, const QString &text, int left, int width)
 {
     auto *label = new QLabel(text, parent);
+    QFont small = label->font();
+    small.setPixelSize(11);
+    label->setFont(small);
     label->setGeometry(left, 17, width, 13);
     return label;
 }

@@ -1,5 +1,6 @@
 // The program preview steps through a schedule program by program, by repeat
 // times and by play time.
+#include <QApplication>
 #include <QTimer>
 
 #include "core/config_manager.h"
@@ -11,6 +12,7 @@
 #include "preview/program_controller.h"
 #include "preview/script_controller.h"
 #include "preview_test_support.h"
+#include "support/test_folders.h"
 
 namespace previewtest {
 namespace {
@@ -173,6 +175,52 @@ TEST_F(PreviewScreenTest, FiresOnWindowStateForEveryStatePosted)
     Clock.Advance(1000);
     // Playing at the start, then Stopped and Playing at the restart.
     EXPECT_EQ(states, 3);
+}
+
+// The preview the main window opens: a project built by the model, played by
+// the standard players at the zoom of the setting, freed when closed.
+TEST_F(PreviewScreenTest, ExecutePreviewScreenPlaysAProjectOfTheModel)
+{
+    core::TConfigManager config;
+    config.WindowScale = 25;
+    core::ConfigManager = &config;
+    TProject screenProject(640, 480);
+    model::TProgramItem *program = screenProject.AddProgram("A", 0, 1);
+    const QString picture = testsupport::TestHome() + "/screen.png";
+    ASSERT_TRUE(Gradient(QSize(32, 32), 128).save(picture));
+    model::TPlayItem *image = AddPlay(AddWindow(program, 0, 0, 320, 480), TPlayItemType::ImageFile, "i", 1, picture);
+    image->SetAspectRatio(1);
+    image->SetEntryEffect(22);  // "Round Enlarge"
+    image->SetEntrySpeed(50);
+    model::TPlayItem *slide = AddPlay(AddWindow(program, 320, 0, 640, 480), TPlayItemType::Text, "t", 1);
+    slide->SetInternalText("{\\rtf1\\ansi\\fs48 Preview}");
+    slide->SetBackgroundColor1(0x0000FF);  // red (red in the lowest byte)
+    slide->SetMoveDirection(1);
+    slide->SetMoveSpeed(60);
+    QImage middle;
+    bool stoppedAtEnd = false;
+    QTimer::singleShot(0, [&] {
+        auto *form = qobject_cast<TPreviewScreenForm *>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->size(), QSize(160, 120));
+        EXPECT_EQ(form->ZoomPercent(), 25);
+        Clock.Advance(600);
+        middle = form->grab().toImage();
+        Clock.Advance(20000);
+        const auto &windows = form->ScriptController().ProgramController().Windows();
+        stoppedAtEnd = windows.empty();
+        form->close();
+    });
+    preview::ExecutePreviewScreen(nullptr, screenProject.Script());
+    core::ConfigManager = nullptr;
+    ASSERT_EQ(middle.size(), QSize(160, 120));
+    SaveShot(middle, "preview_screen");
+    // The picture in the left half, the slide on its red background in the right.
+    EXPECT_NE(middle.pixel(40, 60), qRgb(0, 0, 0));
+    EXPECT_EQ(middle.pixel(150, 2), qRgb(255, 0, 0));
+    // One program: after its pass the windows stay, stopped.
+    EXPECT_FALSE(stoppedAtEnd);
+    EXPECT_TRUE(LogLines().isEmpty());
 }
 
 }  // namespace
