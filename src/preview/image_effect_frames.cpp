@@ -1,9 +1,8 @@
 #include "preview/image_effect_frames.h"
 
-#include <QPainter>
-#include <QPolygon>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/date_time_text.h"
@@ -15,6 +14,21 @@ namespace {
 constexpr int kPixelBytes = 3;
 
 QRect Ltrb(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
+
+// The sum fits 16 bits, and x div 100 = (x * 41944) >> 22 for every x up to
+// 255 x 100: the high half of a 16-bit product, which vectorises; the wider
+// vectors of the machine are used where it has them.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void MixRow(const uchar *__restrict f, const uchar *__restrict t, uchar *__restrict out, int bytes,
+            std::uint16_t keep, std::uint16_t take)
+{
+    for (int i = 0; i < bytes; ++i) {
+        const std::uint16_t sum = std::uint16_t(f[i] * keep + t[i] * take);
+        out[i] = uchar((std::uint32_t(sum) * 41944u) >> 22);
+    }
+}
 
 void CopyWhole(const QImage &from, QImage &frame) { CopyRect(from, from.rect(), frame, QPoint(0, 0)); }
 
@@ -46,32 +60,70 @@ void CopyInPlace(const QImage &from, int left, int top, int right, int bottom, Q
 bool FadeFrame(const QImage &from, const QImage &to, int p, QImage &frame)
 {
     const int bytes = std::min({frame.width(), from.width(), to.width()}) * kPixelBytes;
-    const unsigned keep = unsigned(100 - p);
-    const unsigned take = unsigned(p);
+    const std::uint16_t keep = std::uint16_t(100 - p);
+    const std::uint16_t take = std::uint16_t(p);
     for (int y = 0; y < frame.height(); ++y) {
         if (y >= from.height() || y >= to.height())
             return false;
         const uchar *f = from.constScanLine(y);
         const uchar *t = to.constScanLine(y);
         uchar *out = frame.scanLine(y);
-        for (int i = 0; i < bytes; ++i)
-            out[i] = uchar((f[i] * keep + t[i] * take) / 100u);
+        MixRow(f, t, out, bytes, keep, take);
     }
     return true;
 }
 
-void MaskBlend(const QImage &from, const QImage &to, const QImage &mask, QImage &frame)
+void EllipseMask(const QSize &size, int left, int top, int diameter, TMask &mask)
 {
-    const int width = std::min({frame.width(), from.width(), to.width(), mask.width()});
-    const int height = std::min({frame.height(), from.height(), to.height(), mask.height()});
-    const int bytes = width * kPixelBytes;
+    mask.assign(std::size_t(std::max(0, size.height())), TMaskSpan{});
+    if (diameter <= 0)
+        return;
+    const double r = diameter / 2.0;
+    const double cx = left + r;
+    const double cy = top + r;
+    for (int y = 0; y < size.height(); ++y) {
+        const double dy = y + 0.5 - cy;
+        if (dy * dy > r * r)
+            continue;
+        const double half = std::sqrt(r * r - dy * dy);
+        // The pixels whose centre x + 0.5 lies within cx - half .. cx + half.
+        const int from = std::max(0, int(std::ceil(cx - half - 0.5)));
+        const int to = std::min(size.width(), int(std::floor(cx + half - 0.5)) + 1);
+        if (from < to)
+            mask[std::size_t(y)] = TMaskSpan{from, to};
+    }
+}
+
+void DiamondMask(const QSize &size, int cx, int cy, int b, int a, TMask &mask)
+{
+    mask.assign(std::size_t(std::max(0, size.height())), TMaskSpan{});
+    if (a <= 0 || b <= 0)
+        return;
+    for (int y = 0; y < size.height(); ++y) {
+        const double dy = std::abs(y + 0.5 - cy);
+        if (dy > a)
+            continue;
+        const double half = b * (1 - dy / a);
+        const int from = std::max(0, int(std::ceil(cx - half - 0.5)));
+        const int to = std::min(size.width(), int(std::floor(cx + half - 0.5)) + 1);
+        if (from < to)
+            mask[std::size_t(y)] = TMaskSpan{from, to};
+    }
+}
+
+void MaskBlend(const QImage &from, const QImage &to, const TMask &mask, QImage &frame)
+{
+    const int width = std::min({frame.width(), from.width(), to.width()});
+    const int height = std::min({frame.height(), from.height(), to.height(), int(mask.size())});
     for (int y = 0; y < height; ++y) {
+        const int left = std::clamp(mask[std::size_t(y)].Left, 0, width);
+        const int right = std::clamp(mask[std::size_t(y)].Right, left, width);
+        uchar *out = frame.scanLine(y);
         const uchar *f = from.constScanLine(y);
         const uchar *t = to.constScanLine(y);
-        const uchar *m = mask.constScanLine(y);
-        uchar *out = frame.scanLine(y);
-        for (int i = 0; i < bytes; ++i)
-            out[i] = uchar((~m[i] & f[i]) | (m[i] & t[i]));
+        std::memcpy(out, f, std::size_t(left) * kPixelBytes);
+        std::memcpy(out + left * kPixelBytes, t + left * kPixelBytes, std::size_t(right - left) * kPixelBytes);
+        std::memcpy(out + right * kPixelBytes, f + right * kPixelBytes, std::size_t(width - right) * kPixelBytes);
     }
 }
 
@@ -88,26 +140,7 @@ TCornerSize CornerSize(int W, int H, int p)
     return size;
 }
 
-namespace {
-
-void DrawMask(QImage &mask, const QImage &from, const QRect *ellipse, const QPolygon *polygon)
-{
-    if (mask.size() != from.size() || mask.format() != QImage::Format_RGB888)
-        mask = QImage(from.size(), QImage::Format_RGB888);
-    mask.fill(Qt::black);
-    QPainter painter(&mask);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    if (ellipse)
-        painter.drawEllipse(*ellipse);
-    if (polygon)
-        painter.drawPolygon(*polygon, Qt::OddEvenFill);
-}
-
-}  // namespace
-
-void DrawEffectFrame(std::uint8_t effect, int p, const QImage &from, const QImage &to, QImage &mask, QImage &frame)
+void DrawEffectFrame(std::uint8_t effect, int p, const QImage &from, const QImage &to, TMask &mask, QImage &frame)
 {
     const int W = to.width();
     const int H = to.height();
@@ -211,16 +244,13 @@ void DrawEffectFrame(std::uint8_t effect, int p, const QImage &from, const QImag
         break;
     }
     case 23: {  // Round Enlarge
-        const QRect ellipse(QPoint((W - p) / 2, (H - p) / 2), QSize(p, p));
-        DrawMask(mask, from, &ellipse, nullptr);
+        EllipseMask(from.size(), (W - p) / 2, (H - p) / 2, p, mask);
         MaskBlend(from, to, mask, frame);
         break;
     }
     case 24: {  // Diamond Enlarge
         const TCornerSize c = CornerSize(W, H, p);
-        const QPolygon diamond({QPoint(W / 2 - c.b, H / 2), QPoint(W / 2, H / 2 - c.a), QPoint(W / 2 + c.b, H / 2),
-                                QPoint(W / 2, H / 2 + c.a)});
-        DrawMask(mask, from, nullptr, &diamond);
+        DiamondMask(from.size(), W / 2, H / 2, c.b, c.a, mask);
         MaskBlend(from, to, mask, frame);
         break;
     }

@@ -24,7 +24,7 @@ TImagePlayController::TImagePlayController(QWidget *Control, core::TClock &Clock
     : Control_(Control), Clock_(Clock), Timer_(std::make_unique<core::TClockTimer>())
 {
     Timer_->SetInterval(30);
-    connect(Timer_.get(), &core::TClockTimer::Timeout, this, &TImagePlayController::Tick);
+    connect(Timer_.get(), &core::TClockTimer::Timeout, this, [this] { Tick(); });
     Control_->installEventFilter(this);
 }
 
@@ -80,15 +80,17 @@ void TImagePlayController::Stop()
 
 void TImagePlayController::Resize() { Frame_ = Blank(); }
 
-void TImagePlayController::Tick()
+bool TImagePlayController::Tick()
 {
     bool Done = false;
-    if (Step(Done))
+    const bool drew = Step(Done);
+    if (drew)
         Control_->update();
     if (Done && !Completed_ && (Clock_.SteadyMilliseconds() - StartTime_) / 1000 >= StayTime_) {
         Completed_ = true;
         QCoreApplication::postEvent(Control_, new TGenerationEvent(WM_EFFECTDONE, Generation_));
     }
+    return drew;
 }
 
 bool TImagePlayController::Step(bool &Done)
@@ -102,7 +104,9 @@ bool TImagePlayController::Step(bool &Done)
         Done = true;
         if (DrawnProgress_ < 0)
             return false;
-        CopyRect(FromPicture_, FromPicture_.rect(), Frame_, QPoint(0, 0));
+        // From shows only where To does not cover the frame.
+        if (ToPicture_.width() < Frame_.width() || ToPicture_.height() < Frame_.height())
+            CopyRect(FromPicture_, FromPicture_.rect(), Frame_, QPoint(0, 0));
         CopyRect(ToPicture_, ToPicture_.rect(), Frame_, QPoint(0, 0));
         DrawnProgress_ = -1;
         return true;
@@ -208,12 +212,12 @@ bool TImagePlayController::BlinkStep(bool &Done)
     if (phase == BlinkPhase_)
         return false;
     BlinkPhase_ = phase;
-    if (phase == 0) {
-        Frame_ = ToPicture_.copy();
-    } else {
+    if (Frame_.size() != ToPicture_.size())
         Frame_ = QImage(ToPicture_.size(), kFormat);
+    if (phase == 0)
+        CopyRect(ToPicture_, ToPicture_.rect(), Frame_, QPoint(0, 0));
+    else
         Frame_.fill(Qt::black);
-    }
     Done = true;
     return true;
 }

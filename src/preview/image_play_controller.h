@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "preview/image_effect_frames.h"
 #include "preview/preview_messages.h"
 
 class QWidget;
@@ -55,8 +56,8 @@ public:
 
     void Start(const QImage &Picture);
     void Stop();
-    // One frame step (the timer's handler).
-    void Tick();
+    // One frame step (the timer's handler); true when it drew a frame.
+    bool Tick();
     // Frame := the control's client size, filled with the background.
     void Resize();
 
@@ -93,7 +94,8 @@ private:
     int BlinkPhase_ = -1;
     bool Completed_ = true;
     TGeneration Generation_ = 0;
-    QImage FromPicture_, ToPicture_, Mask_, Frame_;
+    QImage FromPicture_, ToPicture_, Frame_;
+    TMask Mask_;
     std::unique_ptr<core::TClockTimer> Timer_;
 };
 

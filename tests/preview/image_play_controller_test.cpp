@@ -88,8 +88,9 @@ TEST_F(ImagePlayControllerTest, EveryEffectMatchesItsGoldenFrameAndEndsOnThePict
         Ticks(20);
         ExpectGolden(controller->Frame(), QString("effect_%1").arg(effect, 2, 10, QChar('0')));
         Ticks(580);
-        if (effect != 3)
+        if (effect != 3) {
             EXPECT_EQ(Rgb(controller->Frame()), ToPicture(size));
+        }
     }
 }
 
@@ -101,9 +102,51 @@ TEST_F(ImagePlayControllerTest, FadeMixesEveryByteWithIntegerDivision)
     ASSERT_TRUE(preview::FadeFrame(from, to, 33, frame));
     // 255 x 67 / 100 = 170.85, (10 x 67 + 11 x 33) / 100 = 10.33, 200 x 33 / 100 = 66.
     EXPECT_EQ(frame.pixel(1, 0), qRgb(170, 10, 66));
+    // Every pair of bytes at several steps, against the plain integer division.
+    QImage froms(256, 256, QImage::Format_RGB888), tos(256, 256, QImage::Format_RGB888);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            froms.setPixel(x, y, qRgb(x, x, x)), tos.setPixel(x, y, qRgb(y, y, y));
+    for (int p : {0, 1, 7, 33, 50, 99, 100}) {
+        QImage mixed(256, 256, QImage::Format_RGB888);
+        ASSERT_TRUE(preview::FadeFrame(froms, tos, p, mixed));
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                ASSERT_EQ(mixed.constScanLine(y)[3 * x], (x * (100 - p) + y * p) / 100) << p << " " << x << " " << y;
+    }
     QImage tall = Solid(QSize(2, 2), qRgb(1, 2, 3));
     EXPECT_FALSE(preview::FadeFrame(from, to, 33, tall));
     EXPECT_EQ(tall.pixel(0, 1), qRgb(1, 2, 3));
+}
+
+// A pixel is inside a shape when its centre is; a row of a convex shape is one span.
+TEST_F(ImagePlayControllerTest, MasksHoldThePixelsWhoseCentreIsInsideTheShape)
+{
+    preview::TMask mask;
+    preview::EllipseMask(QSize(10, 10), 0, 0, 10, mask);
+    ASSERT_EQ(mask.size(), 10u);
+    EXPECT_EQ(mask[0].Left, 3);
+    EXPECT_EQ(mask[0].Right, 7);
+    EXPECT_EQ(mask[4].Left, 0);
+    EXPECT_EQ(mask[4].Right, 10);
+    EXPECT_EQ(mask[9].Left, 3);
+    preview::EllipseMask(QSize(10, 10), -5, -5, 30, mask);
+    EXPECT_EQ(mask[0].Left, 0);
+    EXPECT_EQ(mask[0].Right, 10);
+    preview::DiamondMask(QSize(10, 10), 5, 5, 4, 4, mask);
+    EXPECT_EQ(mask[0].Right - mask[0].Left, 0);
+    EXPECT_EQ(mask[4].Left, 1);
+    EXPECT_EQ(mask[4].Right, 9);
+    EXPECT_EQ(mask[5].Left, 1);
+    const QImage from = Solid(QSize(10, 10), qRgb(1, 1, 1));
+    const QImage to = Solid(QSize(10, 10), qRgb(2, 2, 2));
+    QImage frame = Solid(QSize(10, 10), qRgb(0, 0, 0));
+    preview::MaskBlend(from, to, mask, frame);
+    EXPECT_EQ(frame.pixel(0, 4), qRgb(1, 1, 1));
+    EXPECT_EQ(frame.pixel(1, 4), qRgb(2, 2, 2));
+    EXPECT_EQ(frame.pixel(8, 4), qRgb(2, 2, 2));
+    EXPECT_EQ(frame.pixel(9, 4), qRgb(1, 1, 1));
+    EXPECT_EQ(frame.pixel(5, 0), qRgb(1, 1, 1));
 }
 
 TEST_F(ImagePlayControllerTest, SpeedIsTheEntrySpeedToThePowerOneAndAHalf)
