@@ -90,6 +90,9 @@ TConfigManager::TConfigManager(const QString &oemFolder)
     for (const auto &[key, value] : recentFiles)
         general_.Bind(QString::fromLatin1(key), value, QString());
     general_.Bind(QStringLiteral("ContentPackagePassword"), &ContentPackagePassword, DefaultContentPackagePassword);
+    general_.Bind(QStringLiteral("SettingsPackagePassword"), &SettingsPackagePassword, DefaultSettingsPackagePassword);
+    general_.Bind(QStringLiteral("LedConfigurePackagePassword"), &LedConfigurePackagePassword,
+                  DefaultLedConfigurePackagePassword);
 
     defaultParameterSettings_ = std::make_unique<TDefaultParameterSettings>();
 }

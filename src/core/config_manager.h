@@ -1,7 +1,8 @@
 // The editor's settings: general options, the default screen of new
 // projects, the content verification code, the management web-server
 // account, the weather server, the last values of the export and upload
-// dialogs, and the archive password of content packages. They live in
+// dialogs, and the archive passwords of content, setting and LED configure
+// packages (never logged or shown). They live in
 // doruneditor.exe.ini in the data folder, which other parts (recent
 // projects, dialog sizes) and the monitor (section "WebServerSettings")
 // share: saving writes only the values that changed since they were read,
@@ -50,6 +51,10 @@ class TConfigManager : public TCustomManager {
 public:
     // The archive password of content packages that the players open.
     static inline const QString DefaultContentPackagePassword = QStringLiteral("Wuv7rexomeLaf3pe");
+    // The archive passwords of setting packages and of LED configure
+    // packages that the players open.
+    static inline const QString DefaultSettingsPackagePassword = QStringLiteral("bRo8yupelaaNix47");
+    static inline const QString DefaultLedConfigurePackagePassword = QStringLiteral("gWuum4yoerkoSa8L");
 
     // oemFolder: where oem.inf is looked for; empty means the "oem" folder
     // beside the program. Creates the default-parameter store at once.
@@ -127,6 +132,8 @@ public:
     QString RecentTouchScreenFile;
     QString RecentTimedPlayFile;
     QString ContentPackagePassword;
+    QString SettingsPackagePassword;
+    QString LedConfigurePackagePassword;
 
     TDefaultScreenSettings &DefaultScreenSettings() { return *defaultScreenSettings_; }
     TContentVerificationSettings &ContentVerificationSettings() { return *contentVerificationSettings_; }

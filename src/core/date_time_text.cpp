@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+
+#include <QStringList>
 
 namespace core {
 
@@ -214,6 +217,52 @@ QString FormatDateTime(const QString &format, const QDateTime &dateTime)
     QString out;
     Formatter(dateTime.date(), dateTime.time()).Append(format, out);
     return out;
+}
+
+namespace {
+
+// The numbers of a text made of digit groups joined by `separator`; false
+// when a group is empty, too long or holds anything else.
+bool SplitNumbers(const QString &text, QChar separator, const std::initializer_list<int> &maxDigits, int minCount,
+                  int *numbers)
+{
+    const QStringList parts = text.trimmed().split(separator);
+    if (parts.size() < minCount || parts.size() > static_cast<qsizetype>(maxDigits.size()))
+        return false;
+    auto limit = maxDigits.begin();
+    for (qsizetype i = 0; i < parts.size(); ++i, ++limit) {
+        const QString &part = parts[i];
+        if (part.isEmpty() || part.size() > *limit)
+            return false;
+        for (const QChar c : part)
+            if (c < '0' || c > '9')
+                return false;
+        numbers[i] = part.toInt();
+    }
+    return true;
+}
+
+}  // namespace
+
+double TextToTime(const QString &text)
+{
+    int hms[3] = {0, 0, 0};
+    if (!SplitNumbers(text, ':', {2, 2, 2}, 2, hms))
+        return 0;
+    const QTime time(hms[0], hms[1], hms[2]);
+    return time.isValid() ? TimeToDays(time) : 0;
+}
+
+bool TryTextToDate(const QString &text, double &days)
+{
+    int ymd[3] = {0, 0, 0};
+    if (!SplitNumbers(text, '/', {4, 2, 2}, 3, ymd))
+        return false;
+    const QDate date(ymd[0], ymd[1], ymd[2]);
+    if (!date.isValid())
+        return false;
+    days = DateToDays(date);
+    return true;
 }
 
 QString FloatToStr(double value)

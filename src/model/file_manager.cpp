@@ -1,4 +1,4 @@
-#include "core/file_manager.h"
+#include "model/file_manager.h"
 
 #include "core/app_data_utility.h"
 #include "core/config_manager.h"
@@ -12,7 +12,7 @@
 #include <exception>
 #include <stdexcept>
 
-namespace core {
+namespace model {
 
 TFileManager *FileManager = nullptr;
 
@@ -22,25 +22,25 @@ const QString kRecentKey = QStringLiteral("default");
 
 }  // namespace
 
-TFileManager::TFileManager(TFileOpenUtilityPrompts *prompts)
-    : TCustomManager(QStringLiteral("TFileManager"))
+TFileManager::TFileManager(core::TFileOpenUtilityPrompts *prompts)
+    : core::TCustomManager(QStringLiteral("TFileManager"))
     , prompts_(prompts)
-    , fileDB_(std::make_unique<model::TFileDB>())
-    , fileOpenUtility_(std::make_unique<TFileOpenUtility>(prompts))
-    , recentFileUtility_(std::make_unique<TRecentFileUtility>())
+    , fileDB_(std::make_unique<TFileDB>())
+    , fileOpenUtility_(std::make_unique<core::TFileOpenUtility>(prompts))
+    , recentFileUtility_(std::make_unique<core::TRecentFileUtility>())
 {
-    fileDB_->OnModified.Assign([this](model::TFileDB *) { HandleFileChange(); });
+    fileDB_->OnModified.Assign([this](TFileDB *) { HandleFileChange(); });
 
-    fileOpenUtility_->OnNew = [this](TFileOpenUtility *) { return HandleNew(); };
-    fileOpenUtility_->OnOpen = [this](TFileOpenUtility *, const QString &name) { return HandleOpen(name); };
-    fileOpenUtility_->OnSave = [this](TFileOpenUtility *, const QString &name) { return HandleSave(name); };
-    fileOpenUtility_->OnClose = [this](TFileOpenUtility *) { return HandleClose(); };
+    fileOpenUtility_->OnNew = [this](core::TFileOpenUtility *) { return HandleNew(); };
+    fileOpenUtility_->OnOpen = [this](core::TFileOpenUtility *, const QString &name) { return HandleOpen(name); };
+    fileOpenUtility_->OnSave = [this](core::TFileOpenUtility *, const QString &name) { return HandleSave(name); };
+    fileOpenUtility_->OnClose = [this](core::TFileOpenUtility *) { return HandleClose(); };
     fileOpenUtility_->Filter = Translator().Lookup(QStringLiteral("FileTypes"),
                                                    QStringLiteral("Script File (*.dsc)|*.dsc|All Files (*.*)|*.*||"));
     fileOpenUtility_->DefaultExt = QStringLiteral("*.dsc");
     fileOpenUtility_->NewFileName = QStringLiteral("New Script");
 
-    recentFileUtility_->OnChange = [this](TRecentFileUtility *) { DoRecentListChanged(); };
+    recentFileUtility_->OnChange = [this](core::TRecentFileUtility *) { DoRecentListChanged(); };
 }
 
 TFileManager::~TFileManager()
@@ -48,8 +48,9 @@ TFileManager::~TFileManager()
     try {
         recentFileUtility_->Save(kRecentKey);
     } catch (const std::exception &e) {
-        if (LogManager)
-            LogManager->WriteLog(QStringLiteral("Can not save the recent projects: ") + QString::fromUtf8(e.what()));
+        if (core::LogManager)
+            core::LogManager->WriteLog(QStringLiteral("Can not save the recent projects: ") +
+                                       QString::fromUtf8(e.what()));
     }
 }
 
@@ -59,9 +60,9 @@ QString TFileManager::GetVersion() const { return QStringLiteral("0.01"); }
 
 QString TFileManager::GetDescription() const { return QString(); }
 
-TFileOpenUtilityPrompts &TFileManager::Prompts() const
+core::TFileOpenUtilityPrompts &TFileManager::Prompts() const
 {
-    TFileOpenUtilityPrompts *prompts = prompts_ ? prompts_ : FileOpenUtilityPrompts;
+    core::TFileOpenUtilityPrompts *prompts = prompts_ ? prompts_ : core::FileOpenUtilityPrompts;
     if (!prompts)
         throw std::logic_error("TFileManager needs prompts to show its errors");
     return *prompts;
@@ -172,33 +173,33 @@ void TFileManager::HandleFileChange()
 
 void TFileManager::CreateDefaultContent()
 {
-    TDefaultScreenSettings defaults;
-    const TDefaultScreenSettings &screen = ConfigManager ? ConfigManager->DefaultScreenSettings() : defaults;
+    core::TDefaultScreenSettings defaults;
+    const core::TDefaultScreenSettings &screen =
+        core::ConfigManager ? core::ConfigManager->DefaultScreenSettings() : defaults;
 
-    model::TRegionItem *root = fileDB_->Root();
+    TRegionItem *root = fileDB_->Root();
     root->SetRegionName(Translator().Lookup(QStringLiteral("All"), QStringLiteral("All")));
     root->SetUseParentScreenSettings(false);
-    model::TRegionScreenProperty prop;
+    TRegionScreenProperty prop;
     prop.ScreenWidth = screen.ScreenWidth;
     prop.ScreenHeight = screen.ScreenHeight;
     prop.ScreenOrientation = static_cast<std::uint8_t>(screen.ScreenOrientation);
     prop.TextAntialiasing = true;
     root->SetScreenProperty(prop);
 
-    model::TContentItem *content = root->Content();
+    TContentItem *content = root->Content();
     content->SetCaption(Translator().Lookup(QStringLiteral("Content"), QStringLiteral("Content")));
-    model::TScriptItem *script = content->AddNewScript();
+    TScriptItem *script = content->AddNewScript();
     script->AddNewPeriod();
-    model::TProgramItem *program = script->AddNewProgram(
+    TProgramItem *program = script->AddNewProgram(
         Translator().Lookup(QStringLiteral("DefaultProgram"), QStringLiteral("Default Program")));
-    program->AddNewWindow(model::TWindowRect{0, 0, screen.ScreenWidth, screen.ScreenHeight},
-                          model::TWindowItem::kAllKinds);
+    program->AddNewWindow(TWindowRect{0, 0, screen.ScreenWidth, screen.ScreenHeight}, TWindowItem::kAllKinds);
 }
 
 bool TFileManager::TryOpen(const QString &fileName)
 {
     try {
-        if (!QFileInfo::exists(fileName) || !model::TFileDB::IsSupportedVersion(fileName))
+        if (!QFileInfo::exists(fileName) || !TFileDB::IsSupportedVersion(fileName))
             return false;
         if (!fileOpenUtility_->OpenFile(fileName, true))
             return false;
@@ -212,7 +213,7 @@ bool TFileManager::TryOpen(const QString &fileName)
 bool TFileManager::IsReadable(const QString &fileName)
 {
     try {
-        return model::TFileDB::IsSupportedVersion(fileName);
+        return TFileDB::IsSupportedVersion(fileName);
     } catch (const std::exception &) {
         return false;
     }
@@ -236,7 +237,7 @@ void TFileManager::OpenStartupFile(const QStringList &arguments)
     if (recentFileUtility_->GetCount() > 0 && TryOpen(recentFileUtility_->GetFile(0)))
         return;
 
-    const QString scriptsPath = AppDataUtility->AppDataPath() + QStringLiteral("scripts/");
+    const QString scriptsPath = core::AppDataUtility->AppDataPath() + QStringLiteral("scripts/");
     if (!QDir(scriptsPath).exists() && !QDir().mkdir(scriptsPath))
         throw TFileManagerError("Error when create scripts path.");
 
@@ -250,9 +251,9 @@ void TFileManager::OpenStartupFile(const QStringList &arguments)
         QFile::remove(aside);
         if (!QFile::rename(defaultFile, aside))
             throw TFileManagerError(QStringLiteral("Can not rename \"%1\" to \"%2\".").arg(defaultFile, aside));
-        if (LogManager)
-            LogManager->WriteLog(QStringLiteral("\"%1\" cannot be opened by this version; renamed to \"%2\".")
-                                     .arg(defaultFile, aside));
+        if (core::LogManager)
+            core::LogManager->WriteLog(QStringLiteral("\"%1\" cannot be opened by this version; renamed to \"%2\".")
+                                           .arg(defaultFile, aside));
         CreateDefaultFile(defaultFile);
     }
 
@@ -262,4 +263,4 @@ void TFileManager::OpenStartupFile(const QStringList &arguments)
 
 void TFileManager::OpenStartupFile() { OpenStartupFile(QCoreApplication::arguments().mid(1)); }
 
-}  // namespace core
+}  // namespace model

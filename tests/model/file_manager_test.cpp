@@ -1,13 +1,13 @@
 // The project file manager: the start-up project, the default content, the
 // modified mark and saving, with scripted prompts and a fresh data folder.
-#include "core/file_manager.h"
+#include "model/file_manager.h"
 
 #include "core/app_data_utility.h"
 #include "core/log_manager.h"
 #include "model/file_db.h"
 #include "storage/database.h"
 
-#include "fake_file_prompts.h"
+#include "core/fake_file_prompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using core::TFileManager;
+using model::TFileManager;
 using model::TFileDB;
 
 class FileManagerTest : public testing::Test {

@@ -25,7 +25,7 @@
 #include <functional>
 #include <memory>
 
-namespace core {
+namespace model {
 
 // "Error when create scripts path.", "Error when open default file.", and a
 // default project that could not be moved aside.
@@ -34,10 +34,10 @@ public:
     using platform::Exception::Exception;
 };
 
-class TFileManager : public TCustomManager {
+class TFileManager : public core::TCustomManager {
 public:
-    // `prompts` null: the global FileOpenUtilityPrompts, looked up when used.
-    explicit TFileManager(TFileOpenUtilityPrompts *prompts = nullptr);
+    // `prompts` null: the global core::FileOpenUtilityPrompts, looked up when used.
+    explicit TFileManager(core::TFileOpenUtilityPrompts *prompts = nullptr);
     // Writes the recent list to the settings file.
     ~TFileManager() override;
 
@@ -45,9 +45,9 @@ public:
     QString GetVersion() const override;
     QString GetDescription() const override;
 
-    model::TFileDB &FileDB() const { return *fileDB_; }
-    TFileOpenUtility &FileOpenUtility() const { return *fileOpenUtility_; }
-    TRecentFileUtility &RecentFileUtility() const { return *recentFileUtility_; }
+    TFileDB &FileDB() const { return *fileDB_; }
+    core::TFileOpenUtility &FileOpenUtility() const { return *fileOpenUtility_; }
+    core::TRecentFileUtility &RecentFileUtility() const { return *recentFileUtility_; }
 
     // The project's file name ("New Script" for a new project).
     QString GetFileName() const { return fileOpenUtility_->FileName(); }
@@ -86,7 +86,7 @@ public:
     std::function<void(TFileManager *sender, const QStringList &list)> OnRecentListChanged;
 
 private:
-    TFileOpenUtilityPrompts &Prompts() const;
+    core::TFileOpenUtilityPrompts &Prompts() const;
     void DoFileState();
     void DoBeforeChange();
     void DoRecentListChanged();
@@ -105,12 +105,12 @@ private:
     void RememberFile(const QString &fileName);
     bool Finish(bool result);
 
-    TFileOpenUtilityPrompts *prompts_;
-    std::unique_ptr<model::TFileDB> fileDB_;
-    std::unique_ptr<TFileOpenUtility> fileOpenUtility_;
-    std::unique_ptr<TRecentFileUtility> recentFileUtility_;
+    core::TFileOpenUtilityPrompts *prompts_;
+    std::unique_ptr<TFileDB> fileDB_;
+    std::unique_ptr<core::TFileOpenUtility> fileOpenUtility_;
+    std::unique_ptr<core::TRecentFileUtility> recentFileUtility_;
 };
 
 extern TFileManager *FileManager;
 
-}  // namespace core
+}  // namespace model

@@ -1,0 +1,79 @@
+// One running instance of a program per user. The instance id is the
+// program's GUID text (EditorInstanceId, MonitorInstanceId and
+// NodewrightInstanceId below).
+//
+// A program's start:
+//   TSingleInstance instance(NodewrightInstanceId);
+//   if (!instance.Start()) {   // another runs: hand over, show nothing
+//       instance.Send(TSingleInstanceMessage::FromArguments(arguments, QDir::currentPath()));
+//       return 0;
+//   }
+//   if (first argument is "-quit") return 0;   // nothing to quit
+//   connect MessageReceived, run the event loop
+// Send's result does not change the exit code: a second start ends with 0.
+//
+// Contract:
+//  - Start() takes a lock file named after the id and the user's id in the
+//    user's runtime folder (waiting at most 10 ms) and, when it gets it,
+//    listens on a local socket of the same name beside it, reachable only by
+//    the same user's processes. A lock whose owner died (a killed program) is
+//    taken over and the socket it left is replaced. A lock is never taken
+//    from a live owner, however old it is.
+//  - Start() returns false only when another live instance holds the lock.
+//    The caller then Send()s one message and ends; it shows nothing. Any other
+//    failure (no runtime folder, no socket) lets the caller run as the first.
+//  - The first instance gets each message as MessageReceived on its event
+//    loop, after the sender has been answered, so a slot may close windows or
+//    quit the application.
+//  - Destroying the object stops listening and frees the lock.
+// Interface thread only.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "platform/single_instance_message.h"
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+namespace platform {
+
+inline constexpr char EditorInstanceId[] = "{7E2C41D9-0B6A-4F3E-9C5D-1A8F60B3E712}";
+inline constexpr char MonitorInstanceId[] = "{7E2C41D9-0B6A-4F3E-9C5D-1A8F60B3E714}";
+inline constexpr char NodewrightInstanceId[] = "{7E2C41D9-0B6A-4F3E-9C5D-1A8F60B3E715}";
+
+class TSingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit TSingleInstance(const QString &instanceId, QObject *parent = nullptr);
+    ~TSingleInstance() override;
+
+    // True when this process is the first instance (see the contract).
+    bool Start();
+    bool IsFirst() const { return first_; }
+
+    // Hands message to the running first instance and waits, at most
+    // timeoutMs, for its answer. False when no instance took it.
+    bool Send(const TSingleInstanceMessage &message, int timeoutMs = 3000) const;
+
+    QString LockFileName() const;
+    QString ServerName() const;
+
+signals:
+    void MessageReceived(const platform::TSingleInstanceMessage &message);
+
+private:
+    void Listen();
+    void AcceptConnections();
+    void ReadFrom(QLocalSocket *socket);
+
+    QString baseName_;
+    bool first_ = false;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer *server_ = nullptr;
+};
+
+}  // namespace platform
