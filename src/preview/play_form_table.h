@@ -1,14 +1,14 @@
 // The players of the preview by kind code: CreatePlayForm and every preview
 // window make a kind's player through the table, and a kind without a player
-// raises "Wrong play info type.". Standard() holds the players of
-// AddStandardPlayForms; a host may hand another table to its windows. Each
-// player issue adds its kinds there, and the host never switches on a kind.
+// raises "Wrong play info type.". The standard set is built apart
+// (StandardPlayForms); a host may hand another table to its windows, and it
+// never switches on a kind.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 
+#include "model/kind_table.h"
 #include "model/play_item_type.h"
 #include "preview/play_context.h"
 
@@ -42,10 +42,8 @@ public:
     const TPlayFormMaker &Find(std::uint8_t Code) const;
     bool Has(std::uint8_t Code) const;
 
-    static const TPlayFormTable &Standard();
-
 private:
-    std::map<std::uint8_t, std::unique_ptr<TPlayFormMaker>> makers_;
+    model::TKindTable<std::unique_ptr<TPlayFormMaker>> makers_;
 };
 
 }  // namespace preview

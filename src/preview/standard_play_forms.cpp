@@ -15,4 +15,14 @@ void AddStandardPlayForms(TPlayFormTable &Table)
         Table.Add(kind, std::make_unique<TPlayFormMakerOf<TSlideImagePlayForm>>());
 }
 
+const TPlayFormTable &StandardPlayForms()
+{
+    static const TPlayFormTable table = [] {
+        TPlayFormTable players;
+        AddStandardPlayForms(players);
+        return players;
+    }();
+    return table;
+}
+
 }  // namespace preview

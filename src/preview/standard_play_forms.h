@@ -1,7 +1,6 @@
-// The players of the preview by kind: pictures (image file 10) and slides
-// (rich text 16, pixel text 17, Word 18, Excel 19). Kinds without a player
-// (0, external program 50, PIS 60 and the kinds whose players are still to
-// come) raise "Wrong play info type." when previewed.
+// The players of the preview by kind: pictures (image files) and slides
+// (rich text, pixel text, Word and Excel documents). Kinds without a player
+// raise "Wrong play info type." when previewed.
 #pragma once
 
 namespace preview {
@@ -9,5 +8,7 @@ namespace preview {
 class TPlayFormTable;
 
 void AddStandardPlayForms(TPlayFormTable &Table);
+// The standard set, built once.
+const TPlayFormTable &StandardPlayForms();
 
 }  // namespace preview

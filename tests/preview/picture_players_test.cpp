@@ -10,6 +10,7 @@
 #include "preview/image_play_controller.h"
 #include "preview/play_form_table.h"
 #include "preview/slide_image_play_form.h"
+#include "preview/standard_play_forms.h"
 #include "render/file_convert_manager.h"
 #include "render/image_utility.h"
 #include "render/pixel_text_font_engine.h"
@@ -49,7 +50,7 @@ protected:
         window = AddWindow(project->AddProgram("P"), 0, 0, width, height);
         host.resize(width * zoom / 100 + 10, height * zoom / 100 + 10);
         host.show();
-        const preview::TPreviewServices services{&preview::TPlayFormTable::Standard(), {&Clock, &Convert}};
+        const preview::TPreviewServices services{&preview::StandardPlayForms(), {&Clock, &Convert}};
         form = std::make_unique<preview::TPreviewWindowForm>(&host, zoom, window, services);
         form->setGeometry(0, 0, width * zoom / 100, height * zoom / 100);
         form->show();

@@ -5,6 +5,7 @@
 
 #include "core/manual_clock.h"
 #include "model/play_item_type.h"
+#include "preview/standard_play_forms.h"
 #include "preview/custom_play_form.h"
 #include "preview/play_form_table.h"
 #include "preview/preview_errors.h"
@@ -35,11 +36,9 @@ QMap<TPlayItemType, const char *> KindsWithoutPlayer()
 TEST(PlayFormTableTest, EveryKindHasAPlayerOrAStatedReason)
 {
     const QMap<TPlayItemType, const char *> without = KindsWithoutPlayer();
-    for (int code = 0; code < 256; ++code) {
-        if (!model::IsPlayItemType(std::uint8_t(code)))
-            continue;
-        const auto kind = static_cast<TPlayItemType>(code);
-        EXPECT_NE(TPlayFormTable::Standard().Has(std::uint8_t(code)), without.contains(kind)) << code;
+    for (TPlayItemType kind : model::kPlayItemTypes) {
+        const std::uint8_t code = model::PlayItemTypeCode(kind);
+        EXPECT_NE(StandardPlayForms().Has(code), without.contains(kind)) << int(code);
     }
 }
 
@@ -48,7 +47,7 @@ TEST(PlayFormTableTest, CreatesThePlayerOfAKindAndRefusesOthers)
     core::TManualClock clock;
     core::TScopedClock scope(clock);
     const TPlayContext context = TPlayContext::Standard();
-    const auto image = TCustomPlayForm::CreatePlayForm(TPlayFormTable::Standard(), context, true, 50,
+    const auto image = TCustomPlayForm::CreatePlayForm(StandardPlayForms(), context, true, 50,
                                                        std::uint8_t(TPlayItemType::ImageFile));
     EXPECT_EQ(image->windowTitle(), "Image File...");
     EXPECT_TRUE(image->Mute());
@@ -56,13 +55,13 @@ TEST(PlayFormTableTest, CreatesThePlayerOfAKindAndRefusesOthers)
     for (TPlayItemType kind : {TPlayItemType::Text, TPlayItemType::PixelText, TPlayItemType::MSWordFile,
                                TPlayItemType::MSExcelFile}) {
         const auto slide =
-            TCustomPlayForm::CreatePlayForm(TPlayFormTable::Standard(), context, false, 100, std::uint8_t(kind));
+            TCustomPlayForm::CreatePlayForm(StandardPlayForms(), context, false, 100, std::uint8_t(kind));
         EXPECT_EQ(slide->windowTitle(), "Slide Image...");
         EXPECT_FALSE(slide->Mute());
     }
     for (std::uint8_t code : {0, 2, 50, 60, 255}) {
         try {
-            TCustomPlayForm::CreatePlayForm(TPlayFormTable::Standard(), context, true, 100, code);
+            TCustomPlayForm::CreatePlayForm(StandardPlayForms(), context, true, 100, code);
             ADD_FAILURE() << int(code);
         } catch (const EPreviewError &e) {
             EXPECT_EQ(e.Message(), "Wrong play info type.");
