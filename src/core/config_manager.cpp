@@ -181,6 +181,28 @@ void TConfigManager::ApplyOptions()
     SaveToFile(SettingsFileName());
 }
 
+namespace {
+
+TConfigManager::TOptionsDialogRunner &OptionsDialogRunner()
+{
+    static TConfigManager::TOptionsDialogRunner runner;
+    return runner;
+}
+
+}  // namespace
+
+void TConfigManager::SetOptionsDialogRunner(TOptionsDialogRunner runner) { OptionsDialogRunner() = std::move(runner); }
+
+bool TConfigManager::ShowOptionsDialog(QObject *Owner, int PageIndex)
+{
+    if (!OptionsDialogRunner())
+        throw TConfigError(QStringLiteral("The Options dialog is not available."));
+    if (!OptionsDialogRunner()(Owner, PageIndex, *this))
+        return false;
+    ApplyOptions();
+    return true;
+}
+
 QString TConfigManager::GetExportFileName(const QString &FileName) const
 {
     if (!QFileInfo(ExportPath).isDir() && !QDir().mkpath(ExportPath))

@@ -19,11 +19,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "core/custom_manager.h"
 #include "core/setting_bindings.h"
 #include "platform/exception.h"
+
+class QObject;
 
 namespace core {
 
@@ -38,7 +41,7 @@ class TUploadPackageSettings;
 class TUploadUpgradeSettings;
 class TWebServerSettings;
 
-// "Error when create export path."
+// "Error when create export path."; "The Options dialog is not available."
 class TConfigError : public platform::Exception {
 public:
     using platform::Exception::Exception;
@@ -83,6 +86,17 @@ public:
     // writes or deletes the start-with-the-system entry by AutoStartup, then
     // saves the settings file.
     void ApplyOptions();
+
+    // Shows the Options dialog over these settings, for its owner widget and
+    // on the page of that index (0 "General" .. 3 "Web Server"); on OK the
+    // dialog's values are taken and applied (ApplyOptions). True only for OK.
+    // Raises TConfigError when no dialog is registered.
+    bool ShowOptionsDialog(QObject *Owner, int PageIndex);
+    // The settings have no windows: the workspace registers the dialog, which
+    // fills itself from the settings, runs modally and on OK writes its
+    // values back into them, answering true.
+    using TOptionsDialogRunner = std::function<bool(QObject *owner, int pageIndex, TConfigManager &settings)>;
+    static void SetOptionsDialogRunner(TOptionsDialogRunner runner);
 
     // ExportPath (created with its parents when missing), a "/" and FileName.
     QString GetExportFileName(const QString &FileName) const;

@@ -402,3 +402,15 @@ TEST_F(ConfigManagerTest, ManagerTextsAndTheLoadProgressLine)
     EXPECT_EQ(TConfigManager::SecretKeyFileName(), AppDataUtility->AppDataPath() + "settings.key");
     EXPECT_EQ(manager.GetDescription(), "");
 }
+
+TEST_F(ConfigManagerTest, OptionsWithoutARegisteredDialogAreRefused)
+{
+    TConfigManager manager;
+    manager.Load();
+    try {
+        manager.ShowOptionsDialog(nullptr, 0);
+        FAIL() << "no error";
+    } catch (const TConfigError &e) {
+        EXPECT_EQ(e.Message(), "The Options dialog is not available.");
+    }
+}
