@@ -98,6 +98,8 @@ TWindowSelectForm::TWindowSelectForm(model::TFileDB &project, QWidget *parent) :
 TWindowSelectForm::~TWindowSelectForm()
 {
     UnhookAll();
+    // The tree goes after this form; what it reports on its way out has no listener.
+    tree_->blockSignals(true);
 }
 
 void TWindowSelectForm::CreateControls()

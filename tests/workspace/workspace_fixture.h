@@ -8,13 +8,25 @@
 #include "core/fake_file_prompts.h"
 #include "model/region_item.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 class QTreeWidget;
+
+// Failure messages show Qt strings and rectangles readably.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QRect &rect, std::ostream *os)
+{
+    *os << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height() << ")";
+}
 
 namespace workspacetest {
 
