@@ -3,13 +3,25 @@
 // argument text, "%%" stands for "%", and any other "%" stays as it is. A
 // translated text with more specifiers than arguments gets empty texts for
 // the missing ones, so no translation can read past its arguments.
+//
+// The arguments are views: a caller may pass numbers written into buffers
+// of its own (LatinNumber), so filling a text costs one allocation.
 #pragma once
 
+#include <QAnyStringView>
+#include <QLatin1StringView>
 #include <QString>
-#include <QStringList>
+
+#include <initializer_list>
 
 namespace platform {
 
-QString FormatArgs(const QString &format, const QStringList &args);
+QString FormatArgs(const QString &format, std::initializer_list<QAnyStringView> args);
+
+// A decimal integer written into `buffer`, which must outlive the view.
+struct TNumberBuffer {
+    char digits[12];
+};
+QLatin1StringView LatinNumber(TNumberBuffer &buffer, int value);
 
 }  // namespace platform

@@ -201,9 +201,31 @@ void TCalendarPanel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setFont(font_);
     PaintGrid(painter);
-    for (const TCalendarScriptItem *item : stack_)
-        for (const TCalendarDrawItem &block : item->Blocks())
-            PaintBlock(painter, block);
+    const std::vector<const TCalendarDrawItem *> shown = VisibleBlocks();
+    for (auto block = shown.rbegin(); block != shown.rend(); ++block)
+        PaintBlock(painter, **block);
+}
+
+std::vector<const TCalendarDrawItem *> TCalendarPanel::VisibleBlocks() const
+{
+    // Every block fills its whole rectangle, so one that lies inside a later
+    // block's rectangle cannot be seen; leaving it out keeps a week of many
+    // alike schedules cheap to paint. Blocks of different days never meet.
+    std::vector<const TCalendarDrawItem *> shown;
+    std::array<std::vector<QRect>, 7> above;
+    for (auto item = stack_.rbegin(); item != stack_.rend(); ++item) {
+        const std::vector<TCalendarDrawItem> &blocks = (*item)->Blocks();
+        for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+            if (block->Rect.isEmpty())
+                continue;
+            std::vector<QRect> &day = above.at(block->Column);
+            if (std::any_of(day.begin(), day.end(), [&](const QRect &r) { return r.contains(block->Rect); }))
+                continue;
+            day.push_back(block->Rect);
+            shown.push_back(&*block);
+        }
+    }
+    return shown;
 }
 
 void TCalendarPanel::PaintGrid(QPainter &painter)

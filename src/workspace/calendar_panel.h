@@ -2,7 +2,8 @@
 // two-hour rows, and one block per schedule period and day on which the
 // period applies, placed at its time of day (calendar_layout.h). One custom
 // painted widget; the blocks are data of its script items, painted and
-// hit-tested in the order they were made, the later on top.
+// hit-tested in the order they were made, the later on top (a block wholly
+// under a later one is not painted at all).
 //
 // SetRegion installs the panel in the second schedule slots of the region's
 // content (added, deleted, moved) and makes a script item, the schedule's
@@ -81,6 +82,8 @@ private:
     void HandleScriptDeleted(model::TItem *sender, model::TItem *item, int index);
     void HandleScriptMoved(model::TItem *sender, model::TItem *item, int curIndex, int newIndex);
     void EditSelectedScript();
+    // The blocks that can be seen, from the top down.
+    std::vector<const TCalendarDrawItem *> VisibleBlocks() const;
     void PaintGrid(QPainter &painter);
     void PaintBlock(QPainter &painter, const TCalendarDrawItem &block);
 

@@ -30,14 +30,13 @@ bool PeriodAppliesOn(const model::TCustomPeriodItem &period, double date)
                           day <= model::DayOf(period.StopDate()));
     if (!inRange)
         return false;
-    const QDate calendarDate = core::DaysToDate(day);
     switch (period.DateFilterType()) {
     case 0:
         return true;
     case 1:
-        return Listed(period.DateFilterWeek(), calendarDate.dayOfWeek());
+        return Listed(period.DateFilterWeek(), core::DaysToDate(day).dayOfWeek());
     case 2:
-        return Listed(period.DateFilterMonth(), calendarDate.day());
+        return Listed(period.DateFilterMonth(), core::DaysToDate(day).day());
     default:
         return false;
     }

@@ -36,6 +36,7 @@ void TCalendarScriptItem::SetSelected(bool selected)
 void TCalendarScriptItem::CreateBlocks()
 {
     blocks_.clear();
+    blocks_.reserve(7 * script_.GetPeriodCount());
     const int periods = script_.GetPeriodCount();
     std::vector<QString> texts;
     texts.reserve(periods);

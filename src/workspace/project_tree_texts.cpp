@@ -77,10 +77,13 @@ QString RegionNodeText(const model::TRegionItem &region)
 
 QString WindowNodeText(const model::TWindowItem &window, int index, const platform::TTranslator &translator)
 {
+    // A project tree holds ten thousand of these: one allocation each.
+    const QChar letter = WindowLetter(index);
+    platform::TNumberBuffer left, top, right, bottom;
     return platform::FormatArgs(
         translator.Lookup(QStringLiteral("Window"), QStringLiteral("Window %s (%d,%d,%d,%d)")),
-        {QString(WindowLetter(index)), QString::number(window.Left()), QString::number(window.Top()),
-         QString::number(window.Right()), QString::number(window.Bottom())});
+        {QStringView(&letter, 1), platform::LatinNumber(left, window.Left()), platform::LatinNumber(top, window.Top()),
+         platform::LatinNumber(right, window.Right()), platform::LatinNumber(bottom, window.Bottom())});
 }
 
 QString ScheduleNodeText(const model::TScriptItem &script, const platform::TTranslator &translator)

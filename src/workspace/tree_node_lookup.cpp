@@ -34,9 +34,28 @@ QTreeWidgetItem *Find(const QTreeWidget &tree, const Item &item, const char *mes
 
 }  // namespace
 
+QVariant TProjectTreeNode::data(int column, int role) const
+{
+    if (column == 0 && role == Qt::UserRole)
+        return QVariant::fromValue(item_);
+    return QTreeWidgetItem::data(column, role);
+}
+
+void TProjectTreeNode::setData(int column, int role, const QVariant &value)
+{
+    if (column == 0 && role == Qt::UserRole)
+        item_ = value.value<model::TItem *>();
+    else
+        QTreeWidgetItem::setData(column, role, value);
+}
+
 model::TItem *NodeItem(const QTreeWidgetItem *node)
 {
-    return node ? node->data(0, Qt::UserRole).value<model::TItem *>() : nullptr;
+    if (!node)
+        return nullptr;
+    if (node->type() == TProjectTreeNode::kType)
+        return static_cast<const TProjectTreeNode *>(node)->Item();
+    return node->data(0, Qt::UserRole).value<model::TItem *>();
 }
 
 void SetNodeItem(QTreeWidgetItem *node, model::TItem *item)

@@ -34,6 +34,24 @@ public:
     using platform::Exception::Exception;
 };
 
+// A node of the project tree. Its item is a member that data() answers for
+// Qt::UserRole in column 0 (and setData changes), so a tree of thousands of
+// nodes keeps no variant per node.
+class TProjectTreeNode : public QTreeWidgetItem {
+public:
+    static constexpr int kType = QTreeWidgetItem::UserType + 1;
+
+    explicit TProjectTreeNode(model::TItem *item) : QTreeWidgetItem(kType), item_(item) {}
+
+    model::TItem *Item() const { return item_; }
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant &value) override;
+
+private:
+    model::TItem *item_;
+};
+
+// The item a node holds in Qt::UserRole (null for none).
 model::TItem *NodeItem(const QTreeWidgetItem *node);
 void SetNodeItem(QTreeWidgetItem *node, model::TItem *item);
 

@@ -256,19 +256,19 @@ void TWindowSelectForm::ClearTree()
 
 QTreeWidgetItem *TWindowSelectForm::NewNode(model::TItem *item, TImage image, const QString &text)
 {
-    auto *node = new QTreeWidgetItem;
+    auto *node = new TProjectTreeNode(item);
     node->setText(0, text);
     node->setIcon(0, images_[image]);
-    SetNodeItem(node, item);
-    ListenTo(item, true);
     return node;
 }
 
 QTreeWidgetItem *TWindowSelectForm::MakeRegionNodes(TRegionItem *region)
 {
     QTreeWidgetItem *node = NewNode(region, RegionImage, RegionNodeText(*region));
+    ListenTo(region, true);
     TContentItem *content = region->Content();
     QTreeWidgetItem *contentNode = NewNode(content, ContentImage, content->Caption());
+    ListenTo(content, true);
     node->addChild(contentNode);
     QList<QTreeWidgetItem *> scripts;
     for (int i = 0; i < content->GetScriptCount(); ++i)
@@ -282,6 +282,7 @@ QTreeWidgetItem *TWindowSelectForm::MakeRegionNodes(TRegionItem *region)
 QTreeWidgetItem *TWindowSelectForm::MakeScriptNodes(TScriptItem *script)
 {
     QTreeWidgetItem *node = NewNode(script, ScheduleImage, ScheduleNodeText(*script, translator_->Translator()));
+    ListenTo(script, true);
     QList<QTreeWidgetItem *> programs;
     for (int i = 0; i < script->GetProgramCount(); ++i)
         programs << MakeProgramNodes(script->GetProgram(i));
@@ -292,6 +293,7 @@ QTreeWidgetItem *TWindowSelectForm::MakeScriptNodes(TScriptItem *script)
 QTreeWidgetItem *TWindowSelectForm::MakeProgramNodes(TProgramItem *program)
 {
     QTreeWidgetItem *node = NewNode(program, ProgramImage, program->Caption());
+    ListenTo(program, true);
     QList<QTreeWidgetItem *> windows;
     for (int i = 0; i < program->GetWindowCount(); ++i)
         windows << MakeWindowNode(program->GetWindow(i), i);
@@ -301,6 +303,7 @@ QTreeWidgetItem *TWindowSelectForm::MakeProgramNodes(TProgramItem *program)
 
 QTreeWidgetItem *TWindowSelectForm::MakeWindowNode(TWindowItem *window, int index)
 {
+    ListenTo(window, true);
     return NewNode(window, WindowImage, WindowNodeText(*window, index, translator_->Translator()));
 }
 
@@ -326,45 +329,70 @@ void TWindowSelectForm::RefreshTexts()
 
 // --- Listeners ----------------------------------------------------------------
 
-template <class... Args>
-void TWindowSelectForm::Listen(model::TEvent<Args...> &slot, bool on, void (TWindowSelectForm::*handler)(Args...))
+template <auto Handler, class... Args>
+void TWindowSelectForm::Listen(model::TEvent<Args...> &slot, bool on)
 {
+    // A handler that holds only this form fits the slot without an allocation.
     if (on)
-        slot.Bind(this, handler);
+        slot.Assign([this](Args... args) { (this->*Handler)(args...); });
     else
         slot.Clear();
 }
 
-void TWindowSelectForm::ListenTo(model::TItem *item, bool on)
+void TWindowSelectForm::ListenTo(TRegionItem *region, bool on)
 {
-    if (auto *region = dynamic_cast<TRegionItem *>(item)) {
-        Listen(region->OnChildAdded, on, &TWindowSelectForm::HandleChildAdded);
-        Listen(region->OnChildDeleted, on, &TWindowSelectForm::HandleChildDeleted);
-        Listen(region->OnChange, on, &TWindowSelectForm::HandleChange);
-    } else if (auto *content = dynamic_cast<TContentItem *>(item)) {
-        Listen(content->OnScriptAdded, on, &TWindowSelectForm::HandleScriptAdded);
-        Listen(content->OnScriptDeleted, on, &TWindowSelectForm::HandleScriptDeleted);
-        Listen(content->OnScriptMoved, on, &TWindowSelectForm::HandleScriptMoved);
-        Listen(content->OnChange, on, &TWindowSelectForm::HandleChange);
-    } else if (auto *script = dynamic_cast<TScriptItem *>(item)) {
-        Listen(script->OnChange, on, &TWindowSelectForm::HandleChange);
-        Listen(script->OnProgramAdded, on, &TWindowSelectForm::HandleProgramAdded);
-        Listen(script->OnProgramDeleted, on, &TWindowSelectForm::HandleProgramDeleted);
-        Listen(script->OnProgramMoved, on, &TWindowSelectForm::HandleProgramMoved);
-    } else if (auto *program = dynamic_cast<TProgramItem *>(item)) {
-        Listen(program->OnChange, on, &TWindowSelectForm::HandleChange);
-        Listen(program->OnWindowAdded, on, &TWindowSelectForm::HandleWindowAdded);
-        Listen(program->OnWindowDeleted, on, &TWindowSelectForm::HandleWindowDeleted);
-        Listen(program->OnWindowMoved, on, &TWindowSelectForm::HandleWindowMoved);
-    } else if (auto *window = dynamic_cast<TWindowItem *>(item)) {
-        Listen(window->OnChange, on, &TWindowSelectForm::HandleChange);
-    }
+    Listen<&TWindowSelectForm::HandleChildAdded>(region->OnChildAdded, on);
+    Listen<&TWindowSelectForm::HandleChildDeleted>(region->OnChildDeleted, on);
+    Listen<&TWindowSelectForm::HandleChange>(region->OnChange, on);
+}
+
+void TWindowSelectForm::ListenTo(TContentItem *content, bool on)
+{
+    Listen<&TWindowSelectForm::HandleScriptAdded>(content->OnScriptAdded, on);
+    Listen<&TWindowSelectForm::HandleScriptDeleted>(content->OnScriptDeleted, on);
+    Listen<&TWindowSelectForm::HandleScriptMoved>(content->OnScriptMoved, on);
+    Listen<&TWindowSelectForm::HandleChange>(content->OnChange, on);
+}
+
+void TWindowSelectForm::ListenTo(TScriptItem *script, bool on)
+{
+    Listen<&TWindowSelectForm::HandleChange>(script->OnChange, on);
+    Listen<&TWindowSelectForm::HandleProgramAdded>(script->OnProgramAdded, on);
+    Listen<&TWindowSelectForm::HandleProgramDeleted>(script->OnProgramDeleted, on);
+    Listen<&TWindowSelectForm::HandleProgramMoved>(script->OnProgramMoved, on);
+}
+
+void TWindowSelectForm::ListenTo(TProgramItem *program, bool on)
+{
+    Listen<&TWindowSelectForm::HandleChange>(program->OnChange, on);
+    Listen<&TWindowSelectForm::HandleWindowAdded>(program->OnWindowAdded, on);
+    Listen<&TWindowSelectForm::HandleWindowDeleted>(program->OnWindowDeleted, on);
+    Listen<&TWindowSelectForm::HandleWindowMoved>(program->OnWindowMoved, on);
+}
+
+void TWindowSelectForm::ListenTo(TWindowItem *window, bool on)
+{
+    Listen<&TWindowSelectForm::HandleChange>(window->OnChange, on);
+}
+
+void TWindowSelectForm::StopListening(model::TItem *item)
+{
+    if (auto *region = dynamic_cast<TRegionItem *>(item))
+        ListenTo(region, false);
+    else if (auto *content = dynamic_cast<TContentItem *>(item))
+        ListenTo(content, false);
+    else if (auto *script = dynamic_cast<TScriptItem *>(item))
+        ListenTo(script, false);
+    else if (auto *program = dynamic_cast<TProgramItem *>(item))
+        ListenTo(program, false);
+    else if (auto *window = dynamic_cast<TWindowItem *>(item))
+        ListenTo(window, false);
 }
 
 void TWindowSelectForm::UnhookAll()
 {
     for (QTreeWidgetItemIterator it(tree_); *it; ++it)
-        ListenTo(NodeItem(*it), false);
+        StopListening(NodeItem(*it));
 }
 
 // --- Model events ---------------------------------------------------------------

@@ -137,9 +137,14 @@ private:
     // After a change of language.
     void RefreshTexts();
 
-    template <class... Args>
-    void Listen(model::TEvent<Args...> &slot, bool on, void (TWindowSelectForm::*handler)(Args...));
-    void ListenTo(model::TItem *item, bool on);
+    template <auto Handler, class... Args>
+    void Listen(model::TEvent<Args...> &slot, bool on);
+    void ListenTo(model::TRegionItem *region, bool on);
+    void ListenTo(model::TContentItem *content, bool on);
+    void ListenTo(model::TScriptItem *script, bool on);
+    void ListenTo(model::TProgramItem *program, bool on);
+    void ListenTo(model::TWindowItem *window, bool on);
+    void StopListening(model::TItem *item);
     void UnhookAll();
 
     void HandleChildAdded(model::TItem *sender, model::TItem *item, int index);
