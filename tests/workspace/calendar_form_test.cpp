@@ -180,6 +180,32 @@ TEST_F(CalendarFormTest, LaterBlocksLieOnTopAndWinTheClick)
     EXPECT_EQ(pressed, (std::vector<TScriptItem *>{second, first}));
 }
 
+TEST_F(CalendarFormTest, LaterBlocksArePaintedOverEarlierOnes)
+{
+    // The selected all-day block lies under an unselected one of the same
+    // size, which lies under a short one.
+    TScriptItem *second = Content()->AddNewScript();
+    second->AddNewPeriod();
+    TScriptItem *third = Content()->AddNewScript();
+    workspacetest::AddTimedPeriod(third, "06:00", "12:00");
+    form_->SetRegion(project_.Root(), project_.Script(0));
+    const QRect whole = Block(0, 0).Rect;
+    const QRect morning = Block(2, 0).Rect;
+    const QImage image = Panel().grab().toImage();
+    const QColor grey(130, 130, 130);
+    EXPECT_EQ(QColor(image.pixel(whole.left(), whole.bottom())), grey);
+    EXPECT_EQ(QColor(image.pixel(whole.left(), whole.top())), grey);
+    EXPECT_EQ(QColor(image.pixel(whole.right() - 3, whole.bottom() - 3)), QColor(187, 206, 246));
+    EXPECT_EQ(QColor(image.pixel(morning.left(), morning.top() + 3)), grey);
+
+    // Selecting the short one's schedule shows its frame; the selected
+    // frame of the bottom block stays hidden.
+    form_->SetRegion(project_.Root(), third);
+    const QImage selected = Panel().grab().toImage();
+    EXPECT_EQ(QColor(selected.pixel(morning.left(), morning.top() + 3)), QColor(247, 149, 83));
+    EXPECT_EQ(QColor(selected.pixel(whole.left(), whole.bottom())), grey);
+}
+
 TEST_F(CalendarFormTest, ContentAndScheduleEventsRebuildTheBlocks)
 {
     Show();
