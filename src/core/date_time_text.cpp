@@ -47,7 +47,7 @@ QString Number(int value, int minDigits)
 bool StartsWithNoCase(const QString &text, int at, const char *token)
 {
     const QLatin1String t(token);
-    return text.mid(at, t.size()).compare(t, Qt::CaseInsensitive) == 0;
+    return QStringView(text).mid(at, t.size()).compare(t, Qt::CaseInsensitive) == 0;
 }
 
 bool UsesTwelveHourClock(const QString &format)
@@ -209,7 +209,13 @@ QDateTime DaysToDateTime(double days)
 
 QString FormatDateTime(const QString &format, double days)
 {
-    return FormatDateTime(format, DaysToDateTime(days));
+    // The date and time as they read: no local date-time is built, so none
+    // is moved by a daylight-saving gap, and no time zone is looked up.
+    const DayParts parts = Split(days);
+    QString out;
+    Formatter(BaseDate().addDays(parts.days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(parts.msecs)))
+        .Append(format, out);
+    return out;
 }
 
 QString FormatDateTime(const QString &format, const QDateTime &dateTime)
