@@ -531,7 +531,8 @@ void TKeelDBFileIO::ReadBlobData(std::int64_t descriptorPosition, bool compresse
 
 bool TKeelDBFileIO::CreateDatabaseFile(const std::string &fileName, TKeelDBMediumType mediumType, bool compressBlob,
                                        std::uint8_t compressLevel, const std::string &compressAlgoName, bool encrypt,
-                                       const std::string &encryptAlgoName, const std::string &password, bool crc32)
+                                       const std::string &encryptAlgoName, const std::string &password, bool crc32,
+                                       std::string *failure)
 {
     std::vector<std::uint8_t> image(kFileHeaderSize, 0);
     std::memcpy(image.data(), kIdentification, sizeof(kIdentification) - 1);
@@ -552,15 +553,18 @@ bool TKeelDBFileIO::CreateDatabaseFile(const std::string &fileName, TKeelDBMediu
     try {
         if (mediumType == mtDisk) {
             TKeelDBFileStream file(fileName, TKeelDBFileStream::TOpenMode::omCreate, false);
-            file.WriteBuffer(image.data(), kFileHeaderSize);
+            if (!file.WriteAt(0, image.data(), kFileHeaderSize))
+                throw EWriteError(WriteErrorMessage(fileName, file.LastError()));
             file.Flush();
         } else {
             TStream *memory = MemoryStreamFromName(fileName);
             if (!memory)
-                return false;
+                throw EDatabaseError("Invalid database name '" + fileName + "'");
             memory->WriteBuffer(image.data(), kFileHeaderSize);
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        if (failure)
+            *failure = e.what();
         return false;
     }
     return true;

@@ -129,9 +129,12 @@ public:
     [[noreturn]] void Damaged(const std::string &what) const;
 
     // --- schema, comments and extra data
+    // False when the file could not be made; Failure, when given, then
+    // receives the reason (the file and the system's cause).
     static bool CreateDatabaseFile(const std::string &fileName, TKeelDBMediumType mediumType, bool compressBlob,
                                    std::uint8_t compressLevel, const std::string &compressAlgoName, bool encrypt,
-                                   const std::string &encryptAlgoName, const std::string &password, bool crc32);
+                                   const std::string &encryptAlgoName, const std::string &password, bool crc32,
+                                   std::string *failure = nullptr);
     bool CreateTable(const std::string &tableName, const std::vector<TFieldDefRecord> &fields);
     bool CreateIndex(const std::string &tableName, const std::string &indexName,
                      const std::vector<std::string> &fieldNames, TKDIndexOptions options);
