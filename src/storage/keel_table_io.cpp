@@ -1052,7 +1052,7 @@ void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &lis
         if (IsBlobFieldType(fieldDefs_.Items(f).FieldType)) {
             item.Blob()->Clear();
             item.Blob()->SetLoadInfo(&fileIO_, static_cast<std::int64_t>(dataPosition) + FieldOffset(f),
-                                     FieldCompressed(f), FieldEncrypted(f));
+                                     FieldCompressed(f), FieldEncrypted(f), this, f);
             continue;
         }
         const std::int32_t width = FieldWidth(f);

@@ -112,3 +112,40 @@ TEST(FileAccessFaults, AnotherUsersFileOpensReadOnly)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+TEST(FileAccessFaults, ADamagedCompressedValueNamesDatabaseTableAndField)
+{
+    TScratchFolder folder;
+    const std::string file = folder.File("z.kdb");
+    ASSERT_TRUE(TKeelDBFileIO::CreateDatabaseFile(file, mtDisk, true, 0, "ZLIB", false, "Gost", "", false));
+    {
+        TTestOwner owner;
+        TKeelDBFileIO io(&owner);
+        io.OpenDatabaseFile(file, mtDisk, false);
+        ASSERT_TRUE(io.CreateTable("Notes", {FillFieldDefRecord("Text", ftMemo, 0, 0)}));
+        TKeelTableIO table(io, "Notes");
+        table.Open();
+        TTestRecord record(table);
+        record.SetBlob(0, std::string(200, 'n'));
+        table.AppendRecordData(record.Buffers, nullptr);
+    }
+    std::vector<std::uint8_t> bytes = ReadFileBytes(file);
+    const std::int32_t header = Int32At(bytes, keelformat::kDirectoryPos + 8);
+    const std::int32_t tab = Int32At(bytes, static_cast<std::size_t>(header + keelformat::kThRecordTabPos));
+    const std::int32_t data = Int32At(bytes, static_cast<std::size_t>(tab + 4));
+    const std::int32_t blob = Int32At(bytes, static_cast<std::size_t>(data));
+    bytes[static_cast<std::size_t>(blob)] = 0xFF;
+    bytes[static_cast<std::size_t>(blob + 1)] = 0xFF;
+    WriteFileBytes(file, bytes);
+    TTestOwner owner;
+    TKeelDBFileIO io(&owner);
+    io.OpenDatabaseFile(file, mtDisk, false);
+    TKeelTableIO table(io, "Notes");
+    table.Open();
+    TTestRecord record(table);
+    table.ReadRecordData(record.Buffers, table.List(0), 0);
+    const std::string message = ErrorOf([&] { record.Blob(0); });
+    EXPECT_EQ(message.rfind("Cannot read the value of field 'Text' of table 'Notes' in database file '" + file + "': ", 0),
+              0u)
+        << message;
+}
