@@ -8,11 +8,13 @@
 #include "core/ui/file_open_utility_dialogs.h"
 #include "core/ui/dorun_application.h"
 #include "dorun_editor_app_loader.h"
+#include "platform/file_size_signal.h"
 #include "storage/ui/storage_user_interface.h"
 #include "workspace/workspace_dialogs.h"
 
 int main(int argc, char **argv)
 {
+    platform::IgnoreFileSizeSignal();
     core::TDorunApplication application(argc, argv);
     std::unique_ptr<core::TAppDataUtilityScope> appData;
     try {
