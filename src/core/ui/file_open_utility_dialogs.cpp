@@ -76,11 +76,18 @@ QStringList TFileOpenUtilityDialogs::NameFilters(const QString &filter)
         const QString description = parts[i].trimmed();
         if (description.isEmpty())
             continue;
+        // Qt reads the patterns from the last brackets of a filter and splits
+        // them at blanks only, so the brackets are always made from the part
+        // after "|"; brackets the description brings are dropped.
         QString patterns = parts[i + 1].trimmed();
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << (description.endsWith(QLatin1Char(')'))
-                        ? description
-                        : QStringLiteral("%1 (%2)").arg(description, patterns));
+        QString name = description;
+        if (name.endsWith(QLatin1Char(')'))) {
+            const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+            if (open > 0)
+                name = name.left(open).trimmed();
+        }
+        filters << QStringLiteral("%1 (%2)").arg(name, patterns);
     }
     return filters;
 }

@@ -23,8 +23,10 @@ public:
     void ShowError(const QString &text) override;
 
     // "Script File (*.dsc)|*.dsc|All Files (*.*)|*.*||" as Qt's name
-    // filters: {"Script File (*.dsc)", "All Files (*.*)"}. A description
-    // without its patterns in brackets gets them appended.
+    // filters: {"Script File (*.dsc)", "All Files (*.*)"}. The brackets hold
+    // the patterns after "|", blank-separated, in place of any the
+    // description carries: "Media (*.mpg;*.avi)|*.mpg;*.avi" gives
+    // "Media (*.mpg *.avi)".
     static QStringList NameFilters(const QString &filter);
     // "*.dsc" -> "dsc"; empty for "*.*" or nothing.
     static QString DefaultSuffix(const QString &defaultExt);

@@ -47,6 +47,8 @@ TEST(FileOpenUtilityDialogs, FiltersAndSuffixTakeQtsForm)
     EXPECT_EQ(TFileOpenUtilityDialogs::NameFilters("Script File (*.dsc)|*.dsc|All Files (*.*)|*.*||"),
               (QStringList{"Script File (*.dsc)", "All Files (*.*)"}));
     EXPECT_EQ(TFileOpenUtilityDialogs::NameFilters("Pictures|*.jpg;*.png"), QStringList{"Pictures (*.jpg *.png)"});
+    EXPECT_EQ(TFileOpenUtilityDialogs::NameFilters("Media Files (*.mpg;*.mpeg;*.avi)|*.mpg;*.mpeg;*.avi|All Files|*.*"),
+              (QStringList{"Media Files (*.mpg *.mpeg *.avi)", "All Files (*.*)"}));
     EXPECT_EQ(TFileOpenUtilityDialogs::DefaultSuffix("*.dsc"), "dsc");
     EXPECT_EQ(TFileOpenUtilityDialogs::DefaultSuffix("*.*"), "");
 }
