@@ -1,14 +1,19 @@
 #include "workspace/new_play_items.h"
 
+#include "core/clock.h"
+#include "core/config_manager.h"
 #include "core/date_time_text.h"
+#include "core/misc_settings.h"
 #include "core/default_parameter_settings.h"
 #include "core/internal_inifile.h"
 #include "model/play_item.h"
 #include "platform/translator.h"
+#include "workspace/play_edit_services.h"
 
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
+#include <cmath>
 
 namespace workspace {
 
@@ -374,6 +379,13 @@ const TExtensionKind kExtensionKinds[] = {
 };
 
 }  // namespace
+
+TNewItemContext MakeNewItemContext(const TPlayEditServices &services, const platform::TTranslator &translator)
+{
+    return TNewItemContext{services.Config.DefaultParameterSettings(), translator,
+                           services.Config.MiscSettings().WeatherServer, HasCallingCode1(QLocale()),
+                           std::floor(core::Clock().Now())};
+}
 
 bool HasCallingCode1(const QLocale &locale)
 {

@@ -50,6 +50,12 @@ struct TNewItemContext {
     double Today = 0;
 };
 
+struct TPlayEditServices;
+
+// The context from the editors' services: the store and the weather server
+// of the settings, the default locale, and today by the suite's clock.
+TNewItemContext MakeNewItemContext(const TPlayEditServices &services, const platform::TTranslator &translator);
+
 // True for the territories of the calling code 1.
 bool HasCallingCode1(const QLocale &locale);
 

@@ -51,8 +51,13 @@ TPlayItemEditPanel::TPlayItemEditPanel(model::TWindowItem &window, const TPlayEd
     setFixedHeight(2 * kMargin);
 }
 
-TPlayItemEditPanel::~TPlayItemEditPanel()
+TPlayItemEditPanel::~TPlayItemEditPanel() { Detach(); }
+
+void TPlayItemEditPanel::Detach()
 {
+    if (!attached_)
+        return;
+    attached_ = false;
     window_->OnPlayAdded2.Clear();
     window_->OnPlayDeleted2.Clear();
     window_->OnPlayMoved.Clear();
@@ -396,9 +401,7 @@ void TPlayItemEditPanel::DoEnsureVisible(int index)
 
 TNewItemContext TPlayItemEditPanel::NewItemContext() const
 {
-    return TNewItemContext{services_.Config.DefaultParameterSettings(), translator_,
-                           services_.Config.MiscSettings().WeatherServer, HasCallingCode1(QLocale()),
-                           std::floor(core::Clock().Now())};
+    return MakeNewItemContext(services_, translator_);
 }
 
 bool TPlayItemEditPanel::NewItem(model::TPlayItemType kind, const QString &argument, int index)
@@ -497,10 +500,11 @@ void TPlayItemEditPanel::mouseMoveEvent(QMouseEvent *event)
         return;
     if ((event->position().toPoint() - dragStart_).manhattanLength() < QApplication::startDragDistance())
         return;
+    const quint64 tileId = dragTileId_;
     dragTileId_ = 0;
     auto *drag = new QDrag(this);
     auto *data = new QMimeData;
-    data->setData(TileMimeType, QByteArray::number(QApplication::applicationPid()));
+    data->setData(TileMimeType, QByteArray::number(tileId));
     drag->setMimeData(data);
     drag->exec(Qt::CopyAction | Qt::LinkAction);
 }

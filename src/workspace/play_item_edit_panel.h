@@ -71,6 +71,8 @@ public:
     ~TPlayItemEditPanel() override;
 
     model::TWindowItem &Window() const { return *window_; }
+    // Releases the window's and the items' events (also done when freed).
+    void Detach();
     render::TThumbnailCacheLoader &ThumbnailLoader() { return loader_; }
     int ThumbnailFlushCount() const { return flushCount_; }
 
@@ -148,6 +150,7 @@ private:
     platform::TTranslator translator_;
     std::vector<std::unique_ptr<TEditItem>> tiles_;
     render::TThumbnailCacheLoader loader_;
+    bool attached_ = true;
     quint64 nextTileId_ = 1;
     int flushCount_ = 0;
     quint64 dragTileId_ = 0;
