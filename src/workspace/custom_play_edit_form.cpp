@@ -20,7 +20,7 @@ void TCustomPlayEditForm::DoSelectionChange(const TPlays &plays)
 
 void TCustomPlayEditForm::PostEditorSwap(bool spot)
 {
-    QMetaObject::invokeMethod(this, [this, spot] { emit RequestEditorSwap(spot); }, Qt::QueuedConnection);
+    emit RequestEditorSwap(spot);
 }
 
 }  // namespace workspace

@@ -53,7 +53,7 @@ signals:
 
 protected:
     void DoSelectionChange(const TPlays &plays);
-    // Posts the swap request; see the class comment.
+    // Asks for the swap; the host's connection is queued (see above).
     void PostEditorSwap(bool spot);
 
     TPlayEditServices services_;

@@ -385,20 +385,17 @@ void TSpotPlayEditForm::HandleSpotChanged(model::TItem *, model::TItem *window, 
 void TSpotPlayEditForm::HandleSpotDeleted(model::TItem *, model::TItem *, int index)
 {
     delete spotList_->takeTopLevelItem(index);
-    // The spot is still in the window's list while its deletion is announced.
-    BuildTimeline(true, index);
+    BuildTimeline(true);
     UpdateButtons();
 }
 
-void TSpotPlayEditForm::BuildTimeline(bool apply) { BuildTimeline(apply, -1); }
-
-void TSpotPlayEditForm::BuildTimeline(bool apply, int skipIndex)
+void TSpotPlayEditForm::BuildTimeline(bool apply)
 {
     timeline_->SetRows({});
     const platform::TTranslator &tr = translator_->Translator();
     const TPlayEditServices &services = services_;
     TSpotTimelineEntries entries =
-        TSpotTimeline::Build(Window(), skipIndex, [&services, &tr](const model::TSpotItem &spot) {
+        TSpotTimeline::Build(Window(), [&services, &tr](const model::TSpotItem &spot) {
             // A text-file spot plays as a text-file item of the new-item defaults.
             auto item = TNewPlayItems::Standard().Make(model::TPlayItemType::TextFile, spot.FileName(),
                                                        MakeNewItemContext(services, tr));

@@ -89,7 +89,6 @@ private:
     void HandleSpotChanged(model::TItem *sender, model::TItem *window, int index);
     void HandleSpotDeleted(model::TItem *sender, model::TItem *window, int index);
     void FillRow(QTreeWidgetItem &row, const model::TSpotItem &spot);
-    void BuildTimeline(bool apply, int skipIndex);
     bool AddNewSpot(std::unique_ptr<model::TSpotItem> spot);
     std::unique_ptr<model::TSpotItem> NewSpot(const QString &fileName, int type) const;
     void AfterLanguageChange();

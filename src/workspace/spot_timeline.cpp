@@ -85,15 +85,14 @@ std::unique_ptr<TPlayItem> TSpotTimeline::MakePlayItem(const TSpotItem &spot, co
     return play;
 }
 
-TSpotTimelineEntries TSpotTimeline::Build(const model::TWindowItem &window, int skipIndex,
-                                          const TMakeTextItem &makeTextItem)
+TSpotTimelineEntries TSpotTimeline::Build(const model::TWindowItem &window, const TMakeTextItem &makeTextItem)
 {
     std::vector<TSpotPlayInfo> infos;
     qint64 cycle = 0;
     for (int i = 0; i < window.GetSpotCount(); ++i) {
         TSpotItem *spot = window.GetSpot(i);
         // A spot without repetitions has no interval; it takes no part.
-        if (i == skipIndex || spot->RepeatTimes() <= 0)
+        if (spot->RepeatTimes() <= 0)
             continue;
         infos.push_back({spot, 0});
         cycle += infos.back().TotalLength();

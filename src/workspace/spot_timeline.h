@@ -51,10 +51,8 @@ public:
     // The play item of a text-file spot (type 4).
     using TMakeTextItem = std::function<std::unique_ptr<model::TPlayItem>(const model::TSpotItem &spot)>;
 
-    // skipIndex: a spot of the window left out (one being deleted), or -1.
     // A spot of a type outside 1 to 4 raises EUnknownSpotType.
-    static TSpotTimelineEntries Build(const model::TWindowItem &window, int skipIndex,
-                                      const TMakeTextItem &makeTextItem);
+    static TSpotTimelineEntries Build(const model::TWindowItem &window, const TMakeTextItem &makeTextItem);
     // The play item of one occurrence of the spot.
     static std::unique_ptr<model::TPlayItem> MakePlayItem(const model::TSpotItem &spot,
                                                           const TMakeTextItem &makeTextItem);
