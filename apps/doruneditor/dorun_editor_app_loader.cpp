@@ -4,11 +4,11 @@
 #include <QThread>
 
 #include "core/config_manager.h"
-#include "core/file_manager.h"
 #include "core/file_md5_manager.h"
 #include "core/log_manager.h"
 #include "core/ui/message_box.h"
 #include "core/ui/splash_form.h"
+#include "model/file_manager.h"
 #include "platform/exception.h"
 #include "render/file_convert_manager.h"
 #include "render/thumbnail_cache_manager.h"
@@ -40,10 +40,14 @@ void TDorunEditorAppLoader::CreateManagers()
 {
     CreateManager(core::LogManager);
     CreateManager(core::ConfigManager);
-    CreateManager(core::FileManager);
+    CreateManager(model::FileManager);
     CreateManager(render::ThumbnailCacheManager);
     CreateManager(core::FileMD5Manager);
     CreateManager(render::FileConvertManager);
+    // The terminal-settings managers follow, one line per kind in the order
+    // of the kind table, each created into its slot of
+    // settings::SettingManagers (which refuses any other order), so that the
+    // loader frees them in reverse before the core managers.
 }
 
 bool TDorunEditorAppLoader::Load()

@@ -9,6 +9,7 @@
 #include "core/ui/dorun_application.h"
 #include "dorun_editor_app_loader.h"
 #include "storage/ui/storage_user_interface.h"
+#include "workspace/workspace_dialogs.h"
 
 int main(int argc, char **argv)
 {
@@ -28,6 +29,9 @@ int main(int argc, char **argv)
 
     // Databases flush on the interface's timers and ask for passwords in its dialog.
     storage::InstallStorageUserInterface();
+
+    // The items' edit dialogs and the Options dialog are the workspace's.
+    workspace::RegisterWorkspaceDialogs();
 
     auto loader = std::make_unique<TDorunEditorAppLoader>();
     core::AppLoader = loader.get();

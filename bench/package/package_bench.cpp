@@ -151,11 +151,11 @@ int main(int argc, char **argv)
     model::TWindowItem *window = program->AddNewWindow({0, 0, 1920, 1080}, model::TWindowItem::kAllKinds);
     for (const QString &fileName : media) {
         model::TPlayItem *play = window->AddNewPlay();
-        play->SetPlayItemType(1);
+        play->SetPlayItemType(model::PlayItemTypeCode(model::TPlayItemType::VideoFile));
         play->SetFileName(fileName);
     }
     publish::TPlayItemWriterTable writers;
-    writers.Add(1, std::make_unique<TMediaWriter>());
+    writers.Add(model::TPlayItemType::VideoFile, std::make_unique<TMediaWriter>());
 
     // The first floor run brings the files into the page cache for both.
     FloorRun(media, work.path());

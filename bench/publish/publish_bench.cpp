@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "fake_web_server.h"
-#include "loopback_server.h"
+#include "support/fake_web_server.h"
+#include "support/loopback_server.h"
 #include "publish/player_file_uploader.h"
 #include "publish/web_server_client.h"
 

@@ -20,11 +20,13 @@ void CreateItemsTable(const std::string &file)
     if (!database.CreateDatabase(file, true, 0, "ZLIB", false, "Gost", "", false))
         throw std::runtime_error("cannot create " + file);
     database.SetDatabaseName(file);
-    database.CreateTable("Items", {FillFieldDefRecord("ID", ftAutoInc, 0, 0), FillFieldDefRecord("Name", ftString, 40, 0),
-                                   FillFieldDefRecord("Code", ftInteger, 0, 0),
-                                   FillFieldDefRecord("Price", ftFloat, 0, 0),
-                                   FillFieldDefRecord("Stamp", ftDateTime, 0, 0)});
-    database.CreateIndex("Items", "ByName", {"Name"}, {});
+    if (!database.CreateTable("Items", {FillFieldDefRecord("ID", ftAutoInc, 0, 0),
+                                        FillFieldDefRecord("Name", ftString, 40, 0),
+                                        FillFieldDefRecord("Code", ftInteger, 0, 0),
+                                        FillFieldDefRecord("Price", ftFloat, 0, 0),
+                                        FillFieldDefRecord("Stamp", ftDateTime, 0, 0)}) ||
+        !database.CreateIndex("Items", "ByName", {"Name"}, {}))
+        throw std::runtime_error("cannot create the table of " + file);
 }
 
 }  // namespace

@@ -90,6 +90,9 @@ TConfigManager::TConfigManager(const QString &oemFolder)
     for (const auto &[key, value] : recentFiles)
         general_.Bind(QString::fromLatin1(key), value, QString());
     general_.Bind(QStringLiteral("ContentPackagePassword"), &ContentPackagePassword, DefaultContentPackagePassword);
+    general_.Bind(QStringLiteral("SettingsPackagePassword"), &SettingsPackagePassword, DefaultSettingsPackagePassword);
+    general_.Bind(QStringLiteral("LedConfigurePackagePassword"), &LedConfigurePackagePassword,
+                  DefaultLedConfigurePackagePassword);
 
     defaultParameterSettings_ = std::make_unique<TDefaultParameterSettings>();
 }
@@ -176,6 +179,28 @@ void TConfigManager::ApplyOptions()
     else
         TAutoRunUtility::DeleteRunValue(RunValueName);
     SaveToFile(SettingsFileName());
+}
+
+namespace {
+
+TConfigManager::TOptionsDialogRunner &OptionsDialogRunner()
+{
+    static TConfigManager::TOptionsDialogRunner runner;
+    return runner;
+}
+
+}  // namespace
+
+void TConfigManager::SetOptionsDialogRunner(TOptionsDialogRunner runner) { OptionsDialogRunner() = std::move(runner); }
+
+bool TConfigManager::ShowOptionsDialog(QObject *Owner, int PageIndex)
+{
+    if (!OptionsDialogRunner())
+        throw TConfigError(QStringLiteral("The Options dialog is not available."));
+    if (!OptionsDialogRunner()(Owner, PageIndex, *this))
+        return false;
+    ApplyOptions();
+    return true;
 }
 
 QString TConfigManager::GetExportFileName(const QString &FileName) const

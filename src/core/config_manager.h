@@ -1,7 +1,8 @@
 // The editor's settings: general options, the default screen of new
 // projects, the content verification code, the management web-server
 // account, the weather server, the last values of the export and upload
-// dialogs, and the archive password of content packages. They live in
+// dialogs, and the archive passwords of content, setting and LED configure
+// packages (never logged or shown). They live in
 // doruneditor.exe.ini in the data folder, which other parts (recent
 // projects, dialog sizes) and the monitor (section "WebServerSettings")
 // share: saving writes only the values that changed since they were read,
@@ -18,11 +19,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "core/custom_manager.h"
 #include "core/setting_bindings.h"
 #include "platform/exception.h"
+
+class QObject;
 
 namespace core {
 
@@ -37,7 +41,7 @@ class TUploadPackageSettings;
 class TUploadUpgradeSettings;
 class TWebServerSettings;
 
-// "Error when create export path."
+// "Error when create export path."; "The Options dialog is not available."
 class TConfigError : public platform::Exception {
 public:
     using platform::Exception::Exception;
@@ -47,6 +51,10 @@ class TConfigManager : public TCustomManager {
 public:
     // The archive password of content packages that the players open.
     static inline const QString DefaultContentPackagePassword = QStringLiteral("Wuv7rexomeLaf3pe");
+    // The archive passwords of setting packages and of LED configure
+    // packages that the players open.
+    static inline const QString DefaultSettingsPackagePassword = QStringLiteral("bRo8yupelaaNix47");
+    static inline const QString DefaultLedConfigurePackagePassword = QStringLiteral("gWuum4yoerkoSa8L");
 
     // oemFolder: where oem.inf is looked for; empty means the "oem" folder
     // beside the program. Creates the default-parameter store at once.
@@ -78,6 +86,17 @@ public:
     // writes or deletes the start-with-the-system entry by AutoStartup, then
     // saves the settings file.
     void ApplyOptions();
+
+    // Shows the Options dialog over these settings, for its owner widget and
+    // on the page of that index (0 "General" .. 3 "Web Server"); on OK the
+    // dialog's values are taken and applied (ApplyOptions). True only for OK.
+    // Raises TConfigError when no dialog is registered.
+    bool ShowOptionsDialog(QObject *Owner, int PageIndex);
+    // The settings have no windows: the workspace registers the dialog, which
+    // fills itself from the settings, runs modally and on OK writes its
+    // values back into them, answering true.
+    using TOptionsDialogRunner = std::function<bool(QObject *owner, int pageIndex, TConfigManager &settings)>;
+    static void SetOptionsDialogRunner(TOptionsDialogRunner runner);
 
     // ExportPath (created with its parents when missing), a "/" and FileName.
     QString GetExportFileName(const QString &FileName) const;
@@ -113,6 +132,8 @@ public:
     QString RecentTouchScreenFile;
     QString RecentTimedPlayFile;
     QString ContentPackagePassword;
+    QString SettingsPackagePassword;
+    QString LedConfigurePackagePassword;
 
     TDefaultScreenSettings &DefaultScreenSettings() { return *defaultScreenSettings_; }
     TContentVerificationSettings &ContentVerificationSettings() { return *contentVerificationSettings_; }

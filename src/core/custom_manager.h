@@ -39,6 +39,9 @@ public:
     // Set only while the loader runs Load, cleared right after.
     TProgressEvent OnProgress;
 
+    // The manager's class name ("TFileManager"), as the About box lists it.
+    const QString &ClassName() const { return translator_->Section(); }
+
     // Calls OnProgress with (this, message, 100) when it is set.
     void ReportProgress(const QString &message);
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+
+#include <QStringList>
 
 namespace core {
 
@@ -44,7 +47,7 @@ QString Number(int value, int minDigits)
 bool StartsWithNoCase(const QString &text, int at, const char *token)
 {
     const QLatin1String t(token);
-    return text.mid(at, t.size()).compare(t, Qt::CaseInsensitive) == 0;
+    return QStringView(text).mid(at, t.size()).compare(t, Qt::CaseInsensitive) == 0;
 }
 
 bool UsesTwelveHourClock(const QString &format)
@@ -206,7 +209,13 @@ QDateTime DaysToDateTime(double days)
 
 QString FormatDateTime(const QString &format, double days)
 {
-    return FormatDateTime(format, DaysToDateTime(days));
+    // The date and time as they read: no local date-time is built, so none
+    // is moved by a daylight-saving gap, and no time zone is looked up.
+    const DayParts parts = Split(days);
+    QString out;
+    Formatter(BaseDate().addDays(parts.days), QTime::fromMSecsSinceStartOfDay(static_cast<int>(parts.msecs)))
+        .Append(format, out);
+    return out;
 }
 
 QString FormatDateTime(const QString &format, const QDateTime &dateTime)
@@ -214,6 +223,52 @@ QString FormatDateTime(const QString &format, const QDateTime &dateTime)
     QString out;
     Formatter(dateTime.date(), dateTime.time()).Append(format, out);
     return out;
+}
+
+namespace {
+
+// The numbers of a text made of digit groups joined by `separator`; false
+// when a group is empty, too long or holds anything else.
+bool SplitNumbers(const QString &text, QChar separator, const std::initializer_list<int> &maxDigits, int minCount,
+                  int *numbers)
+{
+    const QStringList parts = text.trimmed().split(separator);
+    if (parts.size() < minCount || parts.size() > static_cast<qsizetype>(maxDigits.size()))
+        return false;
+    auto limit = maxDigits.begin();
+    for (qsizetype i = 0; i < parts.size(); ++i, ++limit) {
+        const QString &part = parts[i];
+        if (part.isEmpty() || part.size() > *limit)
+            return false;
+        for (const QChar c : part)
+            if (c < '0' || c > '9')
+                return false;
+        numbers[i] = part.toInt();
+    }
+    return true;
+}
+
+}  // namespace
+
+double TextToTime(const QString &text)
+{
+    int hms[3] = {0, 0, 0};
+    if (!SplitNumbers(text, ':', {2, 2, 2}, 2, hms))
+        return 0;
+    const QTime time(hms[0], hms[1], hms[2]);
+    return time.isValid() ? TimeToDays(time) : 0;
+}
+
+bool TryTextToDate(const QString &text, double &days)
+{
+    int ymd[3] = {0, 0, 0};
+    if (!SplitNumbers(text, '/', {4, 2, 2}, 3, ymd))
+        return false;
+    const QDate date(ymd[0], ymd[1], ymd[2]);
+    if (!date.isValid())
+        return false;
+    days = DateToDays(date);
+    return true;
 }
 
 QString FloatToStr(double value)

@@ -29,6 +29,12 @@
 // exponent) when the value is below 0.0001 or needs more than 15 digits left of
 // the point: 0.5 -> "0.5", 12 -> "12", 1e20 -> "1E20", 0 -> "0".
 //
+// TextToTime and TryTextToDate are the reading side of kLongTimeFormat and
+// kShortDateFormat, as the original platform reads them back: numbers of one
+// or two digits separated by ":" (hours, minutes and optionally seconds), or
+// by "/" (a year of up to four digits, the month, the day); blanks around the
+// text are ignored.
+//
 // RoundHalfEven rounds as the original platform's Round does: halves go to the
 // even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 #pragma once
@@ -58,6 +64,14 @@ QDateTime DaysToDateTime(double days);
 
 QString FormatDateTime(const QString &format, double days);
 QString FormatDateTime(const QString &format, const QDateTime &dateTime);
+
+// The time of day as a fraction of a day; a text that is no time, or names
+// one that does not exist (an hour above 23, a minute above 59), reads as 0,
+// which is 00:00:00.
+double TextToTime(const QString &text);
+// False, and days unchanged, when the text is no date or one that does not
+// exist.
+bool TryTextToDate(const QString &text, double &days);
 
 QString FloatToStr(double value);
 

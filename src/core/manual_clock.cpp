@@ -71,11 +71,46 @@ void TManualClock::Advance(qint64 milliseconds) {
         Time.store(std::max(Time.load(), next->Due));
         WakeWaiters();
         next->Fire();
-        QCoreApplication::sendPostedEvents();
+        DeliverPostedEvents();
     }
     Time.store(target);
     WakeWaiters();
-    QCoreApplication::sendPostedEvents();
+    DeliverPostedEvents();
+}
+
+namespace {
+
+// Counts the events the application delivers while it lives.
+class TDeliveryCounter : public QObject {
+public:
+    TDeliveryCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TDeliveryCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++Count;
+        return false;
+    }
+};
+
+}  // namespace
+
+void TManualClock::DeliverPostedEvents()
+{
+    if (!DrainPosted || QCoreApplication::instance() == nullptr) {
+        QCoreApplication::sendPostedEvents();
+        return;
+    }
+    // A pass delivers only what was posted before it began; a cap keeps an
+    // object that posts to itself for ever from hanging the test.
+    for (int pass = 0; pass < 1000; ++pass) {
+        TDeliveryCounter counter;
+        QCoreApplication::sendPostedEvents();
+        if (counter.Count == 0)
+            break;
+    }
 }
 
 void TManualClock::Arm(TClockTimer &timer) {

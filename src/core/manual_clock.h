@@ -31,6 +31,11 @@ public:
     void SetNow(double now);
     // How many worker threads wait in WaitUntil now.
     int WaitingWorkers() const;
+    // When set, each delivery of posted events goes on until no event is
+    // left, so a chain of posted events (a finished that starts the next
+    // item, which posts its state) runs out before the next tick, as it does
+    // in an event loop. Off by default: one pass of the events posted so far.
+    void SetDrainPostedEvents(bool drain) { DrainPosted = drain; }
 
 protected:
     void Arm(TClockTimer &timer) override;
@@ -38,11 +43,13 @@ protected:
 
 private:
     void WakeWaiters();
+    void DeliverPostedEvents();
 
     std::atomic<qint64> Time{0};
     std::atomic<double> NowAtZero;
     std::vector<TClockTimer *> Timers;
     quint64 NextSequence = 0;
+    bool DrainPosted = false;
     mutable std::mutex WaitersMutex;
     std::set<TStopRequest *> Waiters;
 };

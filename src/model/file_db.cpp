@@ -174,7 +174,7 @@ bool TFileDB::IsCurrentVersion(const QString &fileName) { return VersionAtLeast(
 void TFileDB::CreateEmptyFile(const QString &fileName)
 {
     storage::TKeelDatabase database;
-    database.CreateDatabase(EngineName(fileName), true, 0, "ZLIB", false, "Gost", "", false);
+    static_cast<void>(database.CreateDatabase(EngineName(fileName), true, 0, "ZLIB", false, "Gost", "", false));
     database.SetDatabaseName(EngineName(fileName));
     for (const TFileDBTable &table : FileDBTables()) {
         std::vector<storage::TFieldDefRecord> fields;
@@ -182,9 +182,9 @@ void TFileDB::CreateEmptyFile(const QString &fileName)
             const std::int32_t size = column.Type == storage::ftString ? kFileDBStringSize : 0;
             fields.push_back(storage::FillFieldDefRecord(column.Name, column.Type, size, 0));
         }
-        database.CreateTable(table.Name, fields);
+        static_cast<void>(database.CreateTable(table.Name, fields));
     }
-    database.SetComments(CurrentVersion.toStdString());
+    static_cast<void>(database.SetComments(CurrentVersion.toStdString()));
 }
 
 void TFileDB::LoadFromFile(const QString &fileName)

@@ -1,28 +1,31 @@
 #include "model/play_edit_openers.h"
 
-#include <array>
+#include "model/model_errors.h"
 
 namespace model {
 
-namespace {
-
-std::array<TPlayEditOpener, 256> &Table()
+void TPlayEditOpeners::Add(TPlayItemType kind, TPlayEditOpener opener)
 {
-    static std::array<TPlayEditOpener, 256> table;
-    return table;
+    openers_.Add(kind, std::move(opener));
 }
 
-}  // namespace
+const TPlayEditOpener &TPlayEditOpeners::Find(std::uint8_t code) const
+{
+    const TPlayEditOpener *opener = openers_.Lookup(code);
+    if (!opener)
+        throw EEditorMissing(QStringLiteral("The edit dialog of play items of kind %1 is not available.").arg(code));
+    return *opener;
+}
+
+TPlayEditOpeners &TPlayEditOpeners::Registered()
+{
+    static TPlayEditOpeners openers;
+    return openers;
+}
 
 void TPlayEditOpeners::Register(TPlayItemType kind, TPlayEditOpener opener)
 {
-    Table()[static_cast<std::uint8_t>(kind)] = std::move(opener);
-}
-
-const TPlayEditOpener *TPlayEditOpeners::Find(std::uint8_t code)
-{
-    const TPlayEditOpener &opener = Table()[code];
-    return opener ? &opener : nullptr;
+    Registered().Add(kind, std::move(opener));
 }
 
 }  // namespace model

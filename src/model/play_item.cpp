@@ -2,7 +2,6 @@
 
 #include "core/date_time_text.h"
 #include "model/data_set_columns.h"
-#include "model/model_errors.h"
 #include "model/play_edit_openers.h"
 #include "model/play_item_type.h"
 #include "model/xml_elements.h"
@@ -97,10 +96,7 @@ bool TPlayItem::Edit(QObject *owner, TWindowItem *window)
     const std::uint8_t code = values_.PlayItemType;
     if (!IsPlayItemType(code))
         return false;
-    const TPlayEditOpener *opener = TPlayEditOpeners::Find(code);
-    if (!opener)
-        throw EEditorMissing(QStringLiteral("The edit dialog of play items of kind %1 is not available.").arg(code));
-    return (*opener)(owner, window, this);
+    return TPlayEditOpeners::Registered().Find(code)(owner, window, this);
 }
 
 void TPlayItem::Assign(const TPlayItem &source)

@@ -125,7 +125,12 @@ QByteArray THttpClient::Perform(const QByteArray &url, bool post, THttpBody *bod
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, Progress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &transfer);
 
+    if (!UserAgent.isEmpty())
+        curl_easy_setopt(handle, CURLOPT_USERAGENT, UserAgent.constData());
     std::unique_ptr<curl_slist, void (*)(curl_slist *)> headers(nullptr, curl_slist_free_all);
+    curl_slist *list = nullptr;
+    if (!Accept.isEmpty())
+        list = curl_slist_append(list, ("Accept: " + Accept).constData());
     qint64 total = 0;
     if (post) {
         curl_easy_setopt(handle, CURLOPT_POST, 1L);
@@ -140,14 +145,14 @@ QByteArray THttpClient::Perform(const QByteArray &url, bool post, THttpBody *bod
             curl_easy_setopt(handle, CURLOPT_POSTFIELDS, "");
         }
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(total));
-        curl_slist *list = nullptr;
         if (!contentType.isEmpty())
             list = curl_slist_append(list, ("Content-Type: " + contentType).constData());
         // The body follows at once; no "100 continue" round trip.
         list = curl_slist_append(list, "Expect:");
-        headers.reset(list);
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, list);
     }
+    headers.reset(list);
+    if (list)
+        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, list);
 
     if (OnWorkBegin)
         OnWorkBegin(total);

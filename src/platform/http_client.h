@@ -37,6 +37,9 @@ public:
     std::function<void(qint64 total)> OnWorkBegin;
     std::function<void(qint64 done)> OnWork;
     std::function<void()> OnWorkEnd;
+    // Sent as "User-Agent" and "Accept" when not empty (curl's defaults else).
+    QByteArray UserAgent;
+    QByteArray Accept;
 
     // POSTs `body` (none: an empty body) with the given Content-Type and
     // returns the reply body; transport failures and HTTP error statuses raise.

@@ -5,44 +5,15 @@
 #include <QSet>
 
 #include "platform/ini_errors.h"
+#include "platform/ini_syntax.h"
 
 namespace platform {
 
 namespace {
 
-// A parsed line: a section header, a key line, or anything else (blank,
-// comment, junk), which is kept as it is.
-struct IniLine {
-    enum Kind { Other, Section, Key } kind = Other;
-    QString name;
-    QString value;
-};
-
-IniLine ParseLine(const QString &raw)
-{
-    IniLine line;
-    const QString text = raw.trimmed();
-    if (text.isEmpty() || text.startsWith(';'))
-        return line;
-    if (text.startsWith('[')) {
-        const int close = text.indexOf(']');
-        line.kind = IniLine::Section;
-        line.name = (close < 0 ? text.mid(1) : text.mid(1, close - 1)).trimmed();
-        return line;
-    }
-    const int eq = text.indexOf('=');
-    if (eq <= 0)
-        return line;
-    line.kind = IniLine::Key;
-    line.name = text.left(eq).trimmed();
-    QString value = text.mid(eq + 1).trimmed();
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
-    line.value = value;
-    return line;
-}
-
-bool SameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using ini::ParseLine;
+using ini::SameName;
+using IniLine = ini::TIniLine;
 
 // Index of the first header of a section, or -1.
 int FindSection(const QStringList &lines, const QString &section)
@@ -75,34 +46,6 @@ int FindKey(const QStringList &lines, int header, const QString &key)
     return -1;
 }
 
-// Integer text as the original platform reads it: decimal with a sign, or
-// hexadecimal after "$" or "0x".
-bool ParseInteger(const QString &text, int &value)
-{
-    QString s = text.trimmed();
-    bool negative = false;
-    if (s.startsWith('-') || s.startsWith('+')) {
-        negative = s.startsWith('-');
-        s = s.mid(1);
-    }
-    bool ok = false;
-    qlonglong v = 0;
-    if (s.startsWith('$'))
-        v = s.mid(1).toLongLong(&ok, 16);
-    else if (s.startsWith("0x", Qt::CaseInsensitive))
-        v = s.mid(2).toLongLong(&ok, 16);
-    else if (!s.isEmpty() && s.front().isDigit())
-        v = s.toLongLong(&ok, 10);
-    if (!ok)
-        return false;
-    if (negative)
-        v = -v;
-    if (v < INT_MIN || v > INT_MAX)
-        return false;
-    value = static_cast<int>(v);
-    return true;
-}
-
 }  // namespace
 
 TIniFile::TIniFile(const QString &fileName) : fileName_(fileName) {}
@@ -112,15 +55,7 @@ QStringList TIniFile::ReadLines() const
     QFile file(fileName_);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
-    QStringList lines = text.split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
+    return ini::SplitLines(file.readAll());
 }
 
 void TIniFile::WriteLines(const QStringList &lines)
@@ -129,12 +64,7 @@ void TIniFile::WriteLines(const QStringList &lines)
     if (!file.open(QIODevice::WriteOnly)) {
         throw TIniWriteError("Error when write file " + fileName_.toStdString() + ".");
     }
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += line.toUtf8();
-        bytes += "\r\n";
-    }
-    file.write(bytes);
+    file.write(ini::JoinLines(lines));
     if (!file.commit())
         throw TIniWriteError("Error when write file " + fileName_.toStdString() + ".");
 }
@@ -152,7 +82,7 @@ QString TIniFile::ReadString(const QString &section, const QString &key, const Q
 int TIniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
 {
     int value = 0;
-    return ParseInteger(ReadString(section, key, QString()), value) ? value : defaultValue;
+    return ini::ParseInteger(ReadString(section, key, QString()), value) ? value : defaultValue;
 }
 
 bool TIniFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const

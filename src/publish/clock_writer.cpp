@@ -1,6 +1,7 @@
 #include "publish/clock_writer.h"
 
 #include "model/play_item.h"
+#include "model/play_item_fields.h"
 #include "publish/play_item_attributes.h"
 #include "publish/settings_text.h"
 
@@ -10,9 +11,14 @@ namespace {
 
 constexpr int kWhite = 16777215;
 
-void WriteAnalogue(TPlayItemAttributes &a, const TSettingsText &s)
+// The settings section of the clock's style.
+QString StyleSection(const model::TPlayItem &item)
 {
-    const QString section = QStringLiteral("ANALOG");
+    return model::IsAnalogueClock(item) ? QStringLiteral("ANALOG") : QStringLiteral("TEXT");
+}
+
+void WriteAnalogue(TPlayItemAttributes &a, const TSettingsText &s, const QString &section)
+{
     a.Line({{"style", "analog"}});
     a.Line({s.Color("graduationcolor", section, "GraduationColor", kWhite)});
     a.Line({s.Color("hourneedlecolor", section, "HourNeedleColor", 150),
@@ -30,9 +36,8 @@ void WriteAnalogue(TPlayItemAttributes &a, const TSettingsText &s)
     }
 }
 
-void WriteText(TPlayItemAttributes &a, const TSettingsText &s)
+void WriteText(TPlayItemAttributes &a, const TSettingsText &s, const QString &section)
 {
-    const QString section = QStringLiteral("TEXT");
     a.Line({{"style", "text"}});
     a.Line({s.Text("formattext", section, "Text", "%day%/%month%/%year% %week% %hour%:%minute% %ap%")});
     a.Line({s.Text("fontname", section, "FontName", "Arial"), s.Integer("fontsize", section, "FontSize", 28),
@@ -60,16 +65,24 @@ void WriteBackground(TPlayItemAttributes &a, const TSettingsText &s, const QStri
 void TClockWriter::WriteAttributes(TPlayItemAttributes &a) const
 {
     const TSettingsText settings(a.Item.InternalText());
+    const QString section = StyleSection(a.Item);
     a.Line(a.Head());
     a.Line({{"staytime", a.Item.StayTime()}});
-    if (a.Item.MoveSpeed() == 1) {
-        WriteAnalogue(a, settings);
-        WriteBackground(a, settings, QStringLiteral("ANALOG"));
-    } else {
-        WriteText(a, settings);
-        WriteBackground(a, settings, QStringLiteral("TEXT"));
-    }
+    if (model::IsAnalogueClock(a.Item))
+        WriteAnalogue(a, settings, section);
+    else
+        WriteText(a, settings, section);
+    WriteBackground(a, settings, section);
     a.Line(a.Antialiasing());
+}
+
+QStringList TClockWriter::SourceFiles(const model::TPlayItem &Item) const
+{
+    const TSettingsText settings(Item.InternalText());
+    const QString section = StyleSection(Item);
+    if (settings.Ini().ReadInteger(section, QStringLiteral("BackgroundMode"), 0) == 1)
+        return {settings.Ini().ReadString(section, QStringLiteral("BackgroundImage"), QString())};
+    return {};
 }
 
 }  // namespace publish

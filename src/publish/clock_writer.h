@@ -12,6 +12,7 @@ class TClockWriter : public TPlayItemWriter {
 public:
     QString TypeName() const override { return QStringLiteral("clock"); }
     void WriteAttributes(TPlayItemAttributes &Attributes) const override;
+    QStringList SourceFiles(const model::TPlayItem &Item) const override;
 };
 
 }  // namespace publish

@@ -3,7 +3,7 @@
 #include "core/md5_digest.h"
 #include "core/temporary_file_list.h"
 #include "model/play_item.h"
-#include "publish/package_script_writer.h"
+#include "publish/package_write_context.h"
 #include "publish/play_item_attributes.h"
 #include "render/office_conversion.h"
 
@@ -14,8 +14,8 @@ bool TExcelSlideWriter::Render(TPlayItemAttributes &a, int, QImage &Picture) con
     const QString &fileName = a.Item.FileName();
     if (fileName.contains(QLatin1String("://")))
         return false;
-    a.Writer.ReportMessage(QStringLiteral("Converting Excel file \"%1\"...").arg(fileName));
-    const QString bitmapFile = a.Writer.TemporaryFiles().GetFileName(
+    a.Context.ReportMessage(QStringLiteral("Converting Excel file \"%1\"...").arg(fileName));
+    const QString bitmapFile = a.Context.TemporaryFiles().GetFileName(
         core::MD5DigestToHex(core::MD5OfString(fileName)) + QStringLiteral(".bmp"));
     render::ConvertXlsToBitmap(fileName, bitmapFile, Picture);
     return true;
@@ -24,6 +24,11 @@ bool TExcelSlideWriter::Render(TPlayItemAttributes &a, int, QImage &Picture) con
 TAttributes TExcelSlideWriter::ExtraLine(const TPlayItemAttributes &a) const
 {
     return {{"scaletype", a.Item.RepeatTimes() == 1 ? "fit_width" : "no_scale"}};
+}
+
+QStringList TExcelSlideWriter::SourceFiles(const model::TPlayItem &Item) const
+{
+    return {Item.FileName()};
 }
 
 }  // namespace publish

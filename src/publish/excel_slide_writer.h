@@ -9,6 +9,9 @@
 namespace publish {
 
 class TExcelSlideWriter : public TSlideWriter {
+public:
+    QStringList SourceFiles(const model::TPlayItem &Item) const override;
+
 protected:
     bool Render(TPlayItemAttributes &Attributes, int Width, QImage &Picture) const override;
     TAttributes ExtraLine(const TPlayItemAttributes &Attributes) const override;

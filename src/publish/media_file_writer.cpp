@@ -13,4 +13,9 @@ void TMediaFileWriter::WriteAttributes(TPlayItemAttributes &a) const
     a.Line(a.PlayTime());
 }
 
+QStringList TMediaFileWriter::SourceFiles(const model::TPlayItem &Item) const
+{
+    return {Item.FileName()};
+}
+
 }  // namespace publish

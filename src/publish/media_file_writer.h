@@ -13,6 +13,7 @@ public:
 
     QString TypeName() const override { return typeName_; }
     void WriteAttributes(TPlayItemAttributes &Attributes) const override;
+    QStringList SourceFiles(const model::TPlayItem &Item) const override;
 
 private:
     QString typeName_;

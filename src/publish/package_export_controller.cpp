@@ -7,12 +7,10 @@
 
 #include "core/compress_utility.h"
 #include "core/config_manager.h"
-#include "core/internal_inifile.h"
 #include "core/temporary_file_list.h"
 #include "model/content_item.h"
 #include "model/file_db.h"
 #include "model/play_item.h"
-#include "model/play_item_type.h"
 #include "model/program_item.h"
 #include "model/region_item.h"
 #include "model/script_item.h"
@@ -23,6 +21,7 @@
 #include "publish/package_script_writer.h"
 #include "publish/pending_package_files.h"
 #include "publish/play_item_writer_table.h"
+#include "publish/standard_play_item_writers.h"
 
 namespace publish {
 
@@ -86,7 +85,7 @@ void ListRegionFiles(const model::TRegionItem &region, QStringList &files,
 }  // namespace
 
 TPackageExportController::TPackageExportController(const TPackageExportParameter &Parameter)
-    : TPackageExportController(Parameter, TPlayItemWriterTable::Standard())
+    : TPackageExportController(Parameter, StandardPlayItemWriters())
 {
 }
 
@@ -265,40 +264,16 @@ void TPackageExportController::ExportForSign(const QString &Name, model::TFileDB
     ExportScriptsOnly(Name, Project, Target, nullptr, MediaFiles);
 }
 
-void TPackageExportController::ListPlayFiles(const model::TPlayItem &Play, QStringList &Files)
-{
-    using model::TPlayItemType;
-    switch (static_cast<TPlayItemType>(Play.PlayItemType())) {
-    case TPlayItemType::VideoFile:
-    case TPlayItemType::FlashFile:
-    case TPlayItemType::ImageFile:
-    case TPlayItemType::GifImageFile:
-    case TPlayItemType::MSWordFile:
-    case TPlayItemType::MSExcelFile:
-        AddOnce(Files, Play.FileName());
-        break;
-    case TPlayItemType::TextFile:
-    case TPlayItemType::SubtitleTextFile:
-        // A text kept in the project has no source file.
-        if (Play.AspectRatio() == 0)
-            AddOnce(Files, Play.FileName());
-        break;
-    case TPlayItemType::Clock: {
-        core::TInternalInifile settings;
-        settings.SetText(Play.InternalText());
-        const QString section = Play.MoveSpeed() == 1 ? QStringLiteral("ANALOG") : QStringLiteral("TEXT");
-        if (settings.ReadInteger(section, QStringLiteral("BackgroundMode"), 0) == 1)
-            AddOnce(Files, settings.ReadString(section, QStringLiteral("BackgroundImage"), QString()));
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 void TPackageExportController::ListProjectFiles(const model::TFileDB &Project, QStringList &Files)
 {
-    ListRegionFiles(*Project.Root(), Files, &TPackageExportController::ListPlayFiles);
+    const TPlayItemWriterTable &writers = StandardPlayItemWriters();
+    ListRegionFiles(*Project.Root(), Files, [&writers](const model::TPlayItem &play, QStringList &files) {
+        // A code without a writer has no files to offer.
+        if (const TPlayItemWriter *writer = writers.Lookup(play.PlayItemType())) {
+            for (const QString &path : writer->SourceFiles(play))
+                AddOnce(files, path);
+        }
+    });
 }
 
 }  // namespace publish

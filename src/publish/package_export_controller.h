@@ -88,8 +88,9 @@ public:
                       QStringList &MediaFiles);
     void ExportForSign(const QString &Name, model::TFileDB &Project, const QString &Target, QStringList &MediaFiles);
 
-    // Appends the project's source files, each once (compared without regard
-    // to case), for the export dialog to offer for exclusion.
+    // Appends the project's source files, as each kind's standard writer
+    // names them, each once (compared without regard to case), for the
+    // export dialog to offer for exclusion.
     static void ListProjectFiles(const model::TFileDB &Project, QStringList &Files);
 
     // The volume name of number Index: Target itself for 0, else Target, "_"
@@ -112,7 +113,6 @@ private:
                            const QString *ServerUrl, QStringList &MediaFiles);
     void WriteVolumes(const QStringList &Members, const QString &Target);
     static void DeleteStaleVolumes(const QString &Target, int Count);
-    static void ListPlayFiles(const model::TPlayItem &Play, QStringList &Files);
 
     void Message(const QString &Text, bool Succeeded);
     void Progress(int Percent);

@@ -44,6 +44,7 @@
 #include <functional>
 
 #include "publish/package_export_parameter.h"
+#include "publish/package_write_context.h"
 #include "publish/script_text.h"
 
 namespace core {
@@ -64,7 +65,7 @@ namespace publish {
 class TFileInfoList;
 class TPlayItemWriterTable;
 
-class TPackageScriptWriter {
+class TPackageScriptWriter : public TPackageWriteContext {
 public:
     TPackageScriptWriter(core::TTemporaryFileList &TemporaryFiles, TFileInfoList &Files,
                          const QStringList &ExcludedFiles, const TPackageExportParameter &Parameter,
@@ -76,9 +77,6 @@ public:
     std::function<void(int Percent)> OnProgress;
     // The clock of the creation-date comment (a date-time day count).
     std::function<double()> Now;
-    // Results of conversions an export makes only once, under keys the
-    // converting kind writer chooses (a video re-encoded at one size).
-    QHash<QString, QString> ConvertedFiles;
 
     // Checks the codes of Region's tree, then writes the script of Region and
     // of every region below it, in pre-order. Name is every script's caption.
@@ -93,17 +91,14 @@ public:
     // member and for a full code that two regions share.
     static void CheckRegionCodes(const model::TRegionItem &Region);
 
-    // The media copy of a local file: the digest name of Source in the
-    // temporary folder, copied there (and listed as a media member with flags
-    // 0) the first time unless Source is on the exclusion list. Returns that
-    // name without its folder, whether or not the file was copied.
-    QString MediaCopy(const QString &Source);
-    void ReportMessage(const QString &Text);
-
-    core::TTemporaryFileList &TemporaryFiles() const { return temporaryFiles_; }
-    TFileInfoList &Files() const { return files_; }
-    const QStringList &ExcludedFiles() const { return excludedFiles_; }
-    const TPackageExportParameter &Parameter() const { return parameter_; }
+    // The kind writers' context; progress lines go to OnMessage.
+    QString MediaCopy(const QString &Source) override;
+    void ReportMessage(const QString &Text) override;
+    core::TTemporaryFileList &TemporaryFiles() const override { return temporaryFiles_; }
+    TFileInfoList &Files() const override { return files_; }
+    const QStringList &ExcludedFiles() const override { return excludedFiles_; }
+    const TPackageExportParameter &Parameter() const override { return parameter_; }
+    QHash<QString, QString> &ConvertedFiles() override { return convertedFiles_; }
 
     static inline const QString HeaderComment =
         QStringLiteral("<!-- DORUNEDITOR content script, http://www.quorvantis.example -->");
@@ -127,6 +122,7 @@ private:
     const QStringList &excludedFiles_;
     const TPackageExportParameter &parameter_;
     const TPlayItemWriterTable &writers_;
+    QHash<QString, QString> convertedFiles_;
 };
 
 }  // namespace publish

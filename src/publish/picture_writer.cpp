@@ -40,4 +40,9 @@ void TPictureWriter::WriteAttributes(TPlayItemAttributes &a) const
     a.Line(a.Orientation());
 }
 
+QStringList TPictureWriter::SourceFiles(const model::TPlayItem &Item) const
+{
+    return {Item.FileName()};
+}
+
 }  // namespace publish

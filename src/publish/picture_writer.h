@@ -10,6 +10,7 @@ class TPictureWriter : public TPlayItemWriter {
 public:
     QString TypeName() const override { return QStringLiteral("imagefile"); }
     void WriteAttributes(TPlayItemAttributes &Attributes) const override;
+    QStringList SourceFiles(const model::TPlayItem &Item) const override;
 };
 
 }  // namespace publish

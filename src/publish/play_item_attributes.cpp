@@ -5,14 +5,14 @@
 #include "model/play_item.h"
 #include "model/region_screen_property.h"
 #include "model/window_item.h"
-#include "publish/package_script_writer.h"
+#include "publish/package_write_context.h"
 
 namespace publish {
 
-TPlayItemAttributes::TPlayItemAttributes(TPackageScriptWriter &Writer, TScriptText &Text, int Indent,
+TPlayItemAttributes::TPlayItemAttributes(TPackageWriteContext &Context, TScriptText &Text, int Indent,
                                          const model::TWindowItem &Window, const model::TPlayItem &Item,
                                          const QString &TypeName)
-    : Writer(Writer), Window(Window), Item(Item), text_(Text), indent_(Indent), typeName_(TypeName)
+    : Context(Context), Window(Window), Item(Item), text_(Text), indent_(Indent), typeName_(TypeName)
 {
 }
 
@@ -31,7 +31,7 @@ TAttributes TPlayItemAttributes::File()
     const QString &fileName = Item.FileName();
     if (fileName.contains(QLatin1String("://")))
         return {{"filename", fileName}};
-    return {{"filename", Writer.MediaCopy(fileName)}, {"origfilename", FileNameOf(fileName)}};
+    return {{"filename", Context.MediaCopy(fileName)}, {"origfilename", FileNameOf(fileName)}};
 }
 
 TAttributes TPlayItemAttributes::Aspect() const
@@ -102,7 +102,7 @@ TAttributes TPlayItemAttributes::BackgroundTwoColours()
 TAttributes TPlayItemAttributes::PictureLine(const QString &Picture)
 {
     return {{"backgroundmode", "image"},
-            {"backgroundimage", Writer.MediaCopy(Picture)},
+            {"backgroundimage", Context.MediaCopy(Picture)},
             {"origbackgroundimage", FileNameOf(Picture)}};
 }
 

@@ -4,7 +4,7 @@
 // attributes, empty when the item's value writes nothing, so that a writer
 // can put several forms on one line; Line writes one line and nothing for
 // an empty list. The forms that name a local file make its media copy through
-// the script writer.
+// the export's context.
 //
 // Window is the window the item is written against: its own, or for a
 // related play the window that the related-play index names; it decides the
@@ -22,14 +22,14 @@ class TWindowItem;
 
 namespace publish {
 
-class TPackageScriptWriter;
+class TPackageWriteContext;
 
 class TPlayItemAttributes {
 public:
-    TPlayItemAttributes(TPackageScriptWriter &Writer, TScriptText &Text, int Indent, const model::TWindowItem &Window,
-                        const model::TPlayItem &Item, const QString &TypeName);
+    TPlayItemAttributes(TPackageWriteContext &Context, TScriptText &Text, int Indent,
+                        const model::TWindowItem &Window, const model::TPlayItem &Item, const QString &TypeName);
 
-    TPackageScriptWriter &Writer;
+    TPackageWriteContext &Context;
     const model::TWindowItem &Window;
     const model::TPlayItem &Item;
 

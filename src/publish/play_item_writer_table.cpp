@@ -1,31 +1,26 @@
 #include "publish/play_item_writer_table.h"
 
 #include "publish/package_export_errors.h"
-#include "publish/standard_play_item_writers.h"
 
 namespace publish {
 
-void TPlayItemWriterTable::Add(std::uint8_t Code, std::unique_ptr<TPlayItemWriter> Writer)
+void TPlayItemWriterTable::Add(model::TPlayItemType Kind, std::unique_ptr<TPlayItemWriter> Writer)
 {
-    writers_[Code] = std::move(Writer);
+    writers_.Add(Kind, std::move(Writer));
+}
+
+const TPlayItemWriter *TPlayItemWriterTable::Lookup(std::uint8_t Code) const
+{
+    const std::unique_ptr<TPlayItemWriter> *writer = writers_.Lookup(Code);
+    return writer ? writer->get() : nullptr;
 }
 
 const TPlayItemWriter &TPlayItemWriterTable::Find(std::uint8_t Code) const
 {
-    const auto found = writers_.find(Code);
-    if (found == writers_.end() || !found->second)
+    const TPlayItemWriter *writer = Lookup(Code);
+    if (!writer)
         throw EUnknownPlayItem(QStringLiteral("Unknown play item."));
-    return *found->second;
-}
-
-const TPlayItemWriterTable &TPlayItemWriterTable::Standard()
-{
-    static const TPlayItemWriterTable table = [] {
-        TPlayItemWriterTable writers;
-        AddStandardPlayItemWriters(writers);
-        return writers;
-    }();
-    return table;
+    return *writer;
 }
 
 }  // namespace publish

@@ -11,7 +11,7 @@
 #include "publish/file_info_list.h"
 #include "publish/media_convert_errors.h"
 #include "publish/package_member_file.h"
-#include "publish/package_script_writer.h"
+#include "publish/package_write_context.h"
 #include "publish/play_item_attributes.h"
 
 namespace publish {
@@ -32,10 +32,10 @@ QString TSlideWriter::SaveSlide(TPlayItemAttributes &a, const QImage &Picture)
     // Named by the digest of the bytes themselves, so that two slides
     // rendered one after the other can never share a name.
     buffer.open(QIODevice::ReadOnly);
-    core::TTemporaryFileList &temporaryFiles = a.Writer.TemporaryFiles();
+    core::TTemporaryFileList &temporaryFiles = a.Context.TemporaryFiles();
     const QString slide = temporaryFiles.GetFileName(
         QFileInfo(temporaryFiles.GetStreamDigestFileName(buffer)).fileName() + QStringLiteral(".png"));
-    if (a.Writer.Files().AddMediaFile(slide, 0))
+    if (a.Context.Files().AddMediaFile(slide, 0))
         WritePackageMember(slide, png);
     return QFileInfo(slide).fileName();
 }

@@ -29,29 +29,40 @@ namespace publish {
 
 void AddStandardPlayItemWriters(TPlayItemWriterTable &Table)
 {
-    Table.Add(1, std::make_unique<TVideoFileWriter>());
-    Table.Add(3, std::make_unique<TVideoStreamWriter>());
-    Table.Add(4, std::make_unique<TVideoSignalWriter>());
-    Table.Add(5, std::make_unique<TMediaFileWriter>(QStringLiteral("flashfile")));
-    Table.Add(8, std::make_unique<TWebPageWriter>());
-    Table.Add(10, std::make_unique<TPictureWriter>());
-    Table.Add(11, std::make_unique<TMediaFileWriter>(QStringLiteral("gifimagefile")));
-    Table.Add(15, std::make_unique<TTextFileWriter>());
-    Table.Add(16, std::make_unique<TRichTextSlideWriter>());
-    Table.Add(17, std::make_unique<TPixelTextSlideWriter>());
-    Table.Add(18, std::make_unique<TWordSlideWriter>());
-    Table.Add(19, std::make_unique<TExcelSlideWriter>());
-    Table.Add(20, std::make_unique<TSubtitleTextFileWriter>());
-    Table.Add(21, std::make_unique<TMultiLineTextFileWriter>());
-    Table.Add(22, std::make_unique<TRssTextWriter>());
-    Table.Add(23, std::make_unique<TDatabaseViewWriter>(platform::ProgramDir()));
-    Table.Add(25, std::make_unique<TClockWriter>());
-    Table.Add(26, std::make_unique<TTimerWriter>());
-    Table.Add(27, std::make_unique<TWeatherWriter>());
-    Table.Add(30, std::make_unique<TSensorWriter>());
-    Table.Add(31, std::make_unique<TNoiseWriter>());
-    Table.Add(50, std::make_unique<TExternalProgramWriter>());
-    Table.Add(60, std::make_unique<TPisWriter>());
+    using model::TPlayItemType;
+    Table.Add(TPlayItemType::VideoFile, std::make_unique<TVideoFileWriter>());
+    Table.Add(TPlayItemType::VideoStream, std::make_unique<TVideoStreamWriter>());
+    Table.Add(TPlayItemType::VideoSignal, std::make_unique<TVideoSignalWriter>());
+    Table.Add(TPlayItemType::FlashFile, std::make_unique<TMediaFileWriter>(QStringLiteral("flashfile")));
+    Table.Add(TPlayItemType::Web, std::make_unique<TWebPageWriter>());
+    Table.Add(TPlayItemType::ImageFile, std::make_unique<TPictureWriter>());
+    Table.Add(TPlayItemType::GifImageFile, std::make_unique<TMediaFileWriter>(QStringLiteral("gifimagefile")));
+    Table.Add(TPlayItemType::TextFile, std::make_unique<TTextFileWriter>());
+    Table.Add(TPlayItemType::Text, std::make_unique<TRichTextSlideWriter>());
+    Table.Add(TPlayItemType::PixelText, std::make_unique<TPixelTextSlideWriter>());
+    Table.Add(TPlayItemType::MSWordFile, std::make_unique<TWordSlideWriter>());
+    Table.Add(TPlayItemType::MSExcelFile, std::make_unique<TExcelSlideWriter>());
+    Table.Add(TPlayItemType::SubtitleTextFile, std::make_unique<TSubtitleTextFileWriter>());
+    Table.Add(TPlayItemType::MultiLineTextFile, std::make_unique<TMultiLineTextFileWriter>());
+    Table.Add(TPlayItemType::RSSText, std::make_unique<TRssTextWriter>());
+    Table.Add(TPlayItemType::Database, std::make_unique<TDatabaseViewWriter>(platform::ProgramDir()));
+    Table.Add(TPlayItemType::Clock, std::make_unique<TClockWriter>());
+    Table.Add(TPlayItemType::Timer, std::make_unique<TTimerWriter>());
+    Table.Add(TPlayItemType::Weather, std::make_unique<TWeatherWriter>());
+    Table.Add(TPlayItemType::Sensor, std::make_unique<TSensorWriter>());
+    Table.Add(TPlayItemType::Noise, std::make_unique<TNoiseWriter>());
+    Table.Add(TPlayItemType::ExternalProgram, std::make_unique<TExternalProgramWriter>());
+    Table.Add(TPlayItemType::Pis, std::make_unique<TPisWriter>());
+}
+
+const TPlayItemWriterTable &StandardPlayItemWriters()
+{
+    static const TPlayItemWriterTable table = [] {
+        TPlayItemWriterTable writers;
+        AddStandardPlayItemWriters(writers);
+        return writers;
+    }();
+    return table;
 }
 
 }  // namespace publish

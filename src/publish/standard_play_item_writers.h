@@ -13,4 +13,8 @@ class TPlayItemWriterTable;
 
 void AddStandardPlayItemWriters(TPlayItemWriterTable &Table);
 
+// The table every export uses unless its caller hands another one in, built
+// on first use.
+const TPlayItemWriterTable &StandardPlayItemWriters();
+
 }  // namespace publish

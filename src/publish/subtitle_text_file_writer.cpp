@@ -22,4 +22,9 @@ void TSubtitleTextFileWriter::WriteAttributes(TPlayItemAttributes &a) const
     a.Line(a.Antialiasing());
 }
 
+QStringList TSubtitleTextFileWriter::SourceFiles(const model::TPlayItem &Item) const
+{
+    return TTextMediaConverter::SourceFiles(Item);
+}
+
 }  // namespace publish

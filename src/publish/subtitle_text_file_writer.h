@@ -11,6 +11,7 @@ class TSubtitleTextFileWriter : public TPlayItemWriter {
 public:
     QString TypeName() const override { return QStringLiteral("subtitletextfile"); }
     void WriteAttributes(TPlayItemAttributes &Attributes) const override;
+    QStringList SourceFiles(const model::TPlayItem &Item) const override;
 };
 
 }  // namespace publish

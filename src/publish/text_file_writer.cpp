@@ -30,4 +30,9 @@ void TTextFileWriter::WriteAttributes(TPlayItemAttributes &a) const
     a.Line(a.Antialiasing());
 }
 
+QStringList TTextFileWriter::SourceFiles(const model::TPlayItem &Item) const
+{
+    return TTextMediaConverter::SourceFiles(Item);
+}
+
 }  // namespace publish

@@ -13,6 +13,7 @@ class TTextFileWriter : public TPlayItemWriter {
 public:
     QString TypeName() const override { return QStringLiteral("textfile"); }
     void WriteAttributes(TPlayItemAttributes &Attributes) const override;
+    QStringList SourceFiles(const model::TPlayItem &Item) const override;
 };
 
 }  // namespace publish

@@ -7,10 +7,11 @@
 #include "core/md5_digest.h"
 #include "core/temporary_file_list.h"
 #include "model/play_item.h"
+#include "model/play_item_fields.h"
 #include "publish/file_info_list.h"
 #include "publish/media_convert_errors.h"
 #include "publish/package_member_file.h"
-#include "publish/package_script_writer.h"
+#include "publish/package_write_context.h"
 #include "publish/play_item_attributes.h"
 
 namespace publish {
@@ -71,9 +72,9 @@ QString TTextMediaConverter::SaveTextAsUtf8(core::TTemporaryFileList &TemporaryF
 
 QString TTextMediaConverter::TextMember(TPlayItemAttributes &Attributes, const QString &StoredText)
 {
-    TPackageScriptWriter &writer = Attributes.Writer;
+    TPackageWriteContext &writer = Attributes.Context;
     const model::TPlayItem &item = Attributes.Item;
-    if (item.AspectRatio() != 0) {
+    if (model::IsTextKeptInProject(item)) {
         writer.ReportMessage(QStringLiteral("Copying text \"%1\"...").arg(StoredText));
         const QString member = SaveTextAsUtf8(writer.TemporaryFiles(), StoredText);
         writer.Files().AddMediaFile(member, 0);
@@ -87,6 +88,13 @@ QString TTextMediaConverter::TextMember(TPlayItemAttributes &Attributes, const Q
     if (!writer.ExcludedFiles().contains(fileName, Qt::CaseInsensitive))
         writer.Files().AddMediaFile(member, 0);
     return QFileInfo(member).fileName();
+}
+
+QStringList TTextMediaConverter::SourceFiles(const model::TPlayItem &Item)
+{
+    if (model::IsTextKeptInProject(Item))
+        return {};
+    return {Item.FileName()};
 }
 
 }  // namespace publish

@@ -11,9 +11,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace core {
 class TTemporaryFileList;
+}
+
+namespace model {
+class TPlayItem;
 }
 
 namespace publish {
@@ -28,11 +33,14 @@ public:
     static QString SaveTextAsUtf8(core::TTemporaryFileList &TemporaryFiles, const QString &Text);
 
     // The text member of the item: StoredText when the item keeps its text
-    // in the project (AspectRatio not 0), registered whatever the exclusion
+    // in the project (model::IsTextKeptInProject), registered whatever the exclusion
     // list says; else the converted copy of FileName, registered unless
     // FileName is excluded; else (an address) FileName itself. Returns the
     // value of "filename" and reports the copy.
     static QString TextMember(TPlayItemAttributes &Attributes, const QString &StoredText);
+    // The file a text file or subtitle item reads its text from: FileName,
+    // none when the item keeps its text in the project.
+    static QStringList SourceFiles(const model::TPlayItem &Item);
 
     // The UTF-8 bytes, byte-order mark first, of a text file's content.
     static QByteArray ToUtf8WithBom(const QByteArray &Content);

@@ -10,7 +10,8 @@
 #include "model/window_item.h"
 #include "publish/file_info_list.h"
 #include "publish/media_convert_errors.h"
-#include "publish/package_script_writer.h"
+#include "publish/package_export_parameter.h"
+#include "publish/package_write_context.h"
 #include "publish/play_item_attributes.h"
 
 namespace publish {
@@ -20,7 +21,7 @@ TAttributes TVideoFileWriter::FileLine(TPlayItemAttributes &a) const
     const QString &source = a.Item.FileName();
     if (source.contains(QLatin1String("://")))
         return {{"filename", source}};
-    TPackageScriptWriter &writer = a.Writer;
+    TPackageWriteContext &writer = a.Context;
     const QString copy = writer.TemporaryFiles().GetDigestFileName(source);
     if (writer.Files().AddMediaFile(copy, dtPlayer)) {
         writer.ReportMessage(QStringLiteral("Copying file \"%1\"...").arg(source));
@@ -31,7 +32,7 @@ TAttributes TVideoFileWriter::FileLine(TPlayItemAttributes &a) const
 
 QString TVideoFileWriter::ReencodeVideoForXiXun(TPlayItemAttributes &a) const
 {
-    TPackageScriptWriter &writer = a.Writer;
+    TPackageWriteContext &writer = a.Context;
     core::TTemporaryFileList &temporaryFiles = writer.TemporaryFiles();
     const QString &source = a.Item.FileName();
     const int width = a.Window.Right() - a.Window.Left();
@@ -40,8 +41,8 @@ QString TVideoFileWriter::ReencodeVideoForXiXun(TPlayItemAttributes &a) const
 
     const QString digestName = QFileInfo(temporaryFiles.GetDigestFileName(source)).completeBaseName();
     const QString key = QStringLiteral("xixun:%1:%2x%3").arg(digestName).arg(width).arg(height);
-    const auto known = writer.ConvertedFiles.constFind(key);
-    if (known != writer.ConvertedFiles.constEnd())
+    const auto known = writer.ConvertedFiles().constFind(key);
+    if (known != writer.ConvertedFiles().constEnd())
         return QFileInfo(*known).fileName();
 
     const QString encoded = temporaryFiles.GetFileName(digestName + QStringLiteral("_xixun.avi"));
@@ -61,7 +62,7 @@ QString TVideoFileWriter::ReencodeVideoForXiXun(TPlayItemAttributes &a) const
     if (!QFile::rename(encoded, reencoded))
         throw EVideoEncodeError(QStringLiteral("Error when move file \"%1\".").arg(encoded));
     writer.Files().AddMediaFile(reencoded, dtXiXun);
-    writer.ConvertedFiles.insert(key, reencoded);
+    writer.ConvertedFiles().insert(key, reencoded);
     return QFileInfo(reencoded).fileName();
 }
 
@@ -70,7 +71,7 @@ void TVideoFileWriter::WriteAttributes(TPlayItemAttributes &a) const
     const model::TPlayItem &item = a.Item;
     a.Line(a.Head());
     a.Line(FileLine(a));
-    if (a.Writer.Parameter().DeviceTypes & dtXiXun)
+    if (a.Context.Parameter().DeviceTypes & dtXiXun)
         a.Line({{"filename_xixun", ReencodeVideoForXiXun(a)}});
     a.Line(a.Aspect());
     a.Line({{"aspect", "4:3"}});
@@ -89,6 +90,11 @@ void TVideoFileWriter::WriteAttributes(TPlayItemAttributes &a) const
         a.Line({{"orientation", "0"}});
         break;
     }
+}
+
+QStringList TVideoFileWriter::SourceFiles(const model::TPlayItem &Item) const
+{
+    return {Item.FileName()};
 }
 
 }  // namespace publish

@@ -7,7 +7,7 @@
 //
 // A source used by several items at the same encoded size is re-encoded once
 // per export and its copy listed once: the export remembers the result in
-// the script writer's ConvertedFiles.
+// the export context's ConvertedFiles.
 #pragma once
 
 #include "publish/play_item_writer.h"
@@ -23,6 +23,7 @@ public:
 
     QString TypeName() const override { return QStringLiteral("videofile"); }
     void WriteAttributes(TPlayItemAttributes &Attributes) const override;
+    QStringList SourceFiles(const model::TPlayItem &Item) const override;
 
     // The file name of the re-encoded copy of the item's file in its window.
     // Raises EVideoEncodeError ("Error when move file ..." when the result

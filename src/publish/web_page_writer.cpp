@@ -5,7 +5,7 @@
 #include "model/play_item.h"
 #include "publish/file_info_list.h"
 #include "publish/local_web_archive.h"
-#include "publish/package_script_writer.h"
+#include "publish/package_write_context.h"
 #include "publish/play_item_attributes.h"
 
 namespace publish {
@@ -20,11 +20,11 @@ void TWebPageWriter::WriteAttributes(TPlayItemAttributes &a) const
         break;
     case 1: {
         const QStringList files = TLocalWebArchive::ParseFileList(item.InternalText());
-        const QString archive = TLocalWebArchive::ZipLocalWebFiles(a.Writer.TemporaryFiles(), files);
+        const QString archive = TLocalWebArchive::ZipLocalWebFiles(a.Context.TemporaryFiles(), files);
         a.Line({{"type", "localfile"},
                 {"filename", QFileInfo(archive).fileName()},
                 {"defaultfile", TLocalWebArchive::DefaultFileName(files, item.Orientation())}});
-        a.Writer.Files().AddMediaFile(archive, 0);
+        a.Context.Files().AddMediaFile(archive, 0);
         break;
     }
     }

@@ -106,6 +106,14 @@ QList<TWebCity> TWebServerClient::GetTerminalList()
     return ReadTerminalList(Exchange(request, TWebEndpoint::MainServer, nullptr, {}, 1, false, true));
 }
 
+QList<TWebTerminalStatus> TWebServerClient::GetTerminalStatus(const QString &terminalIdList)
+{
+    TWebServerRequest request =
+        NewRequest("GET_TERMINAL_STATUS", false, false, account_.Username, account_.Password);
+    request.AddChild("terminal", {{"terminalidlist", terminalIdList}});
+    return ReadTerminalStatus(Exchange(request, TWebEndpoint::MainServer, nullptr, {}, 1, false, false));
+}
+
 void TWebServerClient::UploadConfigure(const QString &packageFile, const QString &terminalIdList)
 {
     TWebServerRequest request = NewRequest("UPLOAD_CONFIGURE", false, true, account_.Username, account_.Password);

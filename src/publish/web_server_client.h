@@ -1,6 +1,6 @@
 // The editor's requests to the management web server: account check, terminal
 // list, setting-package upload, media file check, chunked media upload and
-// content publishing. Each request is one HTTP POST of a URL-encoded request
+// content publishing, and the monitor's terminal status. Each request is one HTTP POST of a URL-encoded request
 // document; the reply is an XML document whose root's "result" and "message"
 // decide success. A failed attempt is posted again, with the body rewound,
 // until the request type's attempts are used up; the last failure is raised.
@@ -14,6 +14,7 @@
 
 #include "publish/web_server_request.h"
 #include "publish/web_terminal_list.h"
+#include "publish/web_terminal_status.h"
 
 namespace platform {
 class THttpBody;
@@ -50,6 +51,9 @@ public:
     // the media server; raises the refusal.
     void CheckAccount();
     QList<TWebCity> GetTerminalList();
+    // "GET_TERMINAL_STATUS" for the ids joined by "," (the monitor's request);
+    // one attempt, no transfer events.
+    QList<TWebTerminalStatus> GetTerminalStatus(const QString &terminalIdList);
     void UploadConfigure(const QString &packageFile, const QString &terminalIdList);
     // The file names (with extension) of those media files the server holds.
     QStringList CheckUploadFiles(const QStringList &mediaFiles);

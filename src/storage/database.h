@@ -83,15 +83,17 @@ public:
         OnOperationProgress;
 
     // --- schema, comments, extra data, compaction
+    [[nodiscard]]
     bool CreateDatabase(const std::string &fileName, bool compressBlob, std::uint8_t compressLevel,
                         const std::string &compressAlgoName, bool encrypt, const std::string &encryptAlgoName,
                         const std::string &password, bool crc32);
-    bool CreateTable(const std::string &tableName, const std::vector<TFieldDefRecord> &fields);
+    [[nodiscard]] bool CreateTable(const std::string &tableName, const std::vector<TFieldDefRecord> &fields);
+    [[nodiscard]]
     bool CreateIndex(const std::string &tableName, const std::string &indexName,
                      const std::vector<std::string> &fieldNames, TKDIndexOptions options);
-    bool SetComments(const std::string &text);
-    bool GetComments(std::string &text);
-    bool SetExtData(const void *buffer, std::int32_t size);
+    [[nodiscard]] bool SetComments(const std::string &text);
+    [[nodiscard]] bool GetComments(std::string &text);
+    [[nodiscard]] bool SetExtData(const void *buffer, std::int32_t size);
     bool Compact();
     // Table names in directory order; empty while unconnected.
     void GetTableNames(std::vector<std::string> &list);

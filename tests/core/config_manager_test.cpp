@@ -114,6 +114,10 @@ std::vector<SettingCase> AllSettings()
         Case("General", "WindowScale", "20", "35", self, &TConfigManager::WindowScale),
         Case("General", "RecentReplaceFile", "", "/r/replace.txt", self, &TConfigManager::RecentReplaceFile),
         Case("General", "ContentPackagePassword", "Wuv7rexomeLaf3pe", "other", self, &TConfigManager::ContentPackagePassword),
+        Case("General", "SettingsPackagePassword", "bRo8yupelaaNix47", "other", self,
+             &TConfigManager::SettingsPackagePassword),
+        Case("General", "LedConfigurePackagePassword", "gWuum4yoerkoSa8L", "other", self,
+             &TConfigManager::LedConfigurePackagePassword),
     };
     const std::pair<const char *, QString TConfigManager::*> recent[] = {
         {"RecentPlayControlFile", &TConfigManager::RecentPlayControlFile},
@@ -397,4 +401,16 @@ TEST_F(ConfigManagerTest, ManagerTextsAndTheLoadProgressLine)
     EXPECT_EQ(TConfigManager::SettingsFileName(), AppDataUtility->AppDataPath() + "doruneditor.exe.ini");
     EXPECT_EQ(TConfigManager::SecretKeyFileName(), AppDataUtility->AppDataPath() + "settings.key");
     EXPECT_EQ(manager.GetDescription(), "");
+}
+
+TEST_F(ConfigManagerTest, OptionsWithoutARegisteredDialogAreRefused)
+{
+    TConfigManager manager;
+    manager.Load();
+    try {
+        manager.ShowOptionsDialog(nullptr, 0);
+        FAIL() << "no error";
+    } catch (const TConfigError &e) {
+        EXPECT_EQ(e.Message(), "The Options dialog is not available.");
+    }
 }

@@ -137,3 +137,41 @@ INSTANTIATE_TEST_SUITE_P(Table, BankersRounding,
 
 }  // namespace
 }  // namespace core
+
+struct TimeTextCase {
+    const char *text;
+    QTime expected;
+};
+
+class TimeText : public testing::TestWithParam<TimeTextCase> {};
+
+TEST_P(TimeText, ReadsTheLongTimeFormatAndMidnightForAnythingElse)
+{
+    EXPECT_EQ(core::DaysToTime(core::TextToTime(GetParam().text)), GetParam().expected) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TimeText,
+                         testing::Values(TimeTextCase{"08:30:05", QTime(8, 30, 5)},
+                                         TimeTextCase{" 23:59:59 ", QTime(23, 59, 59)},
+                                         TimeTextCase{"7:5", QTime(7, 5)},
+                                         TimeTextCase{"24:00:00", QTime(0, 0)},
+                                         TimeTextCase{"12:60:00", QTime(0, 0)},
+                                         TimeTextCase{"12:00:00 PM", QTime(0, 0)},
+                                         TimeTextCase{"123:00:00", QTime(0, 0)},
+                                         TimeTextCase{"-1:00:00", QTime(0, 0)},
+                                         TimeTextCase{"", QTime(0, 0)}));
+
+TEST(DateText, ReadsTheShortDateFormatAndRefusesDatesThatDoNotExist)
+{
+    double days = -1;
+    EXPECT_TRUE(core::TryTextToDate("2024/02/29", days));
+    EXPECT_EQ(core::DaysToDate(days), QDate(2024, 2, 29));
+    EXPECT_TRUE(core::TryTextToDate("1999/1/2", days));
+    EXPECT_EQ(core::DaysToDate(days), QDate(1999, 1, 2));
+    for (const char *bad : {"2023/02/29", "2024-02-29", "2024/13/01", "24/02", "", "2024/02/29x"}) {
+        days = -1;
+        EXPECT_FALSE(core::TryTextToDate(bad, days)) << bad;
+        EXPECT_EQ(days, -1) << bad;
+    }
+    EXPECT_EQ(core::FormatDateTime(core::kShortDateFormat, core::DateToDays(QDate(2024, 2, 29))), "2024/02/29");
+}

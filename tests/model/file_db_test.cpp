@@ -305,7 +305,7 @@ void WriteOlderFile(const QString &name, const std::string &tag)
     using storage::ftInteger;
     using storage::ftString;
     storage::TKeelDatabase database;
-    database.CreateDatabase(Engine(name), true, 0, "ZLIB", false, "Gost", "", false);
+    ASSERT_TRUE(database.CreateDatabase(Engine(name), true, 0, "ZLIB", false, "Gost", "", false));
     database.SetDatabaseName(Engine(name));
     const std::vector<storage::TFieldDefRecord> period = {
         FillFieldDefRecord("datetype", ftInteger, 0, 0),         FillFieldDefRecord("startdate", ftDateTime, 0, 0),
@@ -315,47 +315,48 @@ void WriteOlderFile(const QString &name, const std::string &tag)
         FillFieldDefRecord("stoptime", ftDateTime, 0, 0)};
     const std::vector<storage::TFieldDefRecord> play = {FillFieldDefRecord("playitemtype", ftInteger, 0, 0),
                                                         FillFieldDefRecord("caption", ftString, 255, 0)};
-    database.CreateTable("region", {FillFieldDefRecord("regionname", ftString, 255, 0),
-                                    FillFieldDefRecord("regioncode", ftString, 255, 0),
-                                    FillFieldDefRecord("useparentscreensettings", ftBoolean, 0, 0),
-                                    FillFieldDefRecord("screenwidth", ftInteger, 0, 0),
-                                    FillFieldDefRecord("screenheight", ftInteger, 0, 0),
-                                    FillFieldDefRecord("screenorientation", ftInteger, 0, 0),
-                                    FillFieldDefRecord("textantialiasing", ftBoolean, 0, 0),
-                                    FillFieldDefRecord("childcount", ftInteger, 0, 0)});
-    database.CreateTable("content", {FillFieldDefRecord("caption", ftString, 255, 0),
-                                     FillFieldDefRecord("scriptcount", ftInteger, 0, 0)});
-    database.CreateTable("script", {FillFieldDefRecord("priority", ftInteger, 0, 0),
-                                    FillFieldDefRecord("periodcount", ftInteger, 0, 0),
-                                    FillFieldDefRecord("programcount", ftInteger, 0, 0)});
-    database.CreateTable("period", period);
-    database.CreateTable("program", {FillFieldDefRecord("caption", ftString, 255, 0),
-                                     FillFieldDefRecord("playtimetype", ftInteger, 0, 0),
-                                     FillFieldDefRecord("repeattimes", ftInteger, 0, 0),
-                                     FillFieldDefRecord("playtime", ftInteger, 0, 0),
-                                     FillFieldDefRecord("windowcount", ftInteger, 0, 0),
-                                     FillFieldDefRecord("mainwindowindex", ftInteger, 0, 0)});
+    ASSERT_TRUE(database.CreateTable("region", {FillFieldDefRecord("regionname", ftString, 255, 0),
+                                                FillFieldDefRecord("regioncode", ftString, 255, 0),
+                                                FillFieldDefRecord("useparentscreensettings", ftBoolean, 0, 0),
+                                                FillFieldDefRecord("screenwidth", ftInteger, 0, 0),
+                                                FillFieldDefRecord("screenheight", ftInteger, 0, 0),
+                                                FillFieldDefRecord("screenorientation", ftInteger, 0, 0),
+                                                FillFieldDefRecord("textantialiasing", ftBoolean, 0, 0),
+                                                FillFieldDefRecord("childcount", ftInteger, 0, 0)}));
+    ASSERT_TRUE(database.CreateTable("content", {FillFieldDefRecord("caption", ftString, 255, 0),
+                                                 FillFieldDefRecord("scriptcount", ftInteger, 0, 0)}));
+    ASSERT_TRUE(database.CreateTable("script", {FillFieldDefRecord("priority", ftInteger, 0, 0),
+                                                FillFieldDefRecord("periodcount", ftInteger, 0, 0),
+                                                FillFieldDefRecord("programcount", ftInteger, 0, 0)}));
+    ASSERT_TRUE(database.CreateTable("period", period));
+    ASSERT_TRUE(database.CreateTable("program", {FillFieldDefRecord("caption", ftString, 255, 0),
+                                                 FillFieldDefRecord("playtimetype", ftInteger, 0, 0),
+                                                 FillFieldDefRecord("repeattimes", ftInteger, 0, 0),
+                                                 FillFieldDefRecord("playtime", ftInteger, 0, 0),
+                                                 FillFieldDefRecord("windowcount", ftInteger, 0, 0),
+                                                 FillFieldDefRecord("mainwindowindex", ftInteger, 0, 0)}));
     std::vector<storage::TFieldDefRecord> window;
     for (const char *column : {"left", "top", "right", "bottom", "flag", "filtertype", "playcount", "spotcount"})
         window.push_back(FillFieldDefRecord(column, ftInteger, 0, 0));
     window.push_back(FillFieldDefRecord("fullscreen", ftBoolean, 0, 0));
     window.push_back(FillFieldDefRecord("transparent", ftBoolean, 0, 0));
-    database.CreateTable("window", window);
-    database.CreateTable("play", play);
-    database.CreateTable("playperiod", period);
-    database.CreateTable("relatedplayplay", play);
-    database.CreateTable("spot", {FillFieldDefRecord("spotitemtype", ftInteger, 0, 0),
-                                  FillFieldDefRecord("caption", ftString, 255, 0),
-                                  FillFieldDefRecord("filename", ftString, 255, 0),
-                                  FillFieldDefRecord("entryeffect", ftInteger, 0, 0),
-                                  FillFieldDefRecord("entryspeed", ftInteger, 0, 0),
-                                  FillFieldDefRecord("staytime", ftInteger, 0, 0),
-                                  FillFieldDefRecord("repeattimes", ftInteger, 0, 0),
-                                  FillFieldDefRecord("aspectratio", ftInteger, 0, 0),
-                                  FillFieldDefRecord("spotperiodcount", ftInteger, 0, 0)});
-    database.CreateTable("spotperiod", period);
-    if (!tag.empty())
-        database.SetComments(tag);
+    ASSERT_TRUE(database.CreateTable("window", window));
+    ASSERT_TRUE(database.CreateTable("play", play));
+    ASSERT_TRUE(database.CreateTable("playperiod", period));
+    ASSERT_TRUE(database.CreateTable("relatedplayplay", play));
+    ASSERT_TRUE(database.CreateTable("spot", {FillFieldDefRecord("spotitemtype", ftInteger, 0, 0),
+                                              FillFieldDefRecord("caption", ftString, 255, 0),
+                                              FillFieldDefRecord("filename", ftString, 255, 0),
+                                              FillFieldDefRecord("entryeffect", ftInteger, 0, 0),
+                                              FillFieldDefRecord("entryspeed", ftInteger, 0, 0),
+                                              FillFieldDefRecord("staytime", ftInteger, 0, 0),
+                                              FillFieldDefRecord("repeattimes", ftInteger, 0, 0),
+                                              FillFieldDefRecord("aspectratio", ftInteger, 0, 0),
+                                              FillFieldDefRecord("spotperiodcount", ftInteger, 0, 0)}));
+    ASSERT_TRUE(database.CreateTable("spotperiod", period));
+    if (!tag.empty()) {
+        ASSERT_TRUE(database.SetComments(tag));
+    }
 }
 
 // One row in `table`, set by `fill`.

@@ -1,4 +1,5 @@
 #include "platform/ini_file.h"
+#include "platform/mem_ini_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +41,8 @@ TEST_P(IniReadTest, ReadsValueAsWindowsProfileFilesDo)
     const ReadCase &c = GetParam();
     TIniFile ini(WriteFile(dir, c.file));
     EXPECT_EQ(ini.ReadString(c.section, c.key, "<default>"), c.expected);
+    // The in-memory file reads by the same rules.
+    EXPECT_EQ(platform::TMemIniFile(ini.FileName()).ReadString(c.section, c.key, "<default>"), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

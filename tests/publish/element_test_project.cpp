@@ -35,7 +35,7 @@ void ElementTest::SetUp()
     temporaryFiles_ = std::make_unique<core::TTemporaryFileList>(work_.path() + "/temp");
     writers_ = std::make_unique<publish::TPlayItemWriterTable>();
     publish::AddStandardPlayItemWriters(*writers_);
-    writers_->Add(23, std::make_unique<publish::TDatabaseViewWriter>(programFolder_));
+    writers_->Add(model::TPlayItemType::Database, std::make_unique<publish::TDatabaseViewWriter>(programFolder_));
     writer_ = std::make_unique<publish::TPackageScriptWriter>(*temporaryFiles_, files_, excluded_, parameter_,
                                                               *writers_);
     writer_->Now = [] { return 46377.4375; };

@@ -451,7 +451,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"TextClock", 25, 0, 0, kClockSettings, {"/m/text.png"}},
                       ListCase{"ClockWithColour", 25, 0, 1, "[ANALOG]\r\nBackgroundMode = 0\r\nBackgroundImage = /m/a.png\r\n", {}},
                       ListCase{"Web", 8, 0, 0, "", {}},
-                      ListCase{"MultiLineText", 21, 0, 0, "", {}}),
+                      ListCase{"MultiLineText", 21, 0, 0, "", {}},
+                      ListCase{"NoKind", 0, 0, 0, "", {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ListProjectFilesTreeTest, ListsRelatedPlaysAndFlashLinksOnceInTreeOrder)

@@ -17,6 +17,7 @@
 #include "package_test_project.h"
 #include "publish/file_info_list.h"
 #include "publish/package_export_errors.h"
+#include "publish/standard_play_item_writers.h"
 #include "support/test_folders.h"
 
 using namespace packagetest;
@@ -200,7 +201,7 @@ TEST_F(PackageScriptWriterTest, PlayItemOfAKindWithoutWriterStopsTheExport)
 TEST_F(PackageScriptWriterTest, StandardTableHasNoWriterForCodesThatNameNoKind)
 {
     for (const int code : {0, 2, 9, 255})
-        EXPECT_THROW(publish::TPlayItemWriterTable::Standard().Find(code), publish::EUnknownPlayItem) << code;
+        EXPECT_THROW(publish::StandardPlayItemWriters().Find(code), publish::EUnknownPlayItem) << code;
 }
 
 TEST_F(PackageScriptWriterTest, RelatedPlayIndexNamingNoWindowStopsTheExport)

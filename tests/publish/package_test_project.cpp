@@ -36,7 +36,7 @@ const publish::TPlayItemWriterTable &TestWriters()
 {
     static const publish::TPlayItemWriterTable table = [] {
         publish::TPlayItemWriterTable writers;
-        writers.Add(kTestKind, std::make_unique<TTestPlayWriter>());
+        writers.Add(model::TPlayItemType(kTestKind), std::make_unique<TTestPlayWriter>());
         return writers;
     }();
     return table;

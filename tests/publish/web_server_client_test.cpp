@@ -10,7 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "fake_web_server.h"
+#include "support/fake_web_server.h"
 #include "publish/web_server_error.h"
 
 using publish::TWebServerAccount;
@@ -268,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(
             AttemptCase{"CheckAccount", [](TWebServerClient &w, const QString &) { w.CheckAccount(); }, 1},
             AttemptCase{"TerminalList", [](TWebServerClient &w, const QString &) { w.GetTerminalList(); }, 1},
+            AttemptCase{"TerminalStatus", [](TWebServerClient &w, const QString &) { w.GetTerminalStatus("1"); }, 1},
             AttemptCase{"UploadConfigure", [](TWebServerClient &w, const QString &f) { w.UploadConfigure(f, "1"); }, 2},
             AttemptCase{"CheckUploadFiles", [](TWebServerClient &w, const QString &f) { w.CheckUploadFiles({f}); }, 2},
             AttemptCase{"UploadFile", [](TWebServerClient &w, const QString &f) { w.UploadFile(f); }, 3},
@@ -386,6 +387,31 @@ TEST(WebServerClientTest, TerminalListReadsThreeLevelsByNesting)
     EXPECT_TRUE(terminals[2].Valid);
     EXPECT_EQ(server.Requests()[0].content,
               "<request type=\"GET_TERMINAL_LIST\" username=\"op\" password=\"5ebe2294ecd0e0f08eab7690d2a6ee69\"/>");
+}
+
+TEST(WebServerClientTest, TerminalStatusNamesTheIdsAndReadsEveryChildInOrder)
+{
+    FakeWebServer server([](const WebRequest &) {
+        return WebReply{200,
+                        "<reply><a id=\"301\" status=\"ONLINE\" currentcontent=\"News\" statustext=\"K:V\" "
+                        "snapshot=\"s 1.png\"/><b id=\"302\" status=\"OFFLINE\"/></reply>"};
+    });
+    const auto statuses = TWebServerClient(Account(server)).GetTerminalStatus("301,302");
+    ASSERT_EQ(statuses.size(), 2);
+    EXPECT_EQ(statuses[0].Id, "301");
+    EXPECT_EQ(statuses[0].Status, "ONLINE");
+    EXPECT_EQ(statuses[0].CurrentContent, "News");
+    EXPECT_EQ(statuses[0].StatusText, "K:V");
+    EXPECT_EQ(statuses[0].Snapshot, "s 1.png");
+    EXPECT_EQ(statuses[1].Id, "302");
+    EXPECT_EQ(statuses[1].Snapshot, "");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "/EditorRequestService.do");
+    EXPECT_EQ(requests[0].content, "<request type=\"GET_TERMINAL_STATUS\" username=\"op\" "
+                                   "password=\"5ebe2294ecd0e0f08eab7690d2a6ee69\"><terminal terminalidlist=\"301,302\"/>"
+                                   "</request>");
+    EXPECT_EQ(requests[0].body, "");
 }
 
 TEST(WebServerClientTest, ContentUploadCarriesPackageAndReportsApproval)

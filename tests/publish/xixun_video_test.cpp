@@ -121,7 +121,7 @@ TEST_F(XiXunVideoTest, VideoIsNotReencodedWithoutTheXiXunKind)
 TEST_F(XiXunVideoTest, SameSourceAtTheSameEncodedSizeIsReencodedOnceAndListedOnce)
 {
     const QString runs = work_.path() + "/runs";
-    writers_->Add(1, std::make_unique<publish::TVideoFileWriter>([&] {
+    writers_->Add(model::TPlayItemType::VideoFile, std::make_unique<publish::TVideoFileWriter>([&] {
                       TXiXunVideoEncoder encoder;
                       encoder.Program = FakeEncoder("counting", "echo run >> '" + runs.toUtf8() +
                                                                     "'\ncp \"${13}\" \"${15}\"");

@@ -16,23 +16,13 @@
 #include <filesystem>
 
 using namespace storage;
+using storagetest::ErrorOf;
 
 namespace {
 
 std::vector<TFieldDefRecord> PeopleFields()
 {
     return {FillFieldDefRecord("ID", ftAutoInc, 0, 0), FillFieldDefRecord("Name", ftString, 40, 0)};
-}
-
-template <typename Fn>
-std::string MessageOf(Fn &&fn)
-{
-    try {
-        fn();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return "no error";
 }
 
 // Restores the process-wide login prompt after each test.
@@ -111,27 +101,27 @@ TEST_F(DatabaseTest, PropertiesChangeOnlyWhileUnconnected)
     database.SetDatabaseName(fileName);
     database.Open();
     const std::string message = "Cannot perform this operation on an open database";
-    EXPECT_EQ(MessageOf([&] { database.SetDatabaseName("other"); }), message);
-    EXPECT_EQ(MessageOf([&] { database.SetFileName("other"); }), message);
-    EXPECT_EQ(MessageOf([&] { database.SetMediumType(mtMemory); }), message);
-    EXPECT_EQ(MessageOf([&] { database.SetExclusive(true); }), message);
-    EXPECT_EQ(MessageOf([&] { database.SetSessionName("other"); }), message);
+    EXPECT_EQ(ErrorOf([&] { database.SetDatabaseName("other"); }), message);
+    EXPECT_EQ(ErrorOf([&] { database.SetFileName("other"); }), message);
+    EXPECT_EQ(ErrorOf([&] { database.SetMediumType(mtMemory); }), message);
+    EXPECT_EQ(ErrorOf([&] { database.SetExclusive(true); }), message);
+    EXPECT_EQ(ErrorOf([&] { database.SetSessionName("other"); }), message);
 }
 
 TEST_F(DatabaseTest, ConnectFailures)
 {
     TKeelDatabase unnamed;
-    EXPECT_EQ(MessageOf([&] { unnamed.Open(); }), "Database name missing");
+    EXPECT_EQ(ErrorOf([&] { unnamed.Open(); }), "Database name missing");
 
     TKeelDatabase missing;
     missing.SetDatabaseName(Scratch.File("missing.db"));
-    EXPECT_NE(MessageOf([&] { missing.Open(); }), "no error");
+    EXPECT_NE(ErrorOf([&] { missing.Open(); }), "");
     EXPECT_FALSE(missing.Connected());
 
     TKeelDatabase wrongSession;
     wrongSession.SetDatabaseName(CreateFile("session.db"));
     wrongSession.SetSessionName("Nowhere");
-    EXPECT_EQ(MessageOf([&] { wrongSession.Open(); }), "Invalid session name Nowhere");
+    EXPECT_EQ(ErrorOf([&] { wrongSession.Open(); }), "Invalid session name Nowhere");
     EXPECT_FALSE(wrongSession.Connected());
 }
 
@@ -148,9 +138,9 @@ TEST_F(DatabaseTest, FileNameWinsOverDatabaseName)
 TEST_F(DatabaseTest, ClosedDatabaseHasNoSettings)
 {
     TKeelDatabase database;
-    EXPECT_EQ(MessageOf([&] { database.IsCompressed(); }), "Cannot perform this operation on a closed database");
-    EXPECT_EQ(MessageOf([&] { database.IsEncrypted(); }), "Cannot perform this operation on a closed database");
-    EXPECT_EQ(MessageOf([&] { database.IsCRCVerify(); }), "Cannot perform this operation on a closed database");
+    EXPECT_EQ(ErrorOf([&] { database.IsCompressed(); }), "Cannot perform this operation on a closed database");
+    EXPECT_EQ(ErrorOf([&] { database.IsEncrypted(); }), "Cannot perform this operation on a closed database");
+    EXPECT_EQ(ErrorOf([&] { database.IsCRCVerify(); }), "Cannot perform this operation on a closed database");
     database.SetDatabaseName(CreateFile("settings.db"));
     database.Open();
     EXPECT_TRUE(database.IsCompressed());
@@ -226,7 +216,7 @@ TEST_F(DatabaseTest, EncryptedDatabaseAsksForThePassword)
     EXPECT_EQ(shownName, fileName);
     accept = true;
     answer = "wrong";
-    EXPECT_EQ(MessageOf([&] { database.CheckCanAccess(); }), "Access denied");
+    EXPECT_EQ(ErrorOf([&] { database.CheckCanAccess(); }), "Access denied");
     answer = "secret";
     EXPECT_NO_THROW(database.CheckCanAccess());
     EXPECT_TRUE(database.AccessGranted());
@@ -247,7 +237,7 @@ TEST_F(DatabaseTest, GivenPasswordIsCheckedWithoutPrompt)
     database.SetPassword("wrong");
     database.Open();
     EXPECT_FALSE(database.AccessGranted());
-    EXPECT_EQ(MessageOf([&] { database.CheckCanAccess(); }), "Access denied");
+    EXPECT_EQ(ErrorOf([&] { database.CheckCanAccess(); }), "Access denied");
     database.SetPassword("secret");
     EXPECT_TRUE(database.AccessGranted());
 }
@@ -257,8 +247,8 @@ TEST_F(DatabaseTest, WithoutPromptAnUnknownPasswordIsRefused)
     TKeelDatabase database;
     database.SetDatabaseName(CreateFile("noprompt.db", true));
     database.Open();
-    EXPECT_EQ(MessageOf([&] { database.CheckCanAccess(); }), "Access denied");
-    EXPECT_EQ(MessageOf([&] { database.CreateTable("More", PeopleFields()); }), "Access denied");
+    EXPECT_EQ(ErrorOf([&] { database.CheckCanAccess(); }), "Access denied");
+    EXPECT_EQ(ErrorOf([&] { static_cast<void>(database.CreateTable("More", PeopleFields())); }), "Access denied");
 }
 
 TEST_F(DatabaseTest, FlushTimerFlushesWrittenFilesOnly)
@@ -379,7 +369,7 @@ TEST_F(DatabaseTest, DuplicateDatabaseNameInOneSession)
 {
     TKeelDatabase first, second;
     first.SetDatabaseName("Projects");
-    EXPECT_EQ(MessageOf([&] { second.SetDatabaseName("PROJECTS"); }), "Duplicate database name 'PROJECTS'");
+    EXPECT_EQ(ErrorOf([&] { second.SetDatabaseName("PROJECTS"); }), "Duplicate database name 'PROJECTS'");
 }
 
 TEST_F(DatabaseTest, DisconnectClosesTheAttachedDataSets)
@@ -479,7 +469,7 @@ TEST_F(DatabaseTest, TablesOfAnEncryptedDatabaseAskThroughTheLogin)
     EXPECT_FALSE(table.Active());
     accept = true;
     answer = "nope";
-    EXPECT_EQ(MessageOf([&] { table.Open(); }), "Access denied");
+    EXPECT_EQ(ErrorOf([&] { table.Open(); }), "Access denied");
     answer = "secret";
     table.Open();
     EXPECT_TRUE(table.Active());

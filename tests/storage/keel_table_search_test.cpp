@@ -22,22 +22,13 @@ protected:
             TKeelDatabase database;
             ASSERT_TRUE(database.CreateDatabase(File, true, 0, "ZLIB", false, "Gost", "", false));
             database.SetDatabaseName(File);
-            ASSERT_TRUE(database.CreateTable("People", {FillFieldDefRecord("ID", ftAutoInc, 0, 0),
-                                                        FillFieldDefRecord("Name", ftString, 20, 0),
-                                                        FillFieldDefRecord("Age", ftInteger, 0, 0)}));
-            ASSERT_TRUE(database.CreateIndex("People", "ByName", {"Name"}, {tiCaseInsensitive}));
+            ASSERT_NO_FATAL_FAILURE(storagetest::CreatePeopleTable(database));
             ASSERT_TRUE(database.CreateIndex("People", "ByAge", {"Age"}, {}));
         }
         Table.SetDatabaseName(File);
         Table.SetTableName("People");
         Table.Open();
-        for (const auto &[name, age] : std::vector<std::pair<std::string, int>>{
-                 {"Smith", 30}, {"jones", 25}, {"Brown", 30}, {"smith", 40}, {"Abc", 20}}) {
-            Table.Append();
-            Table.FieldByName("Name").SetAsString(name);
-            Table.FieldByName("Age").SetAsInteger(age);
-            Table.Post();
-        }
+        storagetest::AddPeople(Table);
         Table.First();
     }
 

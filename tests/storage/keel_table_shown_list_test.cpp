@@ -26,10 +26,7 @@ protected:
         TKeelDatabase database;
         ASSERT_TRUE(database.CreateDatabase(File, true, 0, "ZLIB", false, "Gost", "", false));
         database.SetDatabaseName(File);
-        ASSERT_TRUE(database.CreateTable("People", {FillFieldDefRecord("ID", ftAutoInc, 0, 0),
-                                                    FillFieldDefRecord("Name", ftString, 20, 0),
-                                                    FillFieldDefRecord("Age", ftInteger, 0, 0)}));
-        ASSERT_TRUE(database.CreateIndex("People", "ByName", {"Name"}, {tiCaseInsensitive}));
+        ASSERT_NO_FATAL_FAILURE(storagetest::CreatePeopleTable(database));
         ASSERT_TRUE(database.CreateTable("Groups", {FillFieldDefRecord("ID", ftAutoInc, 0, 0)}));
         ASSERT_TRUE(database.CreateTable("Members", {FillFieldDefRecord("ID", ftAutoInc, 0, 0),
                                                      FillFieldDefRecord("GroupID", ftInteger, 0, 0),
@@ -46,17 +43,7 @@ protected:
         table.Open();
         if (table.RecordCount() > 0)
             return;
-        for (const auto &[name, age] : std::vector<std::pair<std::string, int>>{
-                 {"Smith", 30}, {"jones", 25}, {"Brown", 30}, {"smith", 40}, {"Abc", 20}})
-            AddPerson(table, name, age);
-    }
-
-    static void AddPerson(TKeelTable &table, const std::string &name, int age)
-    {
-        table.Append();
-        table.FieldByName("Name").SetAsString(name);
-        table.FieldByName("Age").SetAsInteger(age);
-        table.Post();
+        storagetest::AddPeople(table);
     }
 
     // Groups 1 and 2; members of group 1: ink, pad; of group 2: cap, pen.
@@ -113,7 +100,7 @@ TEST_F(ShownListTest, AppendUnderAFilterTakesItsPlaceAmongTheShownRecords)
     people.SetFilter("Age >= 30");
     people.SetFiltered(true);
     ASSERT_EQ(Names(people), (Names_{"Brown", "Smith", "smith"}));
-    AddPerson(people, "Carl", 35);
+    storagetest::AddPerson(people, "Carl", 35);
     EXPECT_EQ(Current(people), "Carl");
     EXPECT_EQ(people.RecNo(), 2);
     EXPECT_EQ(Names(people), (Names_{"Brown", "Carl", "Smith", "smith"}));
@@ -185,8 +172,8 @@ TEST_F(OtherHandleTest, WriteAfterTheOtherHandlesWriteKeepsTheFilter)
 {
     B.SetFilter("Age >= 30");
     B.SetFiltered(true);
-    AddPerson(A, "Dora", 50);
-    AddPerson(B, "Carl", 35);
+    storagetest::AddPerson(A, "Dora", 50);
+    storagetest::AddPerson(B, "Carl", 35);
     EXPECT_EQ(Current(B), "Carl");
     EXPECT_EQ(Names(B), (Names_{"Brown", "Carl", "Smith", "smith"}));
     B.Refresh();
@@ -197,7 +184,7 @@ TEST_F(OtherHandleTest, EditAfterTheOtherHandlesWriteKeepsTheFilterAndTheRecord)
 {
     B.SetFilter("Age >= 30");
     B.SetFiltered(true);
-    AddPerson(A, "Dora", 50);
+    storagetest::AddPerson(A, "Dora", 50);
     B.Last();
     ASSERT_EQ(Current(B), "smith");
     B.Edit();
@@ -212,7 +199,7 @@ TEST_F(OtherHandleTest, DeleteAfterTheOtherHandlesAppendKeepsTheFilter)
 {
     B.SetFilter("Age >= 30");
     B.SetFiltered(true);
-    AddPerson(A, "Dora", 50);
+    storagetest::AddPerson(A, "Dora", 50);
     B.First();
     B.Delete();
     EXPECT_EQ(Current(B), "Smith");

@@ -10,19 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace storage;
+using storagetest::ErrorOf;
 
 namespace {
-
-template <typename Fn>
-std::string MessageOf(Fn &&fn)
-{
-    try {
-        fn();
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 TEST(SessionListTest, DefaultSessionAnswersTheEmptyName)
 {
@@ -31,7 +21,7 @@ TEST(SessionListTest, DefaultSessionAnswersTheEmptyName)
     EXPECT_EQ(defaultSession->SessionName(), "Default");
     EXPECT_EQ(Sessions().GetSession(""), defaultSession);
     EXPECT_EQ(Sessions().GetSession("default"), defaultSession);
-    EXPECT_EQ(MessageOf([] { Sessions().GetSession("Elsewhere"); }), "Invalid session name Elsewhere");
+    EXPECT_EQ(ErrorOf([] { Sessions().GetSession("Elsewhere"); }), "Invalid session name Elsewhere");
     EXPECT_EQ(Sessions().FindSession("Elsewhere"), nullptr);
 }
 
@@ -71,14 +61,14 @@ TEST(SessionTest, DatabaseTakesTheLockSettingsOfItsSession)
 TEST(SessionTest, NamesAreCheckedAndActivationNeedsOne)
 {
     TKeelSession first, second;
-    EXPECT_EQ(MessageOf([&] { first.SetActive(true); }), "Session name missing");
+    EXPECT_EQ(ErrorOf([&] { first.SetActive(true); }), "Session name missing");
     first.SetSessionName("Reports");
-    EXPECT_EQ(MessageOf([&] { second.SetSessionName("REPORTS"); }), "Duplicate session name 'REPORTS'");
+    EXPECT_EQ(ErrorOf([&] { second.SetSessionName("REPORTS"); }), "Duplicate session name 'REPORTS'");
     int startups = 0;
     first.OnStartup = [&](TKeelSession &) { ++startups; };
     first.SetActive(true);
     EXPECT_EQ(startups, 1);
-    EXPECT_EQ(MessageOf([&] { first.SetSessionName("Other"); }), "Cannot perform this operation on an active session");
+    EXPECT_EQ(ErrorOf([&] { first.SetSessionName("Other"); }), "Cannot perform this operation on an active session");
     first.SetActive(false);
     EXPECT_NO_THROW(first.SetSessionName("Other"));
 }
@@ -91,11 +81,11 @@ TEST(SessionTest, AutoSessionNameNumbersTheSession)
     session.SetAutoSessionName(true);
     EXPECT_EQ(session.SessionName(), "Session1_1");
     EXPECT_EQ(database.SessionName(), "Session1_1");
-    EXPECT_EQ(MessageOf([&] { session.SetSessionName("Manual"); }),
+    EXPECT_EQ(ErrorOf([&] { session.SetSessionName("Manual"); }),
               "Cannot modify SessionName while AutoSessionName is enabled");
     session.SetName("Renamed");
     EXPECT_EQ(session.SessionName(), "Renamed_1");
-    EXPECT_EQ(MessageOf([&] { TKeelSession another(&owner, "Session2"); }),
+    EXPECT_EQ(ErrorOf([&] { TKeelSession another(&owner, "Session2"); }),
               "Cannot add a session to the form or data-module while session 'Renamed_1' has AutoSessionName enabled");
 
     TKeelComponentOwner otherOwner;
@@ -134,7 +124,7 @@ TEST(SessionTest, AutoSessionNameNeedsTheOnlySessionOfItsOwner)
 {
     TKeelComponentOwner owner;
     TKeelSession first(&owner, "A"), second(&owner, "B");
-    EXPECT_EQ(MessageOf([&] { first.SetAutoSessionName(true); }),
+    EXPECT_EQ(ErrorOf([&] { first.SetAutoSessionName(true); }),
               "Cannot enable AutoSessionName property with more than one session on a form or data-module");
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
+#include <utility>
 
 namespace storagetest {
 
@@ -144,6 +145,29 @@ std::string ErrorOf(const std::function<void()> &action)
         return error.what();
     }
     return {};
+}
+
+void CreatePeopleTable(storage::TKeelDatabase &database)
+{
+    ASSERT_TRUE(database.CreateTable("People", {FillFieldDefRecord("ID", ftAutoInc, 0, 0),
+                                                FillFieldDefRecord("Name", ftString, 20, 0),
+                                                FillFieldDefRecord("Age", ftInteger, 0, 0)}));
+    ASSERT_TRUE(database.CreateIndex("People", "ByName", {"Name"}, {tiCaseInsensitive}));
+}
+
+void AddPerson(storage::TKeelTable &table, const std::string &name, int age)
+{
+    table.Append();
+    table.FieldByName("Name").SetAsString(name);
+    table.FieldByName("Age").SetAsInteger(age);
+    table.Post();
+}
+
+void AddPeople(storage::TKeelTable &table)
+{
+    for (const auto &[name, age] : std::vector<std::pair<std::string, int>>{
+             {"Smith", 30}, {"jones", 25}, {"Brown", 30}, {"smith", 40}, {"Abc", 20}})
+        AddPerson(table, name, age);
 }
 
 }  // namespace storagetest

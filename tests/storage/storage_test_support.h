@@ -1,10 +1,13 @@
 // Helpers of the storage engine tests: a scratch folder per test, whole-file
-// byte access, a database owner with adjustable lock settings and a record of
-// field buffers over a table layer's fields.
+// byte access, a database owner with adjustable lock settings, a record of
+// field buffers over a table layer's fields, the message of a failing call
+// and the "People" table that the table component tests search.
 #pragma once
 
+#include "storage/database.h"
 #include "storage/field_buffers.h"
 #include "storage/keel_db_file_io.h"
+#include "storage/keel_table.h"
 #include "storage/keel_table_io.h"
 #include "storage/optim_blob_stream.h"
 
@@ -71,5 +74,13 @@ std::string ErrorOf(const std::function<void()> &action);
 
 // Creates a database file with default settings (no compression, no cipher).
 void CreatePlainDatabase(const std::string &fileName);
+
+// Creates the table "People" (ID AutoInc, Name of 20 characters, Age) with
+// the case-insensitive index "ByName" in the connected database.
+void CreatePeopleTable(storage::TKeelDatabase &database);
+// Appends one person to the open People table.
+void AddPerson(storage::TKeelTable &table, const std::string &name, int age);
+// Appends Smith 30, jones 25, Brown 30, smith 40 and Abc 20, in this order.
+void AddPeople(storage::TKeelTable &table);
 
 }  // namespace storagetest

@@ -1,9 +1,24 @@
 // Shared main of every test program: each test process gets a fresh home and
 // data folder of its own, and the offscreen platform, so no test touches a
 // real user's files or needs a display.
-#include <QApplication>
+//
+// The application object is the smallest one the program's folder needs,
+// chosen when the main is built (see dorun_tests): a QCoreApplication for
+// the headless folders, a QGuiApplication for those that draw (fonts,
+// pictures), a QApplication only for the folders of windows.
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#if defined(DORUN_TEST_WIDGETS)
+#include <QApplication>
+using TTestApplication = QApplication;
+#elif defined(DORUN_TEST_GUI)
+#include <QGuiApplication>
+using TTestApplication = QGuiApplication;
+#else
+#include <QCoreApplication>
+using TTestApplication = QCoreApplication;
+#endif
 
 #include "support/test_folders.h"
 
@@ -19,7 +34,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
     qputenv("TMPDIR", home.path().toUtf8());
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    TTestApplication app(argc, argv);
     testsupport::SetTestHome(home.path());
     return RUN_ALL_TESTS();
 }

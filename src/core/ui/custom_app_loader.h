@@ -52,7 +52,11 @@ public:
     virtual bool Load() = 0;
 
     template <class T>
-    void CreateManager(T *&reference);
+    void CreateManager(T *&reference) { CreateManager<T, T>(reference); }
+    // The same into a reference of a base type of T (a slot of a table of
+    // managers by kind): CreateManager<TKindManager>(table.Slot(kind)).
+    template <class T, class TBase>
+    void CreateManager(TBase *&reference);
 
     int GetManagerCount() const { return static_cast<int>(managers_.size()); }
     // What the listed global holds now: nullptr for a manager whose creation failed.
@@ -70,10 +74,11 @@ private:
     std::unique_ptr<platform::TLanguageFilter> languageFilter_;
 };
 
-template <class T>
-void TCustomAppLoader::CreateManager(T *&reference)
+template <class T, class TBase>
+void TCustomAppLoader::CreateManager(TBase *&reference)
 {
-    static_assert(std::is_base_of_v<TCustomManager, T>, "managers derive from TCustomManager");
+    static_assert(std::is_base_of_v<TCustomManager, TBase>, "managers derive from TCustomManager");
+    static_assert(std::is_base_of_v<TBase, T>, "the reference holds the manager's own type or a base of it");
     void *memory = ::operator new(sizeof(T));
     reference = static_cast<T *>(memory);
     T *manager = nullptr;

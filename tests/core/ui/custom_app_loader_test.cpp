@@ -96,6 +96,22 @@ TEST_F(CustomAppLoaderTest, CreatesInOrderAndFreesInReverse)
     EXPECT_EQ(C::Global(), nullptr);
 }
 
+TEST_F(CustomAppLoaderTest, CreatesIntoSlotsOfABaseTypeAndFreesInReverse)
+{
+    TCustomManager *table[2] = {nullptr, nullptr};
+    {
+        TTestLoader loader;
+        loader.CreateManager<B>(table[0]);
+        loader.CreateManager<C>(table[1]);
+        ASSERT_EQ(loader.GetManagerCount(), 2);
+        EXPECT_EQ(loader.GetManager(0), table[0]);
+        EXPECT_NE(dynamic_cast<C *>(table[1]), nullptr);
+    }
+    EXPECT_EQ(events.mid(events.size() - 2), (QStringList{"free 3", "free 2"}));
+    EXPECT_EQ(table[0], nullptr);
+    EXPECT_EQ(table[1], nullptr);
+}
+
 TEST_F(CustomAppLoaderTest, LoadFailureClearsTheGlobalAndKeepsTheOthers)
 {
     B::failIn = "load";

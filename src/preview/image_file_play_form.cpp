@@ -1,0 +1,98 @@
+#include "preview/image_file_play_form.h"
+
+#include <cstring>
+
+#include "model/play_item.h"
+#include "model/window_item.h"
+#include "preview/image_play_controller.h"
+#include "preview/preview_errors.h"
+#include "render/image_utility.h"
+
+namespace preview {
+
+TImageFilePlayForm::TImageFilePlayForm(const TPlayContext &Context, bool Mute, int ZoomPercent)
+    : TCustomPlayForm(Context, Mute, ZoomPercent),
+      Controller_(std::make_unique<TImagePlayController>(this, *Context.Clock))
+{
+    setWindowTitle(QStringLiteral("Image File..."));
+}
+
+TImageFilePlayForm::~TImageFilePlayForm() = default;
+
+void TImageFilePlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TPlayItem &PlayItem)
+{
+    model::TRegionScreenProperty screen;
+    WindowItem.GetScreenProperty(screen);
+    Orientation_ = screen.ScreenOrientation;
+    const std::uint8_t effect = PlayItem.EntryEffect() <= 23 ? std::uint8_t(PlayItem.EntryEffect() + 1) : 1;
+    QImage loaded;
+    render::TImageUtility::LoadImageFile(PlayItem.FileName(), loaded);
+    const QImage picture = TurnForScreen(ScaleToClient(loaded, PlayItem.AspectRatio()), Orientation_);
+    Controller_->SetEffect(effect);
+    Controller_->SetSpeed(PlayItem.EntrySpeed());
+    Controller_->SetStayTime(PlayItem.StayTime());
+    Controller_->Start(picture);
+}
+
+void TImageFilePlayForm::StopItem() { Controller_->Stop(); }
+
+QImage TImageFilePlayForm::ScaleToClient(const QImage &Picture, std::uint8_t AspectRatio) const
+{
+    const QSize size = Orientation_ == 0 ? QSize(width(), height()) : QSize(height(), width());
+    unsigned char type;
+    switch (AspectRatio) {
+    case 0:
+        type = render::TImageUtility::stFit;
+        break;
+    case 1:
+        type = render::TImageUtility::stStretch;
+        break;
+    case 2:
+        type = render::TImageUtility::stScaleCrop;
+        break;
+    default:
+        throw EPreviewError("Wrong play info type.");
+    }
+    QImage scaled;
+    render::TImageUtility::ScaleBitmap(Picture, type, size, ZoomPercent(), scaled);
+    return scaled;
+}
+
+// Source pixel (x, y) lands on (y, 2 hw - 1 - x) for orientation 1 and on
+// (2 hh - 1 - y, x) for 2; what falls outside is cut and the row or column
+// left over stays black.
+QImage TImageFilePlayForm::TurnForScreen(const QImage &Scaled, std::uint8_t Orientation)
+{
+    if (Orientation == 0)
+        return Scaled.copy();
+    const QImage source = Scaled.convertToFormat(QImage::Format_RGB888);
+    const int Ws = source.width();
+    const int Hs = source.height();
+    QImage turned(Hs, Ws, QImage::Format_RGB888);
+    turned.fill(Qt::black);
+    const int hw = Ws / 2;
+    const int hh = Hs / 2;
+    for (int y = 0; y < Hs; ++y) {
+        const uchar *row = source.constScanLine(y);
+        for (int x = 0; x < Ws; ++x) {
+            const int tx = Orientation == 1 ? y : 2 * hh - 1 - y;
+            const int ty = Orientation == 1 ? 2 * hw - 1 - x : x;
+            if (tx < 0 || ty < 0 || tx >= Hs || ty >= Ws)
+                continue;
+            std::memcpy(turned.scanLine(ty) + tx * 3, row + x * 3, 3);
+        }
+    }
+    return turned;
+}
+
+bool TImageFilePlayForm::event(QEvent *e)
+{
+    if (e->type() == WM_EFFECTDONE) {
+        if (static_cast<const TGenerationEvent *>(e)->Generation == Controller_->Generation())
+            NotifyFinished();
+        return true;
+    }
+    return TCustomPlayForm::event(e);
+}
+
+}  // namespace preview

@@ -1,0 +1,10 @@
+#include "preview/preview_services.h"
+
+#include "preview/play_form_table.h"
+#include "preview/standard_play_forms.h"
+
+namespace preview {
+
+TPreviewServices TPreviewServices::Standard() { return {&StandardPlayForms(), TPlayContext::Standard()}; }
+
+}  // namespace preview

@@ -1,0 +1,78 @@
+#include "workspace/spot_image_file_edit_form.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "model/spot_item.h"
+#include "workspace/form_controls.h"
+#include "workspace/time_field.h"
+
+namespace workspace {
+
+namespace {
+
+// By their stored number.
+const QStringList EntryEffects = {
+    "No Effect",          "Fade In",
+    "Blink",              "Fly In from Top",
+    "Fly In from Bottom", "Fly In from Left",
+    "Fly In from Right",  "Fly In from Top Left",
+    "Fly In from Top Right", "Fly In from Bottom Left",
+    "Fly In from Bottom Right", "Push In from Top",
+    "Push In from Bottom", "Push In from Left",
+    "Push In from Right", "Vertical Close",
+    "Vertical Open",      "Horizontal Close",
+    "Horizontal Open",    "Vertical Blinds",
+    "Horizontal Blinds",  "Rectangle Enlarge",
+    "Round Enlarge",      "Diamond Enlarge",
+};
+
+}  // namespace
+
+TSpotImageFileEditForm::TSpotImageFileEditForm(QWidget *owner)
+    : TSpotFileEditForm(owner, "Image File Spot...",
+                        "Image Files (*.jpg;*.jpeg;*.bmp;*.png;*.tif;*.tiff)|*.jpg;*.jpeg;*.bmp;*.png;*.tif;*.tiff|"
+                        "All Files (*.*)|*.*")
+{
+    AddAspectRatioRow();
+    cbo2 = Named(new QComboBox(this), "cbo2");
+    cbo2->addItems(EntryEffects);
+    Fields()->addRow(Named(new QLabel("Entry Effect:", this), "lbl7"), cbo2);
+    trb1 = Named(new QSlider(Qt::Horizontal, this), "trb1");
+    trb1->setRange(1, 100);
+    trb1->setTickInterval(10);
+    trb1->setTickPosition(QSlider::TicksBelow);
+    Fields()->addRow(Named(new QLabel("Speed:", this), "lbl8"), trb1);
+    edt4 = Named(new TTimeField(this), "edt4");
+    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lbl6"), edt4);
+    AddRepeatTimesRow();
+    FinishSpotForm();
+}
+
+void TSpotImageFileEditForm::LoadKindValues(const model::TSpotItem &spot)
+{
+    cbo2->setCurrentIndex(spot.EntryEffect() >= 0 && spot.EntryEffect() < cbo2->count() ? spot.EntryEffect() : -1);
+    trb1->setValue(spot.EntrySpeed());
+    edt4->SetSeconds(spot.StayTime() / 1000);
+}
+
+void TSpotImageFileEditForm::SaveKindValues(model::TSpotItem &spot) const
+{
+    spot.SetAspectRatio(static_cast<std::uint8_t>(qMax(cbo1->currentIndex(), 0)));
+    spot.SetEntryEffect(qMax(cbo2->currentIndex(), 0));
+    spot.SetEntrySpeed(trb1->value());
+    spot.SetStayTime(edt4->Seconds() * 1000);
+    spot.SetRepeatTimes(edt3->value());
+}
+
+void TSpotImageFileEditForm::CheckFields() { edt4->Seconds(); }
+
+bool ExecuteSpotImageFileEditForm(QWidget *owner, model::TSpotItem *spot)
+{
+    return ExecuteSpotFileEditForm<TSpotImageFileEditForm>(owner, spot);
+}
+
+}  // namespace workspace

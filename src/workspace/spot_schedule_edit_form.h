@@ -1,0 +1,45 @@
+// "Set Display Schedule...": the display periods of a spot, one period page
+// a tab. It edits its own copies of the periods it is given; only OK
+// replaces the given list's content by them. Every page may be deleted: a
+// spot may have no periods. A list without periods opens with one new
+// default period.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/spot_period_item.h"
+#include "workspace/custom_edit_form.h"
+#include "workspace/period_pages.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace workspace {
+
+using TSpotPeriodList = std::vector<std::unique_ptr<model::TSpotPeriodItem>>;
+
+class TSpotScheduleEditForm : public TCustomEditForm {
+    Q_OBJECT
+public:
+    explicit TSpotScheduleEditForm(QWidget *owner = nullptr);
+    ~TSpotScheduleEditForm() override;
+
+    void LoadPeriods(const TSpotPeriodList &periods);
+    void SavePeriods(TSpotPeriodList &periods);
+    void AddPeriodPage(std::unique_ptr<model::TSpotPeriodItem> period);
+    void DeletePeriodPage(int index);
+    void Btn1Click();
+    void Btn2Click();
+
+private:
+    QTabWidget *pgc1;
+    QPushButton *Btn1;
+    QPushButton *Btn2;
+    std::unique_ptr<TPeriodPages<model::TSpotPeriodItem>> periods_;
+};
+
+// True on OK, when `periods` holds the edited periods.
+bool ExecuteSpotScheduleEditForm(QWidget *owner, TSpotPeriodList &periods);
+
+}  // namespace workspace

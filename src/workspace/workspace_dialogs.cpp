@@ -1,0 +1,41 @@
+#include "workspace/workspace_dialogs.h"
+
+#include "core/config_manager.h"
+#include "model/item_edit_dialogs.h"
+#include "workspace/options_form.h"
+#include "workspace/custom_edit_form.h"
+#include "workspace/program_edit_form.h"
+#include "workspace/region_edit_form.h"
+#include "workspace/script_edit_form.h"
+#include "workspace/spot_flash_file_edit_form.h"
+#include "workspace/spot_image_file_edit_form.h"
+#include "workspace/spot_video_file_edit_form.h"
+
+namespace workspace {
+
+void RegisterWorkspaceDialogs()
+{
+    using model::TItemEditDialogs;
+    TItemEditDialogs::SetRegionEditForm([](QObject *owner, model::TRegionItem *region) {
+        return ExecuteRegionEditForm(TCustomEditForm::OwnerWidget(owner), region);
+    });
+    TItemEditDialogs::SetScriptEditForm([](QObject *owner, model::TScriptItem *script) {
+        return ExecuteScriptEditForm(TCustomEditForm::OwnerWidget(owner), script);
+    });
+    TItemEditDialogs::SetProgramEditForm([](QObject *owner, model::TProgramItem *program) {
+        return ExecuteProgramEditForm(TCustomEditForm::OwnerWidget(owner), program);
+    });
+    using Kind = TItemEditDialogs::SpotDialogKind;
+    TItemEditDialogs::SetSpotEditForm(Kind::VideoFile,
+                                      [](model::TSpotItem *spot) { return ExecuteSpotVideoFileEditForm(nullptr, spot); });
+    TItemEditDialogs::SetSpotEditForm(Kind::FlashFile,
+                                      [](model::TSpotItem *spot) { return ExecuteSpotFlashFileEditForm(nullptr, spot); });
+    TItemEditDialogs::SetSpotEditForm(Kind::ImageFile,
+                                      [](model::TSpotItem *spot) { return ExecuteSpotImageFileEditForm(nullptr, spot); });
+    core::TConfigManager::SetOptionsDialogRunner(
+        [](QObject *owner, int pageIndex, core::TConfigManager &settings) {
+            return RunOptionsForm(TCustomEditForm::OwnerWidget(owner), pageIndex, settings);
+        });
+}
+
+}  // namespace workspace

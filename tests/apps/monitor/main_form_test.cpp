@@ -1,0 +1,251 @@
+#include "main_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPersistentModelIndex>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "core/clock_timer.h"
+#include "model/qt_print.h"
+#include "monitor_fixture.h"
+#include "monitor_settings.h"
+#include "notify_form.h"
+#include "options_form.h"
+#include "terminal_monitor.h"
+#include "tray_icon_ex.h"
+
+using monitor::TMainForm;
+using testpeers::FakeTerminal;
+
+namespace {
+
+class MainFormTest : public monitortest::MonitorTest {
+protected:
+    std::unique_ptr<TMainForm> Open(bool tray)
+    {
+        auto form = std::make_unique<TMainForm>(tray);
+        form->Beep = [this] { ++beeps; };
+        form->show();
+        // The first show posts the first poll.
+        QCoreApplication::sendPostedEvents();
+        return form;
+    }
+    static QStringList Texts(const QList<QAction *> &actions)
+    {
+        QStringList texts;
+        for (QAction *action : actions)
+            texts << action->text();
+        return texts;
+    }
+    static QString Cell(TMainForm &form, int row, int column)
+    {
+        return form.lsv1->model()->index(row, column).data().toString();
+    }
+    size_t Polls() const { return server->Requests("GET_TERMINAL_LIST").size(); }
+
+    int beeps = 0;
+};
+
+const QStringList MenuItems{"Notify...", "Snapshot...", "Options...", "Exit"};
+
+TEST_F(MainFormTest, WithATrayTheIconCarriesTheMenuAndTheCloseBoxHidesIntoIt)
+{
+    auto form = Open(true);
+    ASSERT_NE(form->Icon(), nullptr);
+    EXPECT_TRUE(form->Icon()->Active());
+    EXPECT_EQ(form->Icon()->Hint(), "Monitor");
+    EXPECT_EQ(form->Icon()->PopupMenu(), form->PopupMenu1());
+    EXPECT_EQ(Texts(form->PopupMenu1()->actions()), MenuItems);
+    EXPECT_EQ(form->lblNoTray, nullptr);
+    EXPECT_TRUE(form->menuBar()->actions().isEmpty());
+    EXPECT_EQ(form->windowTitle(), "Monitor");
+
+    EXPECT_FALSE(form->close());
+    EXPECT_FALSE(form->isVisible());
+    form->Icon()->HandleActivation(QSystemTrayIcon::DoubleClick);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(MainFormTest, WithoutATrayTheWindowStaysOffersTheMenuAndTheCloseBoxMinimises)
+{
+    auto form = Open(false);
+    EXPECT_EQ(form->Icon(), nullptr);
+    ASSERT_NE(form->lblNoTray, nullptr);
+    EXPECT_EQ(form->lblNoTray->text(), "No notification area is available: the monitor stays in this window.");
+    EXPECT_EQ(Texts(form->menuBar()->actions()), MenuItems);
+    Look(*form, "main_form_without_tray");
+
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->windowState() & Qt::WindowMinimized);
+    form->ShowWindowFromTray();
+    EXPECT_FALSE(form->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(MainFormTest, FirstShowPollsAndThenEveryThirtySeconds)
+{
+    auto terminals = Terminals(3);
+    terminals[1].status = "OFFLINE";
+    terminals[2].statusText = "SENSOR_DEVICE_TYPE:VQD01;VQD01_TEMPERATURE:35;VQD01_BRIGHTNESS:7";
+    server->SetTerminals(terminals);
+    auto form = Open(true);
+    EXPECT_EQ(Polls(), 1u);
+    EXPECT_EQ(server->Requests("GET_TERMINAL_STATUS").size(), 1u);
+    ASSERT_EQ(form->lsv1->model()->rowCount(), 3);
+    EXPECT_EQ(Cell(*form, 0, 0), "T1");
+    EXPECT_EQ(Cell(*form, 0, 1), "00:11:22:33:44:11");
+    EXPECT_EQ(Cell(*form, 0, 2), "Town");
+    EXPECT_EQ(Cell(*form, 0, 3), "North");
+    EXPECT_EQ(Cell(*form, 0, 4), "Online");
+    EXPECT_EQ(Cell(*form, 1, 4), "Offline");
+    EXPECT_EQ(Cell(*form, 2, 6), "Temperature: 35  ;  Brightness: 7");
+    const QAbstractItemModel &view = *form->lsv1->model();
+    EXPECT_EQ(view.index(0, 4).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::darkGreen));
+    EXPECT_EQ(view.index(1, 4).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    EXPECT_EQ(view.headerData(5, Qt::Horizontal).toString(), "Content ");
+
+    form->lsv1->setCurrentIndex(view.index(2, 0));
+    EXPECT_EQ(form->InfoLabels[0]->text(), "Name: T3");
+    EXPECT_EQ(form->InfoLabels[6]->text(), "Temperature: 35");
+    EXPECT_EQ(form->InfoLabels[7]->text(), "Brightness: 7");
+    EXPECT_EQ(form->InfoLabels[8]->text(), "");
+    Look(*form, "main_form");
+
+    clock->Advance(29999);
+    EXPECT_EQ(Polls(), 1u);
+    clock->Advance(1);
+    EXPECT_EQ(Polls(), 2u);
+    EXPECT_TRUE(form->Timer1().IsActive());
+    clock->Advance(30000);
+    EXPECT_EQ(Polls(), 3u);
+}
+
+TEST_F(MainFormTest, OfflineTerminalBeepsAndShowsTheAlarmWindowAtTheBottomRightUntilRead)
+{
+    server->SetTerminals(Terminals(2));
+    auto form = Open(true);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_FALSE(form->NotifyForm().isVisible());
+
+    server->Change("102", [](FakeTerminal &t) { t.status = "OFFLINE"; });
+    clock->Advance(30000);
+    EXPECT_EQ(beeps, 1);
+    monitor::TNotifyForm &notify = form->NotifyForm();
+    ASSERT_TRUE(notify.isVisible());
+    EXPECT_EQ(notify.windowTitle(), "Notify...");
+    ASSERT_EQ(notify.lsv1->topLevelItemCount(), 1);
+    QTreeWidgetItem *row = notify.lsv1->topLevelItem(0);
+    EXPECT_EQ(row->text(0), "12:00:30");
+    EXPECT_EQ(row->text(1), "T2");
+    EXPECT_EQ(row->text(4), "Status: Offline");
+    EXPECT_EQ(row->foreground(0).color(), QColor(Qt::red));
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    const QRect work = QApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(notify.frameGeometry().right(), screen.width() - 1);
+    EXPECT_EQ(notify.frameGeometry().bottom(), work.bottom());
+    Look(notify, "notify_form");
+
+    // The Info panel paints the raised field red.
+    form->lsv1->setCurrentIndex(form->lsv1->model()->index(1, 0));
+    EXPECT_EQ(form->InfoLabels[4]->text(), "Online: Offline");
+    EXPECT_TRUE(form->InfoLabels[4]->styleSheet().contains("red"));
+    EXPECT_FALSE(form->InfoLabels[5]->styleSheet().contains("red"));
+
+    // Unread: every poll beeps and brings the window up again.
+    notify.hide();
+    clock->Advance(30000);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_TRUE(notify.isVisible());
+
+    notify.lsv1->setCurrentItem(notify.lsv1->topLevelItem(0));
+    notify.lsv1DblClick();
+    EXPECT_EQ(notify.lsv1->topLevelItem(0)->foreground(0).color(), QColor(Qt::black));
+    notify.hide();
+    clock->Advance(30000);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_FALSE(notify.isVisible());
+
+    // "Notify..." shows the read alarms too, without a beep.
+    form->PopupMenu1()->actions()[0]->trigger();
+    EXPECT_TRUE(notify.isVisible());
+    EXPECT_EQ(notify.lsv1->topLevelItemCount(), 1);
+    EXPECT_EQ(beeps, 2);
+}
+
+TEST_F(MainFormTest, TheViewUpdatesItsRowsInPlaceWhileTheCountStays)
+{
+    server->SetTerminals(Terminals(2));
+    auto form = Open(true);
+    const QPersistentModelIndex kept(form->lsv1->model()->index(1, 4));
+    server->Change("102", [](FakeTerminal &t) { t.status = "OFFLINE"; });
+    form->Poll();
+    ASSERT_TRUE(kept.isValid());
+    EXPECT_EQ(kept.data().toString(), "Offline");
+
+    server->SetTerminals(Terminals(3));
+    form->Poll();
+    EXPECT_FALSE(kept.isValid());
+    EXPECT_EQ(form->lsv1->model()->rowCount(), 3);
+
+    // A refused account shows no terminal.
+    server->SetRefusing(true);
+    form->Poll();
+    EXPECT_EQ(form->lsv1->model()->rowCount(), 0);
+}
+
+TEST_F(MainFormTest, OptionsDuringAPollWaitsForItsEnd)
+{
+    server->SetTerminals(Terminals(1));
+    auto form = Open(true);
+    bool clicked = false;
+    bool pollingAtClick = false;
+    bool pollingWhenShown = true;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!clicked) {
+            clicked = true;
+            pollingAtClick = form->Polling();
+            form->PopupMenu1()->actions()[2]->trigger();
+            return;
+        }
+        if (form->Settings().OptionsForm().isVisible()) {
+            pollingWhenShown = form->Polling();
+            watcher.stop();
+            form->Settings().OptionsForm().btnCancel->click();
+        }
+    });
+    watcher.start();
+    form->Poll();
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(pollingAtClick);
+    EXPECT_FALSE(pollingWhenShown);
+    EXPECT_FALSE(watcher.isActive());
+    EXPECT_EQ(Polls(), 2u);
+}
+
+TEST_F(MainFormTest, OptionsOkPollsAtOnceWithTheNewAccount)
+{
+    server->SetTerminals(Terminals(1));
+    auto form = Open(true);
+    QTimer::singleShot(0, [&] {
+        monitor::TOptionsForm &options = form->Settings().OptionsForm();
+        options.edt2->setText("operator");
+        options.btnOK->click();
+    });
+    form->PopupMenu1()->actions()[2]->trigger();
+    const auto lists = server->Requests("GET_TERMINAL_LIST");
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_NE(lists[1].content.find("username=\"operator\""), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// Every kind of the model's list has a player in the standard table or a
+// stated reason why it has none yet.
+#include <QMap>
+#include <gtest/gtest.h>
+
+#include "core/manual_clock.h"
+#include "model/play_item_type.h"
+#include "preview/standard_play_forms.h"
+#include "preview/custom_play_form.h"
+#include "preview/play_form_table.h"
+#include "preview/preview_errors.h"
+
+namespace preview {
+namespace {
+
+using model::TPlayItemType;
+
+QMap<TPlayItemType, const char *> KindsWithoutPlayer()
+{
+    const char *media = "the media players are built with the video and capture previews";
+    const char *flashWeb = "the Flash and web players come with their own previews";
+    const char *text = "the text players come with the text previews";
+    const char *drawn = "the players that draw their own picture come with their previews";
+    const char *none = "no preview exists for the kind";
+    return {{TPlayItemType::VideoFile, media},         {TPlayItemType::VideoStream, media},
+            {TPlayItemType::VideoSignal, media},       {TPlayItemType::GifImageFile, media},
+            {TPlayItemType::FlashFile, flashWeb},      {TPlayItemType::Web, flashWeb},
+            {TPlayItemType::TextFile, text},           {TPlayItemType::SubtitleTextFile, text},
+            {TPlayItemType::MultiLineTextFile, text},  {TPlayItemType::RSSText, text},
+            {TPlayItemType::Database, drawn},          {TPlayItemType::Clock, drawn},
+            {TPlayItemType::Timer, drawn},             {TPlayItemType::Weather, drawn},
+            {TPlayItemType::Sensor, drawn},            {TPlayItemType::Noise, drawn},
+            {TPlayItemType::ExternalProgram, none},    {TPlayItemType::Pis, none}};
+}
+
+TEST(PlayFormTableTest, EveryKindHasAPlayerOrAStatedReason)
+{
+    const QMap<TPlayItemType, const char *> without = KindsWithoutPlayer();
+    for (TPlayItemType kind : model::kPlayItemTypes) {
+        const std::uint8_t code = model::PlayItemTypeCode(kind);
+        EXPECT_NE(StandardPlayForms().Has(code), without.contains(kind)) << int(code);
+    }
+}
+
+TEST(PlayFormTableTest, CreatesThePlayerOfAKindAndRefusesOthers)
+{
+    core::TManualClock clock;
+    core::TScopedClock scope(clock);
+    const TPlayContext context = TPlayContext::Standard();
+    const auto image = TCustomPlayForm::CreatePlayForm(StandardPlayForms(), context, true, 50,
+                                                       std::uint8_t(TPlayItemType::ImageFile));
+    EXPECT_EQ(image->windowTitle(), "Image File...");
+    EXPECT_TRUE(image->Mute());
+    EXPECT_EQ(image->ZoomPercent(), 50);
+    for (TPlayItemType kind : {TPlayItemType::Text, TPlayItemType::PixelText, TPlayItemType::MSWordFile,
+                               TPlayItemType::MSExcelFile}) {
+        const auto slide =
+            TCustomPlayForm::CreatePlayForm(StandardPlayForms(), context, false, 100, std::uint8_t(kind));
+        EXPECT_EQ(slide->windowTitle(), "Slide Image...");
+        EXPECT_FALSE(slide->Mute());
+    }
+    for (std::uint8_t code : {0, 2, 50, 60, 255}) {
+        try {
+            TCustomPlayForm::CreatePlayForm(StandardPlayForms(), context, true, 100, code);
+            ADD_FAILURE() << int(code);
+        } catch (const EPreviewError &e) {
+            EXPECT_EQ(e.Message(), "Wrong play info type.");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace preview

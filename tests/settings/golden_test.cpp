@@ -1,0 +1,130 @@
+// One data-driven test over tests/fixtures/settings/<kind>/: for each kind a
+// sample document is saved, exported and read back, and every byte is
+// compared with the fixture folder:
+//   empty<ext>             CreateEmptyFile
+//   saved<ext>             the manager's save into a file that did not exist
+//   longer<ext>            an earlier, longer file ...
+//   saved_over_longer<ext> ... and the same save over it (old keys and
+//                          sections stay, the count says how many items)
+//   configure.xml, configure.info
+//                          the members that `7za x -p<password>` unpacks
+//                          from the exported package (and nothing else)
+// Reading saved_over_longer back and saving it into a new file must give
+// saved<ext> again. Each kind adds its row and its folder.
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "core/date_time_text.h"
+#include "settings_fixture.h"
+#include "support/test_files.h"
+#include "support/test_folders.h"
+#include "test_kinds.h"
+
+namespace settingstest {
+namespace {
+
+using testsupport::ReadFile;
+
+struct GoldenKind {
+    const char *folder;
+    std::function<void()> check;
+};
+
+void PrintTo(const GoldenKind &kind, std::ostream *os) { *os << kind.folder; }
+
+void ExpectSameBytes(const QString &actualFile, const QString &expectedFile)
+{
+    ASSERT_TRUE(QFile::exists(expectedFile)) << expectedFile.toStdString();
+    EXPECT_EQ(ReadFile(actualFile).toStdString(), ReadFile(expectedFile).toStdString())
+        << actualFile.toStdString() << " differs from " << expectedFile.toStdString();
+}
+
+template <class TManager>
+GoldenKind Golden(const char *folder, std::function<void(typename TManager::TDocument &)> fill)
+{
+    return {folder, [folder, fill] {
+                const QString fixtures = testsupport::FixturesDir() + "/settings/" + folder + "/";
+                const QString ext = settings::KindText(settings::SettingKindInfo(TManager::Kind).DefaultExt).mid(1);
+                const QString work = SettingsFixture::NewFolder(folder) + "/";
+
+                TManager sample;
+                fill(sample.SettingsFile());
+
+                sample.SettingsFile().CreateEmptyFile(work + "empty" + ext);
+                ExpectSameBytes(work + "empty" + ext, fixtures + "empty" + ext);
+
+                ASSERT_TRUE(sample.HandleSave(work + "saved" + ext));
+                ExpectSameBytes(work + "saved" + ext, fixtures + "saved" + ext);
+
+                ASSERT_TRUE(QFile::copy(fixtures + "longer" + ext, work + "over" + ext));
+                ASSERT_TRUE(sample.HandleSave(work + "over" + ext));
+                ExpectSameBytes(work + "over" + ext, fixtures + "saved_over_longer" + ext);
+
+                TManager reread;
+                ASSERT_TRUE(reread.HandleOpen(fixtures + "saved_over_longer" + ext));
+                ASSERT_TRUE(reread.HandleSave(work + "reread" + ext));
+                ExpectSameBytes(work + "reread" + ext, fixtures + "saved" + ext);
+
+                sample.ExportConfigure(work + "package.configure");
+                const QStringList members = SettingsFixture::Unpack(
+                    work + "package.configure", core::ConfigManager->SettingsPackagePassword, work + "unpacked");
+                EXPECT_EQ(members, (QStringList{"configure.info", "configure.xml"}));
+                for (const QString &member : members)
+                    ExpectSameBytes(work + "unpacked/" + member, fixtures + member);
+            }};
+}
+
+double Time(int h, int m, int s) { return core::TimeToDays(QTime(h, m, s)); }
+double Date(int y, int m, int d) { return core::DateToDays(QDate(y, m, d)); }
+
+void FillList(TTestListFile &file, const std::vector<std::pair<QString, int>> &items)
+{
+    for (const auto &[name, number] : items) {
+        TTestListItem &item = file.AddNewItem();
+        item.SetName(name);
+        item.SetNumber(number);
+    }
+}
+
+std::vector<GoldenKind> GoldenKinds()
+{
+    return {
+        Golden<TTestScalarManager>("testscalar",
+                                   [](TTestScalarFile &f) {
+                                       f.SetText("Sign \"A\" & <B>'s");
+                                       f.SetNumber(-12);
+                                       f.SetEnabled(false);
+                                       f.SetStartTime(Time(8, 30, 5));
+                                       f.SetStartDate(Date(2024, 2, 29));
+                                   }),
+        Golden<TTestListManager>("testlist",
+                                 [](TTestListFile &f) {
+                                     FillList(f, {{QString::fromUtf8("Grüße"), 1}, {"a&b", 2}, {"quote\"", 3}});
+                                 }),
+        Golden<TTestListManager>("testlistempty", [](TTestListFile &) {}),
+    };
+}
+
+class GoldenTest : public SettingsFixture, public testing::WithParamInterface<GoldenKind> {};
+
+TEST_P(GoldenTest, FilesAndPackageMatchTheFixtureFolder) { GetParam().check(); }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GoldenTest, testing::ValuesIn(GoldenKinds()),
+                         [](const testing::TestParamInfo<GoldenKind> &info) { return info.param.folder; });
+
+// Every fixture folder has its row, so a kind's files cannot be left unchecked.
+TEST(GoldenFolders, EveryFolderHasARow)
+{
+    QStringList rows;
+    for (const GoldenKind &kind : GoldenKinds())
+        rows << kind.folder;
+    const QStringList folders =
+        QDir(testsupport::FixturesDir() + "/settings").entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    rows.sort();
+    EXPECT_EQ(folders, rows);
+}
+
+}  // namespace
+}  // namespace settingstest
