@@ -93,7 +93,7 @@ FakeItemDialogs::~FakeItemDialogs()
 }
 
 DefaultProject::DefaultProject()
-    : manager_(std::make_unique<core::TFileManager>(&prompts_))
+    : manager_(std::make_unique<model::TFileManager>(&prompts_))
 {
     manager_->CreateDefaultContent();
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/app_data_utility.h"
-#include "core/file_manager.h"
+#include "model/file_manager.h"
 #include "core/fake_file_prompts.h"
 #include "model/region_item.h"
 
@@ -60,7 +60,7 @@ public:
 
 private:
     coretest::FakeFilePrompts prompts_;
-    std::unique_ptr<core::TFileManager> manager_;
+    std::unique_ptr<model::TFileManager> manager_;
 };
 
 // The tree as indented lines ("  " per level) of node texts.
