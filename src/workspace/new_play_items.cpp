@@ -404,23 +404,23 @@ bool HasCallingCode1(const QLocale &locale)
 
 void TNewPlayItems::Add(model::TPlayItemType kind, std::unique_ptr<TNewPlayItemKind> entry)
 {
-    entries_[static_cast<std::uint8_t>(kind)] = std::move(entry);
+    entries_.Add(kind, std::move(entry));
 }
 
 const TNewPlayItemKind *TNewPlayItems::Find(std::uint8_t code) const
 {
-    const auto found = entries_.find(code);
-    return found == entries_.end() ? nullptr : found->second.get();
+    const std::unique_ptr<TNewPlayItemKind> *entry = entries_.Lookup(code);
+    return entry ? entry->get() : nullptr;
 }
 
 std::unique_ptr<TPlayItem> TNewPlayItems::Make(model::TPlayItemType kind, const QString &argument,
                                                const TNewItemContext &context) const
 {
-    const TNewPlayItemKind *entry = Find(static_cast<std::uint8_t>(kind));
+    const TNewPlayItemKind *entry = Find(model::PlayItemTypeCode(kind));
     if (!entry)
         return nullptr;
     auto item = std::make_unique<TPlayItem>();
-    item->SetPlayItemType(static_cast<std::uint8_t>(kind));
+    item->SetPlayItemType(model::PlayItemTypeCode(kind));
     for (const Step &step : entry->Steps)
         step(*item, argument, context);
     return item;

@@ -12,13 +12,13 @@
 // The standard table is built once (Standard) and then only read.
 #pragma once
 
+#include "model/kind_table.h"
 #include "model/play_item_type.h"
 
 #include <QLocale>
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -90,7 +90,7 @@ public:
     static QString FileCaption(const QString &fileName);
 
 private:
-    std::map<std::uint8_t, std::unique_ptr<TNewPlayItemKind>> entries_;
+    model::TKindTable<std::unique_ptr<TNewPlayItemKind>> entries_;
 };
 
 }  // namespace workspace

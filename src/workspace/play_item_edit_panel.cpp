@@ -406,7 +406,7 @@ TNewItemContext TPlayItemEditPanel::NewItemContext() const
 
 bool TPlayItemEditPanel::NewItem(model::TPlayItemType kind, const QString &argument, int index)
 {
-    const TNewPlayItemKind *entry = TNewPlayItems::Standard().Find(static_cast<std::uint8_t>(kind));
+    const TNewPlayItemKind *entry = TNewPlayItems::Standard().Find(model::PlayItemTypeCode(kind));
     std::unique_ptr<model::TPlayItem> item = TNewPlayItems::Standard().Make(kind, argument, NewItemContext());
     if (!entry || !item)
         return false;

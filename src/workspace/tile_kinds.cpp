@@ -158,13 +158,13 @@ bool TTileKind::RefusesThumbnail(const TPlayItem &item) const
 
 void TTileKinds::Add(model::TPlayItemType kind, std::unique_ptr<TTileKind> entry)
 {
-    entries_[static_cast<std::uint8_t>(kind)] = std::move(entry);
+    entries_.Add(kind, std::move(entry));
 }
 
 const TTileKind *TTileKinds::Find(std::uint8_t code) const
 {
-    const auto found = entries_.find(code);
-    return found == entries_.end() ? nullptr : found->second.get();
+    const std::unique_ptr<TTileKind> *entry = entries_.Lookup(code);
+    return entry ? entry->get() : nullptr;
 }
 
 const TTileKinds &TTileKinds::Standard()

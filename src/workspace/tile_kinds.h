@@ -7,13 +7,13 @@
 // The standard table is built once (Standard) and then only read.
 #pragma once
 
+#include "model/kind_table.h"
 #include "model/play_item_type.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 
 namespace model {
@@ -61,7 +61,7 @@ public:
     static const TTileKinds &Standard();
 
 private:
-    std::map<std::uint8_t, std::unique_ptr<TTileKind>> entries_;
+    model::TKindTable<std::unique_ptr<TTileKind>> entries_;
 };
 
 }  // namespace workspace

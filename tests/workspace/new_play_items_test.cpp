@@ -19,16 +19,6 @@ namespace {
 
 using model::TPlayItemType;
 
-constexpr TPlayItemType kAllKinds[] = {
-    TPlayItemType::VideoFile,    TPlayItemType::VideoStream,      TPlayItemType::VideoSignal,
-    TPlayItemType::FlashFile,    TPlayItemType::Web,              TPlayItemType::ImageFile,
-    TPlayItemType::GifImageFile, TPlayItemType::TextFile,         TPlayItemType::Text,
-    TPlayItemType::PixelText,    TPlayItemType::MSWordFile,       TPlayItemType::MSExcelFile,
-    TPlayItemType::SubtitleTextFile, TPlayItemType::MultiLineTextFile, TPlayItemType::RSSText,
-    TPlayItemType::Database,     TPlayItemType::Clock,            TPlayItemType::Timer,
-    TPlayItemType::Weather,      TPlayItemType::Sensor,           TPlayItemType::Noise,
-    TPlayItemType::ExternalProgram, TPlayItemType::Pis,
-};
 
 class NewItemsTest : public workspacetest::PlayListFixture {
 protected:
@@ -58,7 +48,7 @@ protected:
 
 TEST_F(NewItemsTest, EveryKindHasItsDefaults)
 {
-    for (TPlayItemType kind : kAllKinds) {
+    for (TPlayItemType kind : model::kPlayItemTypes) {
         const auto item = Make(kind);
         ASSERT_NE(item, nullptr) << int(kind);
         EXPECT_EQ(item->PlayItemType(), std::uint8_t(kind));

@@ -13,20 +13,10 @@ namespace {
 
 using model::TPlayItemType;
 
-constexpr TPlayItemType kAllKinds[] = {
-    TPlayItemType::VideoFile,    TPlayItemType::VideoStream,      TPlayItemType::VideoSignal,
-    TPlayItemType::FlashFile,    TPlayItemType::Web,              TPlayItemType::ImageFile,
-    TPlayItemType::GifImageFile, TPlayItemType::TextFile,         TPlayItemType::Text,
-    TPlayItemType::PixelText,    TPlayItemType::MSWordFile,       TPlayItemType::MSExcelFile,
-    TPlayItemType::SubtitleTextFile, TPlayItemType::MultiLineTextFile, TPlayItemType::RSSText,
-    TPlayItemType::Database,     TPlayItemType::Clock,            TPlayItemType::Timer,
-    TPlayItemType::Weather,      TPlayItemType::Sensor,           TPlayItemType::Noise,
-    TPlayItemType::ExternalProgram, TPlayItemType::Pis,
-};
 
 TEST(TileKinds, EveryKindHasAnEntry)
 {
-    for (TPlayItemType kind : kAllKinds)
+    for (TPlayItemType kind : model::kPlayItemTypes)
         EXPECT_NE(TTileKinds::Standard().Find(std::uint8_t(kind)), nullptr) << int(kind);
 }
 
