@@ -4,6 +4,7 @@
 // the scoped shortcuts, and the swap to the spot editor.
 #include "workspace/normal_play_edit_form.h"
 
+#include "core/ui/file_open_utility_dialogs.h"
 #include "model/clipboard_controller.h"
 #include "support/test_files.h"
 #include "support/test_folders.h"
@@ -97,6 +98,15 @@ TEST_F(EditorTest, TheFilterBitsEnableTheirKinds)
     EXPECT_TRUE(kinds.contains("Weat&her..."));
     EXPECT_FALSE(kinds.contains("&Clock..."));
     EXPECT_EQ(kinds.size(), 7);
+}
+
+TEST_F(EditorTest, TheFileDialogsVideoFilterTakesItsPatternsFromAfterTheBar)
+{
+    auto editor = MakeEditor();
+    const QStringList filters = core::TFileOpenUtilityDialogs::NameFilters(editor->OpenFilter());
+    ASSERT_EQ(filters.size(), 7);
+    EXPECT_EQ(filters[1], "Video Files (*.avi *.mpg *.mpeg *.wmv *.rmvb *.vob *.mkv *.mp4 *.m4v *.mov)");
+    EXPECT_TRUE(filters[0].contains("*.m4v"));
 }
 
 TEST_F(EditorTest, ChosenFilesWarnOnceForAnUnsupportedOneAndAddTheOthers)
