@@ -59,7 +59,7 @@ function(dorun_tests name)
   add_dependencies(${name} share_files)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS ${name})
 endfunction()
 
 # dorun_bench(NAME [DEPS dep...]): a benchmark program of the calling folder's

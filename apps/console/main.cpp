@@ -11,6 +11,7 @@
 #include "core/app_data_utility.h"
 #include "date_time_parse.h"
 #include "package_creator.h"
+#include "platform/file_size_signal.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void ReadOptions(const TCommandLine &commandLine, console::TPackageCreator &crea
 
 int main(int argc, char *argv[])
 {
+    platform::IgnoreFileSizeSignal();
     // Text and office slides are drawn off screen; the console never shows a
     // window and needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -18,6 +18,7 @@
 #include "core/ui/file_open_utility_dialogs.h"
 #include "core/ui/dorun_application.h"
 #include "dorun_editor_app_loader.h"
+#include "platform/file_size_signal.h"
 #include "platform/single_instance.h"
 #include "storage/ui/storage_user_interface.h"
 #include "workspace/main_form.h"
@@ -27,6 +28,7 @@ using platform::TSingleInstanceMessage;
 
 int main(int argc, char **argv)
 {
+    platform::IgnoreFileSizeSignal();
     core::TDorunApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
 

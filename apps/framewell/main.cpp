@@ -10,6 +10,7 @@
 
 #include "core/app_data_utility.h"
 #include "main_processor.h"
+#include "platform/file_size_signal.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ const char kBanner[] =
 
 int main(int argc, char **argv)
 {
+    platform::IgnoreFileSizeSignal();
     std::fputs(kBanner, stdout);
     std::fflush(stdout);
     if (argc < 3)

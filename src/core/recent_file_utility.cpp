@@ -33,8 +33,11 @@ const QString &TRecentFileUtility::GetFile(int index) const
 
 void TRecentFileUtility::AddFile(const QString &fileName)
 {
-    files_.removeAll(fileName);
-    files_.prepend(fileName);
+    // The name may be one of the list's own entries (the start-up fallback
+    // passes the most recent one), which removing frees.
+    const QString name = fileName;
+    files_.removeAll(name);
+    files_.prepend(name);
     while (files_.size() > MaxCount)
         files_.removeLast();
     if (OnChange)

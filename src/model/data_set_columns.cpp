@@ -62,4 +62,11 @@ void RequireRow(const storage::TDataSet &table, const char *tableName)
                              .arg(QLatin1String(tableName)));
 }
 
+void RequireNoRowLeft(const storage::TDataSet &table, const char *tableName)
+{
+    if (!table.Eof())
+        throw EDataError(QStringLiteral("The project file is damaged: table \"%1\" has rows that no item reads.")
+                             .arg(QLatin1String(tableName)));
+}
+
 }  // namespace model

@@ -30,4 +30,9 @@ void WriteText(storage::TDataSet &table, const char *name, const QString &value)
 // count promises a row that the table no longer has (a damaged file).
 void RequireRow(const storage::TDataSet &table, const char *tableName);
 
+// After the whole tree is read: raises EDataError when `table` holds rows
+// that no parent's count took in (a count too low, or negative), which a
+// later save would drop for good.
+void RequireNoRowLeft(const storage::TDataSet &table, const char *tableName);
+
 }  // namespace model

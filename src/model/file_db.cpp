@@ -1,16 +1,18 @@
 #include "model/file_db.h"
 
+#include "model/data_set_columns.h"
 #include "model/file_db_errors.h"
 #include "model/file_db_schema.h"
 #include "model/file_db_text_check.h"
 #include "model/project_tables.h"
+#include "model/temporary_sibling.h"
 #include "storage/database.h"
 #include "storage/field_def_record.h"
+#include "storage/keel_db_file_io.h"
 #include "storage/keel_table.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <array>
 #include <cerrno>
@@ -49,6 +51,14 @@ public:
     {
         for (auto it = tables_.rbegin(); it != tables_.rend(); ++it)
             it->reset();
+    }
+
+    // Every table read to its end, else the damaged-file error naming it.
+    void RequireAllRead() const
+    {
+        const std::vector<TFileDBTable> &schema = FileDBTables();
+        for (std::size_t i = 0; i < tables_.size(); ++i)
+            RequireNoRowLeft(*tables_[i], schema[i].Name);
     }
 
     void EmptyAll()
@@ -146,17 +156,6 @@ void SetPermissions(const QString &temporary, const QString &fileName)
     ::chmod(QFile::encodeName(temporary).constData(), mode);
 }
 
-// A new, unused name in the folder of `fileName`. The placeholder goes again
-// at once, so that the engine creates the file with the usual permissions
-// rather than the private ones of a temporary file.
-QString TemporarySibling(const QString &fileName)
-{
-    QTemporaryFile file(fileName + QStringLiteral(".XXXXXX.tmp"));
-    if (!file.open())
-        throw EFileDBWriteError(QStringLiteral("Can not write file \"%1\": %2.").arg(fileName, file.errorString()));
-    return file.fileName();
-}
-
 }  // namespace
 
 TFileDB::TFileDB()
@@ -171,10 +170,16 @@ bool TFileDB::IsSupportedVersion(const QString &fileName) { return VersionAtLeas
 
 bool TFileDB::IsCurrentVersion(const QString &fileName) { return VersionAtLeast(fileName, CurrentVersion); }
 
-void TFileDB::CreateEmptyFile(const QString &fileName)
+void TFileDB::CreateEmptyFile(const QString &fileName) { MakeEmptyFile(fileName, false); }
+
+void TFileDB::MakeEmptyFile(const QString &fileName, bool raise)
 {
+    std::string failure;
+    if (!storage::TKeelDBFileIO::CreateDatabaseFile(EngineName(fileName), storage::mtDisk, true, 0, "ZLIB", false,
+                                                    "Gost", "", false, &failure) &&
+        raise)
+        throw EFileDBWriteError(QString::fromStdString(failure));
     storage::TKeelDatabase database;
-    static_cast<void>(database.CreateDatabase(EngineName(fileName), true, 0, "ZLIB", false, "Gost", "", false));
     database.SetDatabaseName(EngineName(fileName));
     for (const TFileDBTable &table : FileDBTables()) {
         std::vector<storage::TFieldDefRecord> fields;
@@ -194,6 +199,7 @@ void TFileDB::LoadFromFile(const QString &fileName)
         throw EFileDBNotFound(QStringLiteral("File \"%1\" does not exist.").arg(fileName));
     const TOpenTables tables(fileName, "RelatedPlayPlay");
     root_->LoadFromDataSet(tables.Tables());
+    tables.RequireAllRead();
 }
 
 void TFileDB::SaveToFile(const QString &fileName)
@@ -207,11 +213,13 @@ void TFileDB::SaveToFile(const QString &fileName)
 void TFileDB::ReplaceFile(const QString &fileName)
 {
     TFileDBTextCheck::CheckTree(*root_);
-    const QString temporary = TemporarySibling(fileName);
+    TTemporarySibling sibling(fileName);
+    const QString &temporary = sibling.FileName();
     try {
-        CreateEmptyFile(temporary);
+        MakeEmptyFile(temporary, true);
         SaveToFile(temporary);
         CompactFile(temporary);
+        sibling.Mark();
         SyncFile(temporary);
         SetPermissions(temporary, fileName);
         if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(fileName).constData()) != 0)

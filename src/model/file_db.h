@@ -46,7 +46,9 @@ public:
 
     // Clears the tree, then reads it from the file. A missing file raises
     // EFileDBNotFound; a table or a required column that the file lacks
-    // raises the engine's error, leaving what was read so far.
+    // raises the engine's error, leaving what was read so far; child counts
+    // that promise rows a table lacks, or leave rows of a table unread,
+    // raise EDataError naming the table.
     void LoadFromFile(const QString &fileName);
 
     // Empties the eleven tables of an existing project file and writes the
@@ -58,7 +60,8 @@ public:
     // of `fileName` only once it is complete: created under a temporary name
     // in the same folder, written, compacted and flushed to disk, then
     // renamed over the old file. Any failure leaves the old file (or its
-    // absence) as it was and removes the temporary file.
+    // absence) as it was and removes the temporary file; the temporary files
+    // that a killed save of the same file left behind go first.
     void ReplaceFile(const QString &fileName);
 
     // Reclaims the space of emptied rows.
@@ -70,6 +73,9 @@ public:
     TEvent<TFileDB *> OnModified;
 
 private:
+    // CreateEmptyFile; with Raise a file that cannot be made raises
+    // EFileDBWriteError with the engine's reason.
+    static void MakeEmptyFile(const QString &fileName, bool raise);
     void HandleRootModified(TItem *sender);
     void Modified();
 

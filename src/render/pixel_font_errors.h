@@ -7,8 +7,8 @@
 namespace render {
 
 // A font file that is not a pixel font or does not fit its own sizes
-// ("Font file header not correct.", "Error when read font data." ...), and a
-// family name that cannot name a font file.
+// ('Font file "<path>": ' before "Font file header not correct.", "Error
+// when read font data." ...), and a family name that cannot name a font file.
 class EPixelFontError : public platform::Exception {
 public:
     using platform::Exception::Exception;

@@ -279,6 +279,27 @@ void TPixelTextDocument::Normalise(TPixelTextPosition *a, TPixelTextPosition *b)
             continue;
         }
         std::unique_ptr<TPixelTextBlock> dissolved = root.TakeChild(i);
+        // A position on the dissolved block itself (the leaf that a range
+        // split into parts) goes to the part that holds its character.
+        for (TPixelTextPosition *position : positions) {
+            if (!position || position->GetBlock() != dissolved.get())
+                continue;
+            int index = position->Index;
+            TPixelTextBlock *part = dissolved->Child(0);
+            for (int c = 0; c < dissolved->ChildCount(); ++c) {
+                part = dissolved->Child(c);
+                int length = 0;
+                for (const TPixelTextBlock *leaf : Leaves(*part))
+                    length += int(leaf->Text.size());
+                if (index <= length || c + 1 == dissolved->ChildCount()) {
+                    index = std::min(index, length);
+                    break;
+                }
+                index -= length;
+            }
+            position->SetBlock(part);
+            position->Index = index;
+        }
         int at = i;
         while (dissolved->ChildCount() > 0) {
             std::unique_ptr<TPixelTextBlock> grandchild = dissolved->TakeChild(0);

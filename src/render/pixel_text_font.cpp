@@ -47,26 +47,30 @@ void TPixelTextFont::LoadFromFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         throw EFileOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
 
+    // The reader's message, with the file it is about.
+    const auto Refuse = [&fileName](const char *message) {
+        throw EPixelFontError(QStringLiteral("Font file \"%1\": %2").arg(fileName, QLatin1String(message)));
+    };
     char header[HeaderSize];
     if (file.read(header, HeaderSize) != HeaderSize)
-        throw EPixelFontError("Error when read header from font file.");
+        Refuse("Error when read header from font file.");
     if (std::memcmp(header, HeaderText, HeaderSize) != 0)
-        throw EPixelFontError("Font file header not correct.");
+        Refuse("Font file header not correct.");
 
     qint32 ascent = 0;
     qint32 descent = 0;
     if (!ReadInt32(file, ascent) || !ReadInt32(file, descent) || ascent < 0 || descent < 0
         || ascent > MaxRows || descent > MaxRows)
-        throw EPixelFontError("Error when read font height.");
+        Refuse("Error when read font height.");
     qint32 dataSize = 0;
     if (!ReadInt32(file, dataSize) || dataSize < 0)
-        throw EPixelFontError("Error when read font data size.");
+        Refuse("Error when read font data size.");
     // A size beyond the end of the file is refused before anything is allocated.
     if (dataSize > file.size() - file.pos())
-        throw EPixelFontError("Error when read font data.");
+        Refuse("Error when read font data.");
     QByteArray data = file.read(dataSize);
     if (data.size() != dataSize)
-        throw EPixelFontError("Error when read font data.");
+        Refuse("Error when read font data.");
 
     // Every record and the bits it needs must lie inside the glyph block.
     const qint64 rows = qint64(ascent) + descent;
@@ -74,12 +78,12 @@ void TPixelTextFont::LoadFromFile(const QString &fileName)
     qint64 offset = 0;
     for (int code = 0; code < GlyphCount; ++code) {
         if (offset + 8 > data.size())
-            throw EPixelFontError("Error when read font data.");
+            Refuse("Error when read font data.");
         const qint32 width = Int32At(data, offset);
         const qint32 byteCount = Int32At(data, offset + 4);
         if (width < 0 || width > MaxRows || byteCount < 0 || offset + 8 + byteCount > data.size()
             || (rows * width + 7) / 8 > byteCount)
-            throw EPixelFontError("Error when read font data.");
+            Refuse("Error when read font data.");
         glyphs[code].Width = width;
         glyphs[code].ByteCount = byteCount;
         glyphs[code].Bits = reinterpret_cast<const unsigned char *>(data.constData()) + offset + 8;

@@ -11,6 +11,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <sys/file.h>
 #include <unistd.h>
 #include <vector>
 
@@ -32,16 +34,28 @@ private:
     bool saved_;
 };
 
-// A unique "KDB" file name in Folder; the file is created empty.
-std::string TemporaryFileName(const std::filesystem::path &folder)
-{
-    std::string pattern = (folder / "KDBXXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        throw EDatabaseError("Cannot create a temporary file in '" + folder.string() + "'");
-    ::close(fd);
-    return pattern;
-}
+// A unique "KDB" file in Folder, created empty and marked in use (a shared
+// flock) while this lives, so that the clean-up of a later save leaves it
+// alone; the leftover of a process that died carries no lock.
+class TTemporaryFile {
+public:
+    explicit TTemporaryFile(const std::filesystem::path &folder)
+    {
+        name_ = (folder / "KDBXXXXXX").string();
+        fd_ = ::mkstemp(name_.data());
+        if (fd_ < 0)
+            throw EDatabaseError("Cannot create a temporary file in '" + folder.string() + "'");
+        ::flock(fd_, LOCK_SH);
+    }
+    ~TTemporaryFile() { ::close(fd_); }
+    TTemporaryFile(const TTemporaryFile &) = delete;
+    TTemporaryFile &operator=(const TTemporaryFile &) = delete;
+    const std::string &Name() const { return name_; }
+
+private:
+    std::string name_;
+    int fd_ = -1;
+};
 
 bool IsPrimaryAutoIncIndex(const TKeelIndexDef &index, const TKeelFieldDefs &fields)
 {
@@ -133,9 +147,11 @@ bool CompactDatabaseFile(TKeelDatabase &database)
     TKeepConnection keep(database);
     const std::string fileName = fileIO->FileName();
     const std::string password = database.Password();
+    std::unique_ptr<TTemporaryFile> marked;
     std::string temporary;
     try {
-        temporary = TemporaryFileName(std::filesystem::absolute(fileName).parent_path());
+        marked = std::make_unique<TTemporaryFile>(std::filesystem::absolute(fileName).parent_path());
+        temporary = marked->Name();
         std::string cipher = fileIO->EncryptModuleName();
         if (fileIO->Encrypted() && EncryptModules().IndexOf(cipher) < 0)
             cipher = "Blowfish";

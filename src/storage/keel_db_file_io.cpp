@@ -266,7 +266,7 @@ void TKeelDBFileIO::WriteAt(std::int64_t position, const void *buffer, std::int6
         throw EDatabaseError("General error");
     if (fileStream_) {
         if (!fileStream_->WriteAt(position, buffer, count))
-            throw EWriteError();
+            throw EWriteError(WriteErrorMessage(fileName_, fileStream_->LastError()));
         return;
     }
     stream_->SetPosition(position);
@@ -422,10 +422,11 @@ std::int32_t TKeelDBFileIO::FindTable(const std::string &name)
 namespace {
 
 // Follows a chain of tab blocks from First for as many blocks as Count
-// entries need, refusing blocks outside the file and blocks met twice.
+// entries need, refusing blocks outside the file and blocks met twice. The
+// answer is the next link of the last block read (First when none was).
 template <class ReadBlock>
-void WalkTabBlocks(TKeelDBFileIO &io, std::int32_t first, std::int32_t count, std::int32_t blockSize,
-                   std::vector<std::int32_t> &blocks, const char *what, ReadBlock readBlock)
+std::int32_t WalkTabBlocks(TKeelDBFileIO &io, std::int32_t first, std::int32_t count, std::int32_t blockSize,
+                           std::vector<std::int32_t> &blocks, const char *what, ReadBlock readBlock)
 {
     blocks.clear();
     const std::int64_t length = io.FileLength();
@@ -442,6 +443,7 @@ void WalkTabBlocks(TKeelDBFileIO &io, std::int32_t first, std::int32_t count, st
         readBlock(block.data() + 4, done, std::min(kTabEntries, count - done));
         position = GetInt32(block.data());
     }
+    return position;
 }
 
 }  // namespace
@@ -457,27 +459,50 @@ void TKeelDBFileIO::ReadRecordTab(const TKeelTableHeader &header, TRecordTabItem
                           TRecordTabItem &item = items[static_cast<std::size_t>(base + i)];
                           item.DataPosition = GetInt32(entries + i * kRecordTabEntrySize);
                           item.Deleted = entries[i * kRecordTabEntrySize + 4];
+                          if (item.Deleted > 1)
+                              Damaged("the deleted flag of record " + std::to_string(base + i) + " is " +
+                                      std::to_string(item.Deleted));
                       }
                   });
 }
 
 void TKeelDBFileIO::ReadIndexTab(const TKeelTableHeader &header, std::int32_t index, std::vector<std::int32_t> &links,
-                                 std::vector<std::int32_t> &blocks)
+                                 std::vector<std::int32_t> &blocks, std::vector<std::int32_t> &relinked)
 {
     const std::int32_t count = header.RecordCount();
     links.assign(static_cast<std::size_t>(count), -1);
-    WalkTabBlocks(*this, header.IndexTabPosition(index), count, kIndexTabBlockSize, blocks, "an index tab",
-                  [&](const std::uint8_t *entries, std::int32_t base, std::int32_t n) {
-                      for (std::int32_t i = 0; i < n; ++i) {
-                          const std::int32_t number = GetInt32(entries + i * kIndexTabEntrySize);
-                          const std::int32_t next = GetInt32(entries + i * kIndexTabEntrySize + 4);
-                          if (number != base + i)
-                              Damaged("an index tab entry names record " + std::to_string(number));
-                          if (next < -1 || next >= count)
-                              Damaged("an index tab links to record " + std::to_string(next));
-                          links[static_cast<std::size_t>(base + i)] = next;
-                      }
-                  });
+    relinked.clear();
+    const std::int32_t following =
+        WalkTabBlocks(*this, header.IndexTabPosition(index), count, kIndexTabBlockSize, blocks, "an index tab",
+                      [&](const std::uint8_t *entries, std::int32_t base, std::int32_t n) {
+                          for (std::int32_t i = 0; i < n; ++i) {
+                              const std::int32_t number = GetInt32(entries + i * kIndexTabEntrySize);
+                              const std::int32_t next = GetInt32(entries + i * kIndexTabEntrySize + 4);
+                              if (number != base + i)
+                                  Damaged("an index tab entry names record " + std::to_string(number));
+                              if (next < -1 || next > count)
+                                  Damaged("an index tab links to record " + std::to_string(next));
+                              if (next == count)
+                                  relinked.push_back(base + i);
+                              links[static_cast<std::size_t>(base + i)] = next;
+                          }
+                      });
+    if (relinked.empty())
+        return;
+    // The append writes the new record's entry before the link to it, so
+    // the entry is there; it lies in the last block read, or in the block
+    // that one links to when the record starts a block of its own.
+    const std::int32_t block = count % kTabEntries != 0 ? blocks.back() : following;
+    std::uint8_t entry[kIndexTabEntrySize];
+    if (block < kFileHeaderSize || block > FileLength() - kIndexTabBlockSize)
+        Damaged("an index tab links to record " + std::to_string(count));
+    ReadAt(static_cast<std::int64_t>(block) + 4 + static_cast<std::int64_t>(kIndexTabEntrySize) * (count % kTabEntries),
+           entry, kIndexTabEntrySize, "an index tab");
+    const std::int32_t next = GetInt32(entry + 4);
+    if (GetInt32(entry) != count || next < -1 || next >= count)
+        Damaged("an index tab links to record " + std::to_string(count));
+    for (std::int32_t r : relinked)
+        links[static_cast<std::size_t>(r)] = next;
 }
 
 void TKeelDBFileIO::MarkRecordDeleted(std::int32_t entryPosition)
@@ -506,7 +531,8 @@ void TKeelDBFileIO::ReadBlobData(std::int64_t descriptorPosition, bool compresse
 
 bool TKeelDBFileIO::CreateDatabaseFile(const std::string &fileName, TKeelDBMediumType mediumType, bool compressBlob,
                                        std::uint8_t compressLevel, const std::string &compressAlgoName, bool encrypt,
-                                       const std::string &encryptAlgoName, const std::string &password, bool crc32)
+                                       const std::string &encryptAlgoName, const std::string &password, bool crc32,
+                                       std::string *failure)
 {
     std::vector<std::uint8_t> image(kFileHeaderSize, 0);
     std::memcpy(image.data(), kIdentification, sizeof(kIdentification) - 1);
@@ -527,15 +553,18 @@ bool TKeelDBFileIO::CreateDatabaseFile(const std::string &fileName, TKeelDBMediu
     try {
         if (mediumType == mtDisk) {
             TKeelDBFileStream file(fileName, TKeelDBFileStream::TOpenMode::omCreate, false);
-            file.WriteBuffer(image.data(), kFileHeaderSize);
+            if (!file.WriteAt(0, image.data(), kFileHeaderSize))
+                throw EWriteError(WriteErrorMessage(fileName, file.LastError()));
             file.Flush();
         } else {
             TStream *memory = MemoryStreamFromName(fileName);
             if (!memory)
-                return false;
+                throw EDatabaseError("Invalid database name '" + fileName + "'");
             memory->WriteBuffer(image.data(), kFileHeaderSize);
         }
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        if (failure)
+            *failure = e.what();
         return false;
     }
     return true;
@@ -591,24 +620,42 @@ bool TKeelDBFileIO::CreateTable(const std::string &tableName, const std::vector<
         const std::int64_t position = FileLength();
         if (position > INT32_MAX - kTableHeaderSize)
             throw EDatabaseError("General error");
+        // The AutoInc field's primary index comes with the header, its tab
+        // starting where the header ends, as if made right after it.
+        if (autoIncField >= 0)
+            PutIndexEntry(header, 0, fields[static_cast<std::size_t>(autoIncField)].FieldName, tiPrimary,
+                          {autoIncField}, static_cast<std::int32_t>(position + kTableHeaderSize));
+        // What the directory will point at goes to the file first: a stop
+        // in between leaves the header behind as dead space, never a
+        // directory that points past the end of the file.
+        WriteAt(position, header.Bytes.data(), kTableHeaderSize);
         tablePositions_[static_cast<std::size_t>(tableCount_)] = static_cast<std::int32_t>(position);
         ++tableCount_;
-        WriteDirectory();
-        WriteAt(position, header.Bytes.data(), kTableHeaderSize);
+        try {
+            WriteDirectory();
+        } catch (...) {
+            --tableCount_;
+            tablePositions_[static_cast<std::size_t>(tableCount_)] = 0;
+            throw;
+        }
     }
-    if (autoIncField < 0)
-        return true;
-    const std::string &name = fields[static_cast<std::size_t>(autoIncField)].FieldName;
-    bool created = false;
-    try {
-        created = CreateIndex(tableName, name, {name}, tiPrimary);
-    } catch (...) {
-        DeleteTable(tableName);
-        throw;
-    }
-    if (!created)
-        DeleteTable(tableName);
-    return created;
+    return true;
+}
+
+void TKeelDBFileIO::PutIndexEntry(TKeelTableHeader &header, std::int32_t slot, const std::string &indexName,
+                                  TKDIndexOptions options, const std::vector<std::int32_t> &fieldNumbers,
+                                  std::int32_t tabPosition)
+{
+    std::uint8_t *entry = header.IndexEntry(slot);
+    PutText(entry, kNameSize, indexName, kMaxNameLength);
+    entry[kIeOptions] = options;
+    for (std::int32_t i = 0; i < kMaxIndexFields; ++i)
+        PutInt32(entry + kIeFields + 4 * i, i < static_cast<std::int32_t>(fieldNumbers.size())
+                                                ? fieldNumbers[static_cast<std::size_t>(i)]
+                                                : -1);
+    PutInt32(entry + kIeTabPos, tabPosition);
+    PutInt32(entry + kIeHead, 0);
+    header.SetIndexCount(slot + 1);
 }
 
 bool TKeelDBFileIO::CreateIndex(const std::string &tableName, const std::string &indexName,
@@ -652,15 +699,7 @@ bool TKeelDBFileIO::CreateIndex(const std::string &tableName, const std::string 
             throw EDatabaseError("Field '" + fieldName + "' not found");
         numbers.push_back(number);
     }
-    std::uint8_t *entry = header.IndexEntry(indexCount);
-    PutText(entry, kNameSize, indexName, kMaxNameLength);
-    entry[kIeOptions] = options;
-    for (std::int32_t slot = 0; slot < kMaxIndexFields; ++slot)
-        PutInt32(entry + kIeFields + 4 * slot,
-                 slot < static_cast<std::int32_t>(numbers.size()) ? numbers[static_cast<std::size_t>(slot)] : -1);
-    PutInt32(entry + kIeTabPos, static_cast<std::int32_t>(FileLength()));
-    PutInt32(entry + kIeHead, 0);
-    header.SetIndexCount(indexCount + 1);
+    PutIndexEntry(header, indexCount, indexName, options, numbers, static_cast<std::int32_t>(FileLength()));
     WriteTableHeader(table, header);
     return true;
 }

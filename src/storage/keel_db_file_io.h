@@ -106,8 +106,13 @@ public:
     // --- tabs and stored values
     void ReadRecordTab(const TKeelTableHeader &header, TRecordTabItems &items, std::vector<std::int32_t> &blocks);
     // Next links of every record of one index (entry r of the chain at r).
+    // A link to record Count (the header's record count) belongs to an
+    // append that stopped before it raised the count: it reads as the link
+    // that record's own entry holds, as if the record were absent, and the
+    // records whose links were read so are listed in Relinked. Links past
+    // Count, and a link to Count whose entry does not hold, are damage.
     void ReadIndexTab(const TKeelTableHeader &header, std::int32_t index, std::vector<std::int32_t> &links,
-                      std::vector<std::int32_t> &blocks);
+                      std::vector<std::int32_t> &blocks, std::vector<std::int32_t> &relinked);
     void MarkRecordDeleted(std::int32_t entryPosition);
     // The decoded value of a blob whose descriptor lies at DescriptorPosition.
     void ReadBlobData(std::int64_t descriptorPosition, bool compressed, bool encrypted, TStream &dest);
@@ -124,9 +129,12 @@ public:
     [[noreturn]] void Damaged(const std::string &what) const;
 
     // --- schema, comments and extra data
+    // False when the file could not be made; Failure, when given, then
+    // receives the reason (the file and the system's cause).
     static bool CreateDatabaseFile(const std::string &fileName, TKeelDBMediumType mediumType, bool compressBlob,
                                    std::uint8_t compressLevel, const std::string &compressAlgoName, bool encrypt,
-                                   const std::string &encryptAlgoName, const std::string &password, bool crc32);
+                                   const std::string &encryptAlgoName, const std::string &password, bool crc32,
+                                   std::string *failure = nullptr);
     bool CreateTable(const std::string &tableName, const std::vector<TFieldDefRecord> &fields);
     bool CreateIndex(const std::string &tableName, const std::string &indexName,
                      const std::vector<std::string> &fieldNames, TKDIndexOptions options);
@@ -144,6 +152,11 @@ private:
     // Checks and takes the directory's bytes as read from the file.
     void TakeDirectory(const std::uint8_t *bytes);
     std::int32_t FindTable(const std::string &name);
+    // Fills index entry Slot of Header (a new index, head 0) and makes the
+    // index count Slot + 1.
+    static void PutIndexEntry(TKeelTableHeader &header, std::int32_t slot, const std::string &indexName,
+                              TKDIndexOptions options, const std::vector<std::int32_t> &fieldNumbers,
+                              std::int32_t tabPosition);
 
     TKeelDBFileIOOwner *database_;
     std::string fileName_;

@@ -1,6 +1,7 @@
 #include "storage/keel_db_file_stream.h"
 
 #include "storage/algo/stream_errors.h"
+#include "storage/keel_db_file_faults.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +13,13 @@
 
 namespace storage {
 
+std::string WriteErrorMessage(const std::string &fileName, int error)
+{
+    return "Stream write error in \"" + fileName + "\": " + std::strerror(error);
+}
+
 TKeelDBFileStream::TKeelDBFileStream(const std::string &fileName, TOpenMode mode, bool exclusive)
+    : fileName_(fileName)
 {
     int flags = O_CLOEXEC;
     switch (mode) {
@@ -86,46 +93,59 @@ bool TKeelDBFileStream::ReadAt(std::int64_t position, void *buffer, std::int64_t
     return true;
 }
 
-bool TKeelDBFileStream::WriteAt(std::int64_t position, const void *buffer, std::int64_t count)
+int TKeelDBFileStream::AskFaults(int call, std::int64_t position, std::int64_t count, std::int64_t &landed) const
 {
-    std::int64_t done = 0;
-    const auto *bytes = static_cast<const char *>(buffer);
-    flushed_ = false;
-    while (done < count) {
-        const ssize_t n = ::pwrite(fd_, bytes + done, static_cast<std::size_t>(count - done),
-                                   static_cast<off_t>(position + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            // Part of the data may have landed; the size is asked again.
-            sizeHeld_ = false;
-            return false;
-        }
-        done += n;
-    }
-    knownSize_ = std::max(knownSize_, position + count);
-    return true;
+    landed = 0;
+    TKeelDBFileFaults *faults = KeelDBFileFaults();
+    if (!faults)
+        return 0;
+    return faults->Before({static_cast<TFileCall>(call), fileName_, position, count, knownSize_}, landed);
 }
 
-std::int64_t TKeelDBFileStream::Write(const void *buffer, std::int64_t count)
+bool TKeelDBFileStream::WriteBytes(std::int64_t position, const void *buffer, std::int64_t count)
 {
+    flushed_ = false;
+    std::int64_t landed = 0;
+    const int fault = AskFaults(static_cast<int>(TFileCall::fcWrite), position, count, landed);
+    const std::int64_t wanted = fault ? std::clamp<std::int64_t>(landed, 0, count) : count;
     std::int64_t done = 0;
     const auto *bytes = static_cast<const char *>(buffer);
-    flushed_ = false;
-    while (done < count) {
-        const ssize_t n = ::write(fd_, bytes + done, static_cast<std::size_t>(count - done));
+    while (done < wanted) {
+        const auto size = static_cast<std::size_t>(wanted - done);
+        const ssize_t n = position >= 0 ? ::pwrite(fd_, bytes + done, size, static_cast<off_t>(position + done))
+                                        : ::write(fd_, bytes + done, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            sizeHeld_ = false;
+            // A write that takes nothing without an error has met the end of
+            // the space it may use.
+            lastError_ = n < 0 ? errno : ENOSPC;
             break;
         }
         done += n;
     }
-    const off_t position = ::lseek(fd_, 0, SEEK_CUR);
-    if (position >= 0)
-        knownSize_ = std::max<std::int64_t>(knownSize_, position);
-    return done;
+    const std::int64_t end = position >= 0 ? position + done : ::lseek(fd_, 0, SEEK_CUR);
+    knownSize_ = std::max(knownSize_, end);
+    if (done == count)
+        return true;
+    if (done == wanted && fault)
+        lastError_ = fault;
+    // Part of the data may have landed; the size is asked again.
+    sizeHeld_ = false;
+    return false;
+}
+
+bool TKeelDBFileStream::WriteAt(std::int64_t position, const void *buffer, std::int64_t count)
+{
+    return WriteBytes(position, buffer, count);
+}
+
+std::int64_t TKeelDBFileStream::Write(const void *buffer, std::int64_t count)
+{
+    const std::int64_t before = ::lseek(fd_, 0, SEEK_CUR);
+    WriteBytes(-1, buffer, count);
+    const std::int64_t after = ::lseek(fd_, 0, SEEK_CUR);
+    return before >= 0 && after >= before ? after - before : 0;
 }
 
 std::int64_t TKeelDBFileStream::Seek(std::int64_t offset, TSeekOrigin origin)
@@ -154,14 +174,28 @@ std::int64_t TKeelDBFileStream::GetSize()
 void TKeelDBFileStream::SetSize(std::int64_t newSize)
 {
     flushed_ = false;
-    if (::ftruncate(fd_, static_cast<off_t>(newSize)) != 0)
-        throw EWriteError();
+    std::int64_t landed = 0;
+    int error = AskFaults(static_cast<int>(TFileCall::fcSetSize), -1, newSize, landed);
+    if (!error && ::ftruncate(fd_, static_cast<off_t>(newSize)) != 0)
+        error = errno;
+    if (error) {
+        lastError_ = error;
+        sizeHeld_ = false;
+        throw EWriteError(WriteErrorMessage(fileName_, error));
+    }
     knownSize_ = newSize;
 }
 
 void TKeelDBFileStream::Flush()
 {
-    ::fsync(fd_);
+    std::int64_t landed = 0;
+    int error = AskFaults(static_cast<int>(TFileCall::fcFlush), -1, 0, landed);
+    if (!error && ::fsync(fd_) != 0)
+        error = errno;
+    if (error) {
+        lastError_ = error;
+        throw EWriteError(WriteErrorMessage(fileName_, error));
+    }
     flushed_ = true;
 }
 
@@ -198,7 +232,11 @@ bool TKeelDBFileStream::IsReadOnlyFile(const std::string &fileName)
     struct stat info {};
     if (::stat(fileName.c_str(), &info) != 0)
         return false;
-    return (info.st_mode & S_IWUSR) == 0;
+    if ((info.st_mode & S_IWUSR) == 0)
+        return true;
+    // The owner's bit alone does not say whether this process may write:
+    // the file may be another user's, or its file system mounted read-only.
+    return ::access(fileName.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM);
 }
 
 }  // namespace storage

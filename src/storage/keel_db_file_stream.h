@@ -28,6 +28,10 @@ public:
     explicit EFCreateError(const std::string &message) : std::runtime_error(message) {}
 };
 
+// The text of a write to FileName that failed with the system's error number
+// Error: 'Stream write error in "<name>": <reason>'.
+std::string WriteErrorMessage(const std::string &fileName, int error);
+
 class TKeelDBFileStream : public TStream {
 public:
     enum class TOpenMode { omReadOnly, omReadWrite, omCreate };
@@ -44,16 +48,21 @@ public:
     void SetSize(std::int64_t newSize) override;
 
     // Positioned transfers that leave the stream position alone; false when
-    // not all Count bytes could be transferred.
+    // not all Count bytes could be transferred (LastError says why).
     bool ReadAt(std::int64_t position, void *buffer, std::int64_t count);
     bool WriteAt(std::int64_t position, const void *buffer, std::int64_t count);
+    // The system's error number of the last write, flush or change of size
+    // that failed.
+    int LastError() const { return lastError_; }
+    const std::string &FileName() const { return fileName_; }
     // The size as this handle last saw it (its own writes included), without
     // asking the system; GetSize asks and refreshes it. While this handle
     // holds the byte lock no other handle writes, so GetSize asks only once
     // per lock.
     std::int64_t KnownSize() const { return knownSize_; }
 
-    // Hands the written data to the device (fsync) and sets the flushed flag.
+    // Hands the written data to the device (fsync) and sets the flushed
+    // flag; EWriteError naming the file and the cause when the device refuses.
     void Flush();
     bool Flushed() const { return flushed_; }
 
@@ -61,11 +70,22 @@ public:
     bool TryLockByte();
     void UnlockByte();
 
-    // True when the file's owner may not write it (the read-only attribute).
+    // True when this process may not write the file: the owner's write bit
+    // is clear (the read-only attribute), the file belongs to another user
+    // who keeps it to himself, or it lies on a read-only file system.
     static bool IsReadOnlyFile(const std::string &fileName);
 
 private:
+    // The fault seam's answer for a call (0: go ahead) and how many of a
+    // failing write's bytes land.
+    int AskFaults(int call, std::int64_t position, std::int64_t count, std::int64_t &landed) const;
+    // Writes Count bytes at Position (or at the file position when Position
+    // is negative); false with LastError set when not all of them landed.
+    bool WriteBytes(std::int64_t position, const void *buffer, std::int64_t count);
+
+    std::string fileName_;
     int fd_ = -1;
+    int lastError_ = 0;
     bool readOnly_ = false;
     std::int64_t knownSize_ = 0;
     bool flushed_ = true;

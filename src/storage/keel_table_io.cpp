@@ -119,6 +119,7 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
     }
     std::vector<std::vector<std::int32_t>> allLinks(static_cast<std::size_t>(indexCount));
     std::vector<std::vector<std::int32_t>> allBlocks(static_cast<std::size_t>(indexCount));
+    std::vector<TChainRepair> repairs;
     for (std::int32_t k = 0; k < indexCount; ++k) {
         auto &links = allLinks[static_cast<std::size_t>(k)];
         if (count == 0 || header.IndexTabPosition(k) == 0) {
@@ -126,10 +127,14 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
                 fileIO_.Damaged("index '" + header.IndexName(k) + "' of table '" + tableName_ + "' has no tab");
             continue;
         }
-        fileIO_.ReadIndexTab(header, k, links, allBlocks[static_cast<std::size_t>(k)]);
+        std::vector<std::int32_t> relinked;
+        fileIO_.ReadIndexTab(header, k, links, allBlocks[static_cast<std::size_t>(k)], relinked);
+        for (std::int32_t r : relinked)
+            repairs.push_back({k, r, false});
         TRecordList &list = lists[static_cast<std::size_t>(k + 1)];
         std::vector<bool> seen(static_cast<std::size_t>(count), false);
-        std::int32_t r = header.IndexHead(k);
+        std::int32_t head = header.IndexHead(k);
+        std::int32_t r = head;
         std::int32_t steps = 0;
         while (r != -1) {
             if (r < 0 || r >= count || seen[static_cast<std::size_t>(r)] || ++steps > count)
@@ -140,6 +145,8 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
                 list.push_back({item.DataPosition, r});
             r = links[static_cast<std::size_t>(r)];
         }
+        if (list.size() + 1 == lists[0].size())
+            PlaceUnlinkedRecord(k, lists[0], seen, list, links, head, repairs);
         if (list.size() != lists[0].size())
             fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' misses records");
     }
@@ -150,7 +157,48 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
     links_ = std::move(allLinks);
     indexBlocks_ = std::move(allBlocks);
     lists_ = std::move(lists);
+    repairs_ = std::move(repairs);
     ++changeStamp_;
+}
+
+void TKeelTableIO::PlaceUnlinkedRecord(std::int32_t indexNumber, const TRecordList &natural, const std::vector<bool> &seen, TRecordList &list,
+                                       std::vector<std::int32_t> &links, std::int32_t &head,
+                                       std::vector<TChainRepair> &repairs)
+{
+    // An update that moves a record within an index unlinks it first and
+    // links it at its new place last, so a stop in between leaves one live
+    // record outside the chain; it goes where its stored key sorts.
+    const TKeelIndexDef &index = indexDefs_.Items(indexNumber);
+    for (std::int32_t field : index.FieldIdxes)
+        if (IsBlobFieldType(fieldDefs_.Items(field).FieldType))
+            return;
+    const auto missing = std::find_if(natural.begin(), natural.end(), [&seen](const TRecordListItem &item) {
+        return !seen[static_cast<std::size_t>(item.RecordNumber)];
+    });
+    if (missing == natural.end())
+        return;
+    std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_));
+    fileIO_.ReadAt(missing->DataPosition, fixedPart.data(), recordSize_, "record data");
+    std::vector<std::vector<std::uint8_t>> values;
+    const TFieldBuffers keys = StoredKeys(fixedPart.data(), values);
+    // The key cache belongs to the lists being replaced.
+    keyCache_.clear();
+    const std::int32_t position = GetInsertPosition(keys, list, indexNumber);
+    keyCache_.clear();
+    const std::int32_t r = missing->RecordNumber;
+    if (position > 0) {
+        const std::int32_t before = list[static_cast<std::size_t>(position - 1)].RecordNumber;
+        links[static_cast<std::size_t>(r)] = links[static_cast<std::size_t>(before)];
+        links[static_cast<std::size_t>(before)] = r;
+        repairs.push_back({indexNumber, r, false});
+        repairs.push_back({indexNumber, before, false});
+    } else {
+        links[static_cast<std::size_t>(r)] = head;
+        head = r;
+        repairs.push_back({indexNumber, r, false});
+        repairs.push_back({indexNumber, r, true});
+    }
+    list.insert(list.begin() + position, *missing);
 }
 
 void TKeelTableIO::SyncWithFile()
@@ -168,7 +216,30 @@ void TKeelTableIO::SyncWithFile()
             ReadTable();
         else
             LoadLists(header);
+    } else if (!repairs_.empty()) {
+        // Another handle may have mended the chains since they were read.
+        LoadLists(header);
     }
+    RepairChains();
+}
+
+void TKeelTableIO::RepairChains()
+{
+    if (repairs_.empty())
+        return;
+    bool heads = false;
+    for (const TChainRepair &repair : repairs_) {
+        const auto k = static_cast<std::size_t>(repair.IndexNumber);
+        if (repair.Head) {
+            header_.SetIndexHead(repair.IndexNumber, repair.RecordNumber);
+            heads = true;
+        } else {
+            WriteIndexEntry(indexBlocks_[k], links_[k], repair.RecordNumber);
+        }
+    }
+    if (heads)
+        fileIO_.WriteTableHeader(tableNumber_, header_);
+    repairs_.clear();
 }
 
 bool TKeelTableIO::FieldCompressed(std::int32_t field) const
@@ -484,8 +555,13 @@ void TKeelTableIO::StoreBlob(const TFieldBufferItem &item, std::int32_t field, T
 {
     const auto stored = static_cast<std::int32_t>(encoded.GetSize());
     std::vector<std::uint8_t> image(static_cast<std::size_t>(allocated), 0);
+    // An empty blob's stream holds no memory at all: nothing to copy.
+    const auto take = [&] {
+        if (stored > 0)
+            std::memcpy(image.data(), encoded.Memory(), static_cast<std::size_t>(stored));
+    };
     if (!fileIO_.CRCVerify()) {
-        std::memcpy(image.data(), encoded.Memory(), static_cast<std::size_t>(stored));
+        take();
         fileIO_.WriteAt(position, image.data(), allocated);
         return;
     }
@@ -495,7 +571,7 @@ void TKeelTableIO::StoreBlob(const TFieldBufferItem &item, std::int32_t field, T
     for (int attempt = 0; attempt < kBlobVerifyAttempts; ++attempt) {
         if (attempt > 0)
             EncodeBlob(item, field, encoded);
-        std::memcpy(image.data(), encoded.Memory(), static_cast<std::size_t>(stored));
+        take();
         fileIO_.WriteAt(position, image.data(), allocated);
         TMemoryStream readBack;
         readBack.SetSize(stored);
@@ -755,20 +831,14 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
                 EncodeField(item, f, fixedPart.data());
             }
         }
-        ForgetKeyValues(recordNumber);
-        fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
-        RememberKeyValues(recordNumber, dataPosition, fixedPart.data());
-
+        // Where the record goes in each index whose key it changes, searched
+        // among the other records as if it had left the list.
+        std::vector<std::int32_t> newPositions(static_cast<std::size_t>(indexDefs_.Count()), -1);
         for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
-            TRecordList &list = lists_[static_cast<std::size_t>(k + 1)];
-            auto &chain = links_[static_cast<std::size_t>(k)];
-            const auto &blocks = indexBlocks_[static_cast<std::size_t>(k)];
+            const TRecordList &list = lists_[static_cast<std::size_t>(k + 1)];
             const std::int32_t oldPosition = oldPositions[static_cast<std::size_t>(k)];
             if (oldPosition == kKeyUnchanged || oldPosition < 0)
                 continue;
-            // The new place is searched among the other records, as if the
-            // record had left the list; the list itself changes only by the
-            // rotation of the stretch between the two places.
             std::int32_t outcome = soEmpty;
             const std::int32_t mid = SearchItems(
                 buffers, static_cast<std::int32_t>(list.size()) - 1,
@@ -777,45 +847,74 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
                 },
                 false, 0, outcome, k);
             const std::int32_t newPosition = outcome == soEmpty ? 0 : outcome == soBefore ? mid : mid + 1;
-            if (newPosition != oldPosition) {
-                const auto r = static_cast<std::size_t>(recordNumber);
-                const std::int32_t oldBefore =
-                    oldPosition > 0 ? list[static_cast<std::size_t>(oldPosition - 1)].RecordNumber : -1;
-                MoveListItem(list, oldPosition, newPosition);
-                if (oldBefore >= 0) {
-                    chain[static_cast<std::size_t>(oldBefore)] = chain[r];
-                    WriteIndexEntry(blocks, chain, oldBefore);
-                } else {
-                    header_.SetIndexHead(k, chain[r]);
-                }
-                if (newPosition > 0) {
-                    const std::int32_t before = list[static_cast<std::size_t>(newPosition - 1)].RecordNumber;
-                    chain[r] = chain[static_cast<std::size_t>(before)];
-                    chain[static_cast<std::size_t>(before)] = recordNumber;
-                    WriteIndexEntry(blocks, chain, before);
-                } else {
-                    chain[r] = header_.IndexHead(k);
-                    header_.SetIndexHead(k, recordNumber);
-                }
-                WriteIndexEntry(blocks, chain, recordNumber);
-                fileIO_.WriteTableHeader(tableNumber_, header_);
+            if (newPosition != oldPosition)
+                newPositions[static_cast<std::size_t>(k)] = newPosition;
+        }
+        const auto r = static_cast<std::size_t>(recordNumber);
+        // The record leaves the chains it moves in before its new values are
+        // written, and joins them at the new places after: a stop at any
+        // point leaves it outside a chain (put back by its key on reading)
+        // or where its stored key belongs, never out of key order.
+        bool headsChanged = false;
+        for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
+            if (newPositions[static_cast<std::size_t>(k)] < 0)
+                continue;
+            const TRecordList &list = lists_[static_cast<std::size_t>(k + 1)];
+            auto &chain = links_[static_cast<std::size_t>(k)];
+            const std::int32_t oldPosition = oldPositions[static_cast<std::size_t>(k)];
+            if (oldPosition > 0) {
+                const std::int32_t oldBefore = list[static_cast<std::size_t>(oldPosition - 1)].RecordNumber;
+                chain[static_cast<std::size_t>(oldBefore)] = chain[r];
+                WriteIndexEntry(indexBlocks_[static_cast<std::size_t>(k)], chain, oldBefore);
+            } else {
+                header_.SetIndexHead(k, chain[r]);
+                headsChanged = true;
             }
-            if (notify && newPosition != oldPosition)
+        }
+        if (headsChanged)
+            fileIO_.WriteTableHeader(tableNumber_, header_);
+
+        ForgetKeyValues(recordNumber);
+        fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
+        RememberKeyValues(recordNumber, dataPosition, fixedPart.data());
+
+        headsChanged = false;
+        for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
+            const std::int32_t newPosition = newPositions[static_cast<std::size_t>(k)];
+            if (newPosition < 0)
+                continue;
+            TRecordList &list = lists_[static_cast<std::size_t>(k + 1)];
+            auto &chain = links_[static_cast<std::size_t>(k)];
+            const auto &blocks = indexBlocks_[static_cast<std::size_t>(k)];
+            const std::int32_t oldPosition = oldPositions[static_cast<std::size_t>(k)];
+            MoveListItem(list, oldPosition, newPosition);
+            if (newPosition > 0) {
+                const std::int32_t before = list[static_cast<std::size_t>(newPosition - 1)].RecordNumber;
+                chain[r] = chain[static_cast<std::size_t>(before)];
+                chain[static_cast<std::size_t>(before)] = recordNumber;
+                WriteIndexEntry(blocks, chain, recordNumber);
+                WriteIndexEntry(blocks, chain, before);
+            } else {
+                chain[r] = header_.IndexHead(k);
+                header_.SetIndexHead(k, recordNumber);
+                WriteIndexEntry(blocks, chain, recordNumber);
+                headsChanged = true;
+            }
+            if (notify)
                 notify->RecordMoved(k, oldPosition, newPosition > oldPosition ? newPosition + 1 : newPosition);
         }
+        if (headsChanged)
+            fileIO_.WriteTableHeader(tableNumber_, header_);
     } catch (...) {
         ReloadAfterFailure();
         throw;
     }
 }
 
-std::vector<std::int32_t> TKeelTableIO::ListPositionsOf(std::int32_t recordNumber, const std::uint8_t *fixedPart,
-                                                        const TFieldBuffers &newValues)
+TFieldBuffers TKeelTableIO::StoredKeys(const std::uint8_t *fixedPart, std::vector<std::vector<std::uint8_t>> &values)
 {
-    // The record's stored key values as field buffers, so that each index
-    // list is searched by key instead of scanned.
     const std::int32_t count = fieldDefs_.Count();
-    std::vector<std::vector<std::uint8_t>> values(static_cast<std::size_t>(count));
+    values.assign(static_cast<std::size_t>(count), {});
     TFieldBuffers keys;
     for (std::int32_t f = 0; f < count; ++f) {
         const std::int32_t type = fieldDefs_.Items(f).FieldType;
@@ -829,6 +928,16 @@ std::vector<std::int32_t> TKeelTableIO::ListPositionsOf(std::int32_t recordNumbe
         fileIO_.DecodeBufferData(fixedPart + FieldOffset(f), value.data(), FieldEncrypted(f), width);
         keys.Add(value.data(), type, width);
     }
+    return keys;
+}
+
+std::vector<std::int32_t> TKeelTableIO::ListPositionsOf(std::int32_t recordNumber, const std::uint8_t *fixedPart,
+                                                        const TFieldBuffers &newValues)
+{
+    // The record's stored key values as field buffers, so that each index
+    // list is searched by key instead of scanned.
+    std::vector<std::vector<std::uint8_t>> values;
+    const TFieldBuffers keys = StoredKeys(fixedPart, values);
     // A key field keeps its value when the update leaves it alone (inactive,
     // or an AutoInc value of 0) or writes the same bytes.
     auto keeps = [&](std::int32_t field) {
@@ -943,7 +1052,7 @@ void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &lis
         if (IsBlobFieldType(fieldDefs_.Items(f).FieldType)) {
             item.Blob()->Clear();
             item.Blob()->SetLoadInfo(&fileIO_, static_cast<std::int64_t>(dataPosition) + FieldOffset(f),
-                                     FieldCompressed(f), FieldEncrypted(f));
+                                     FieldCompressed(f), FieldEncrypted(f), this, f);
             continue;
         }
         const std::int32_t width = FieldWidth(f);

@@ -13,7 +13,12 @@
 // when another handle changed the table meanwhile, the lists are reloaded
 // (ChangeStamp rises) before anything is written. An append writes record
 // data, blobs and index entries first and the header with the raised record
-// count last. The table components that share the object work on copies of
+// count last; a link to the record at the count is therefore an append that
+// never finished, read as if the record were absent (see ReadIndexTab). An
+// update that moves a record in an index unlinks it, writes its new values
+// and links it at its new place, so a stop in between leaves it outside the
+// chain, where the reader puts it back by its stored key. Either repair is
+// written by the next writer under the lock before its own write. The table components that share the object work on copies of
 // its lists and follow its changes through TKeelTableIONotify.
 #pragma once
 
@@ -121,8 +126,27 @@ public:
     void ReadFieldData(std::int32_t dataPosition, std::int32_t field, std::vector<std::uint8_t> &value);
 
 private:
+    // A chain entry, or an index's head, that the file holds otherwise than
+    // the lists read it: written before the next write of this table.
+    struct TChainRepair {
+        std::int32_t IndexNumber = 0;
+        // The record whose entry is written, or the new head.
+        std::int32_t RecordNumber = 0;
+        bool Head = false;
+    };
     void ReadTable();
     void LoadLists(const TKeelTableHeader &header);
+    // With exactly one live record missing from the chain of an index (an
+    // update stopped while it moved the record), puts it where its stored
+    // key sorts, in List and Links, and notes the repair.
+    void PlaceUnlinkedRecord(std::int32_t indexNumber, const TRecordList &natural, const std::vector<bool> &seen,
+                             TRecordList &list, std::vector<std::int32_t> &links, std::int32_t &head,
+                             std::vector<TChainRepair> &repairs);
+    // Writes the pending chain repairs (under the lock, before a write).
+    void RepairChains();
+    // The stored values of a record's fixed part as field buffers over
+    // Values (blob fields without a buffer).
+    TFieldBuffers StoredKeys(const std::uint8_t *fixedPart, std::vector<std::vector<std::uint8_t>> &values);
     void ClearTable();
     // Under the lock: re-reads the header and reloads the lists when the file changed.
     void SyncWithFile();
@@ -188,6 +212,7 @@ private:
     std::vector<std::vector<std::int32_t>> indexBlocks_;
     std::vector<std::vector<std::int32_t>> links_;
     std::vector<TRecordList> lists_;
+    std::vector<TChainRepair> repairs_;
     // Decoded key values of one fixed-width field, by record number: Stride
     // bytes each (the value and its terminating zero) in one block, valid
     // while Positions holds the record's data position (0: not loaded).

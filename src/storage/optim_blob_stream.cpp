@@ -1,13 +1,17 @@
 #include "storage/optim_blob_stream.h"
 
+#include "storage/algo/database_error.h"
 #include "storage/keel_db_file_io.h"
+#include "storage/keel_table_io.h"
 
 namespace storage {
 
 void TOptimBlobStream::SetLoadInfo(TKeelDBFileIO *fileIO, std::int64_t descriptorPosition, bool compressed,
-                                   bool encrypted)
+                                   bool encrypted, const TKeelTableIO *table, std::int32_t field)
 {
     fileIO_ = fileIO;
+    table_ = table;
+    field_ = field;
     descriptorPosition_ = descriptorPosition;
     compressed_ = compressed;
     encrypted_ = encrypted;
@@ -27,7 +31,17 @@ void TOptimBlobStream::EnsureLoaded()
         return;
     loaded_ = true;
     TMemoryStream value;
-    fileIO_->ReadBlobData(descriptorPosition_, compressed_, encrypted_, value);
+    try {
+        fileIO_->ReadBlobData(descriptorPosition_, compressed_, encrypted_, value);
+    } catch (const EDatabaseError &) {
+        throw;  // names the file already
+    } catch (const std::exception &e) {
+        std::string where = "database file '" + fileIO_->FileName() + "'";
+        if (table_ && field_ >= 0 && field_ < table_->FieldDefs().Count())
+            where = "field '" + table_->FieldDefs().Items(field_).Name + "' of table '" + table_->TableName() +
+                    "' in " + where;
+        throw EDatabaseError("Cannot read the value of " + where + ": " + e.what());
+    }
     TMemoryStream::SetSize(0);
     TMemoryStream::Seek(0, TSeekOrigin::soBeginning);
     TMemoryStream::Write(value.Memory(), value.TMemoryStream::GetSize());

@@ -13,11 +13,15 @@
 namespace storage {
 
 class TKeelDBFileIO;
+class TKeelTableIO;
 
 class TOptimBlobStream : public TMemoryStream {
 public:
-    // Descriptor position 0 leaves nothing to load.
-    void SetLoadInfo(TKeelDBFileIO *fileIO, std::int64_t descriptorPosition, bool compressed, bool encrypted);
+    // Descriptor position 0 leaves nothing to load. A value that cannot be
+    // decoded raises EDatabaseError naming the database file and, when
+    // given, Table and its field number Field around the decoder's text.
+    void SetLoadInfo(TKeelDBFileIO *fileIO, std::int64_t descriptorPosition, bool compressed, bool encrypted,
+                     const TKeelTableIO *table = nullptr, std::int32_t field = -1);
     // Empties the content and forgets any stored value.
     void ClearValue();
     void EnsureLoaded();
@@ -31,6 +35,8 @@ public:
 
 private:
     TKeelDBFileIO *fileIO_ = nullptr;
+    const TKeelTableIO *table_ = nullptr;
+    std::int32_t field_ = -1;
     std::int64_t descriptorPosition_ = 0;
     bool compressed_ = false;
     bool encrypted_ = false;

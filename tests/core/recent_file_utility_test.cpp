@@ -35,6 +35,17 @@ TEST_F(RecentFileUtilityTest, ASixthFileDropsTheOldestAndAListedFileMovesToTheFr
     EXPECT_THROW(recent.GetFile(5), std::out_of_range);
 }
 
+TEST_F(RecentFileUtilityTest, AddingAnEntryOfTheListItselfMovesItToTheFront)
+{
+    TRecentFileUtility recent(IniName());
+    for (const char *name : {"/p/a.dsc", "/p/b.dsc", "/p/c.dsc"})
+        recent.AddFile(name);
+    recent.AddFile(recent.Files().at(2));
+    EXPECT_EQ(recent.Files(), (QStringList{"/p/a.dsc", "/p/c.dsc", "/p/b.dsc"}));
+    recent.AddFile(recent.Files().at(0));
+    EXPECT_EQ(recent.Files(), (QStringList{"/p/a.dsc", "/p/c.dsc", "/p/b.dsc"}));
+}
+
 TEST_F(RecentFileUtilityTest, SaveWritesFiveKeysAndLoadAppendsTheNonEmptyOnes)
 {
     TRecentFileUtility recent(IniName());

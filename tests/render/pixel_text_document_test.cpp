@@ -166,6 +166,22 @@ TEST(PixelTextDocumentTest, ColourOnARangeSplitsThenMergesAlikeNeighbours)
               QByteArray("<block text=\"\"><block fontcolor=\"255\" text=\"abc\"/><block text=\"d\"/></block>"));
 }
 
+TEST(PixelTextDocumentTest, PositionsOnASplitLeafMoveToThePartHoldingTheirCharacter)
+{
+    TPixelTextDocument document;
+    document.LoadFromString("<block text=\"\"><block text=\"abcd\"/><block fontsize=\"14\" text=\"ef\"/></block>");
+    TPixelTextPosition a = At(document.Root().Child(0), 1);
+    TPixelTextPosition b = At(document.Root().Child(0), 3);
+    document.SetAttribute(&a, &b, pakFontColor, 255);
+    ASSERT_EQ(LeafTexts(document), (std::vector<QString>{"a", "bc", "d", "ef"}));
+    EXPECT_EQ(a.GetBlock(), document.Root().Child(0));
+    EXPECT_EQ(a.Index, 1);
+    EXPECT_EQ(b.GetBlock(), document.Root().Child(1));
+    EXPECT_EQ(b.Index, 2);
+    EXPECT_EQ(a.Path().front(), &document.Root());
+    EXPECT_EQ(document.GetRangeText(a, b), "bc");
+}
+
 TEST(PixelTextDocumentTest, RangeAcrossLeavesStylesEveryPartOfIt)
 {
     TPixelTextDocument document;

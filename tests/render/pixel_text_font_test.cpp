@@ -192,11 +192,14 @@ TEST_P(PixelTextFontBadFileTest, IsRefusedWithItsMessage)
     QByteArray bytes = rendertest::PixelFontBytes(2, 1, glyphs);
     GetParam().spoil(bytes);
     TPixelTextFont font("t", 9, false);
+    const QString fileName = Write(bytes);
     try {
-        font.LoadFromFile(Write(bytes));
+        font.LoadFromFile(fileName);
         FAIL() << GetParam().what;
     } catch (const EPixelFontError &e) {
-        EXPECT_STREQ(e.what(), GetParam().message) << GetParam().what;
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Font file \"%1\": %2").arg(fileName, QLatin1String(GetParam().message)))
+            << GetParam().what;
     }
 }
 

@@ -23,18 +23,28 @@ const int kOrientationDegrees[] = {0, 90, 270};
 
 // An attribute read as the original platform converts a variant to an
 // integer: a missing attribute is a null variant, which has no integer value.
-int IntegerAttribute(const QDomElement &element, const QString &name)
+// The conversion's message comes after Where (the file and the window) and
+// the attribute's name.
+int IntegerAttribute(const QDomElement &element, const QString &name, const QString &where)
 {
+    const auto refuse = [&](const QString &message) {
+        throw model::EConvertError(QStringLiteral("%1, attribute \"%2\": %3").arg(where, name, message));
+    };
     if (!element.hasAttribute(name))
-        throw model::EConvertError(QStringLiteral("Could not convert variant of type (Null) into type (Integer)"));
-    return model::StrToInt(element.attribute(name));
+        refuse(QStringLiteral("Could not convert variant of type (Null) into type (Integer)"));
+    try {
+        return model::StrToInt(element.attribute(name));
+    } catch (const model::EConvertError &e) {
+        refuse(e.Message());
+    }
+    return 0;
 }
 
-std::uint8_t OrientationFromDegrees(const QDomElement &root)
+std::uint8_t OrientationFromDegrees(const QDomElement &root, const QString &where)
 {
     if (!root.hasAttribute(kOrientationName))
         return 0;
-    const int degrees = IntegerAttribute(root, kOrientationName);
+    const int degrees = IntegerAttribute(root, kOrientationName, where);
     for (std::uint8_t code = 0; code < std::size(kOrientationDegrees); ++code) {
         if (kOrientationDegrees[code] == degrees)
             return code;
@@ -89,16 +99,19 @@ void TWindowTemplate::LoadFromFile(const QString &FileName)
     if (root.isNull())
         throw ETemplateFormatError(QStringLiteral("Xml file format not correct."));
 
-    ScreenWidth = IntegerAttribute(root, QStringLiteral("screenwidth"));
-    ScreenHeight = IntegerAttribute(root, QStringLiteral("screenheight"));
-    ScreenOrientation = OrientationFromDegrees(root);
+    const QString where = QStringLiteral("Window template \"%1\"").arg(FileName);
+    ScreenWidth = IntegerAttribute(root, QStringLiteral("screenwidth"), where);
+    ScreenHeight = IntegerAttribute(root, QStringLiteral("screenheight"), where);
+    ScreenOrientation = OrientationFromDegrees(root, where);
+    int number = 0;
     for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString window = QStringLiteral("%1, window %2").arg(where).arg(++number);
         TWindowTemplateItem item;
-        item.Left = IntegerAttribute(child, QStringLiteral("left"));
-        item.Top = IntegerAttribute(child, QStringLiteral("top"));
-        item.Right = IntegerAttribute(child, QStringLiteral("right"));
-        item.Bottom = IntegerAttribute(child, QStringLiteral("bottom"));
-        item.FilterType = IntegerAttribute(child, QStringLiteral("filtertype"));
+        item.Left = IntegerAttribute(child, QStringLiteral("left"), window);
+        item.Top = IntegerAttribute(child, QStringLiteral("top"), window);
+        item.Right = IntegerAttribute(child, QStringLiteral("right"), window);
+        item.Bottom = IntegerAttribute(child, QStringLiteral("bottom"), window);
+        item.FilterType = IntegerAttribute(child, QStringLiteral("filtertype"), window);
         AddWindow(item);
     }
 }

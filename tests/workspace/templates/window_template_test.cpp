@@ -184,21 +184,23 @@ TEST_F(WindowTemplateTest, MissingOrNonIntegerAttributesRaiseTheConversionError)
         QByteArray children;
         const char *message;
     } cases[] = {
-        {"screenheight=\"2\"", "", "Could not convert variant of type (Null) into type (Integer)"},
-        {"screenwidth=\"wide\" screenheight=\"2\"", "", "'wide' is not a valid integer value"},
+        {"screenheight=\"2\"", "", ", attribute \"screenwidth\": Could not convert variant of type (Null) into type (Integer)"},
+        {"screenwidth=\"wide\" screenheight=\"2\"", "", ", attribute \"screenwidth\": 'wide' is not a valid integer value"},
         {"screenwidth=\"1\" screenheight=\"2\"", "<window left=\"1\" top=\"2\" right=\"3\" bottom=\"4\"/>",
-         "Could not convert variant of type (Null) into type (Integer)"},
+         ", window 1, attribute \"filtertype\": Could not convert variant of type (Null) into type (Integer)"},
         {"screenwidth=\"1\" screenheight=\"2\"",
+         "<window left=\"0\" top=\"0\" right=\"1\" bottom=\"1\" filtertype=\"0\"/>"
          "<window left=\"1\" top=\"2\" right=\"3.5\" bottom=\"4\" filtertype=\"0\"/>",
-         "'3.5' is not a valid integer value"},
+         ", window 2, attribute \"right\": '3.5' is not a valid integer value"},
     };
     for (const auto &c : cases) {
         TWindowTemplate tpl;
+        const QString fileName = WriteRoot(c.attributes, c.children);
         try {
-            tpl.LoadFromFile(WriteRoot(c.attributes, c.children));
+            tpl.LoadFromFile(fileName);
             ADD_FAILURE() << "no exception for " << c.attributes.toStdString();
         } catch (const model::EConvertError &e) {
-            EXPECT_EQ(e.Message(), c.message);
+            EXPECT_EQ(e.Message(), QStringLiteral("Window template \"%1\"").arg(fileName) + QLatin1String(c.message));
         }
     }
 }
