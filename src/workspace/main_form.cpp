@@ -24,12 +24,16 @@
 #include "platform/language_filter.h"
 #include "platform/program_folder.h"
 #include "preview/preview_screen_form.h"
+#include "render/media_length_reader.h"
 #include "workspace/about_form.h"
 #include "workspace/background_form.h"
 #include "workspace/calendar_form.h"
 #include "workspace/file_explorer_form.h"
 #include "workspace/main_form_actions.h"
 #include "workspace/maker_info.h"
+#include "workspace/panel_key_router.h"
+#include "workspace/play_edit_form.h"
+#include "workspace/play_item_edit_panel.h"
 #include "workspace/window_select_form.h"
 
 namespace workspace {
@@ -91,7 +95,7 @@ TMainForm::TMainForm(model::TFileManager &fileManager, core::TConfigManager &con
 TMainForm::~TMainForm()
 {
     delete fileExplorerForm_;
-    playArea_->setCurrentWidget(backgroundForm_);
+    FreePlayEditForm();
     delete calendarForm_;
     delete backgroundForm_;
     delete windowSelectForm_;
@@ -144,6 +148,11 @@ void TMainForm::CreatePanes()
     calendarForm_->OnScriptSelected = [this](TCalendarForm *, model::TScriptItem *script) {
         windowSelectForm_->SelectScript(script);
     };
+    fileExplorerForm_->OnFileSelected = [this](QObject *, const QString &fileName) {
+        if (playEditForm_)
+            playEditForm_->AddFile(fileName);
+    };
+    new TPanelKeyRouter(this, {&TPlayItemEditPanel::staticMetaObject});
 }
 
 void TMainForm::Dock(QWidget *place, QWidget *pane)
@@ -336,11 +345,36 @@ void TMainForm::Preview()
 void TMainForm::HandleTreeSelectionChange(model::TRegionItem *region, model::TScriptItem *script,
                                           model::TProgramItem *program, model::TWindowItem *window)
 {
+    if (!program || window != shownWindow_)
+        FreePlayEditForm();
     calendarForm_->SetRegion(region, script);
-    if (!program)
-        window = nullptr;
-    shownWindow_ = window;
+    if (window != shownWindow_) {
+        shownWindow_ = window;
+        if (window)
+            CreatePlayEditForm(*window, script);
+    }
     actions_->Action("Act_Preview")->setEnabled(windowSelectForm_->GetSelectedScript() != nullptr);
+}
+
+void TMainForm::CreatePlayEditForm(model::TWindowItem &window, model::TScriptItem *script)
+{
+    playEditForm_ = new TPlayEditForm(nullptr, window, script,
+                                      TPlayEditServices{config_, render::TMediaLengthReader::Instance()});
+    playEditForm_->hide();
+    playArea_->addWidget(playEditForm_);
+    playArea_->setCurrentWidget(playEditForm_);
+    playEditForm_->show();
+}
+
+// Also when the window's play list is no longer shown, so that the editor
+// stops following a window that may go next.
+void TMainForm::FreePlayEditForm()
+{
+    if (!playEditForm_)
+        return;
+    playArea_->setCurrentWidget(backgroundForm_);
+    delete playEditForm_;
+    playEditForm_ = nullptr;
 }
 
 void TMainForm::AfterLanguageChange()

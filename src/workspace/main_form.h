@@ -60,6 +60,7 @@ class TBackgroundForm;
 class TCalendarForm;
 class TFileExplorerForm;
 class TMainFormActions;
+class TPlayEditForm;
 class TWindowSelectForm;
 
 class TMainForm : public QMainWindow {
@@ -118,6 +119,8 @@ public:
     TFileExplorerForm *FileExplorerForm() const { return fileExplorerForm_; }
     // The play-list area: the welcome pane, or the play-list editor.
     QStackedWidget *PlayArea() const { return playArea_; }
+    // The play-list editor of the shown window; null while none is shown.
+    TPlayEditForm *PlayEditForm() const { return playEditForm_; }
     model::TWindowItem *ShownWindow() const { return shownWindow_; }
 
 signals:
@@ -133,6 +136,8 @@ private:
     void WireEditAction(const char *name, bool (TWindowSelectForm::*command)());
     // The pane fills its place.
     static void Dock(QWidget *place, QWidget *pane);
+    void CreatePlayEditForm(model::TWindowItem &window, model::TScriptItem *script);
+    void FreePlayEditForm();
     void Preview();
     void SelectLanguage(int index);
     void CheckCurrentLanguage();
@@ -163,6 +168,7 @@ private:
     TCalendarForm *calendarForm_ = nullptr;
     TBackgroundForm *backgroundForm_ = nullptr;
     TFileExplorerForm *fileExplorerForm_ = nullptr;
+    TPlayEditForm *playEditForm_ = nullptr;
 };
 
 // The editor's main window while it exists (set and cleared by the loader).

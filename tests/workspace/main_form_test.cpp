@@ -24,6 +24,7 @@
 #include "model/script_item.h"
 #include "platform/program_folder.h"
 #include "workspace/background_form.h"
+#include "workspace/play_edit_form.h"
 #include "workspace/window_select_form.h"
 
 namespace {
@@ -447,9 +448,26 @@ TEST_F(MainFormTest, TreeSelectionPicksThePreviewAndThePlayListArea)
 
     tree->SelectWindow(program, program->GetWindow(0));
     EXPECT_EQ(form->ShownWindow(), program->GetWindow(0));
+    ASSERT_NE(form->PlayEditForm(), nullptr);
+    EXPECT_EQ(form->PlayArea()->currentWidget(), form->PlayEditForm());
+    EXPECT_EQ(&form->PlayEditForm()->Editor()->Window(), program->GetWindow(0));
     tree->SelectWindow(program, nullptr);
     EXPECT_EQ(form->ShownWindow(), nullptr);
+    EXPECT_EQ(form->PlayEditForm(), nullptr);
     EXPECT_EQ(form->PlayArea()->currentWidget(), form->BackgroundForm());
+
+    tree->SelectWindow(program, program->GetWindow(0));
+    ASSERT_NE(form->PlayEditForm(), nullptr);
+    Trigger("Act_DeleteWindow");
+    EXPECT_EQ(program->GetWindowCount(), 0);
+    EXPECT_EQ(form->PlayEditForm(), nullptr);
+    EXPECT_EQ(form->PlayArea()->currentWidget(), form->BackgroundForm());
+
+    Trigger("Act_NewWindow");
+    ASSERT_NE(form->PlayEditForm(), nullptr);
+    Trigger("Act_DeleteSchedule");
+    EXPECT_EQ(form->PlayEditForm(), nullptr);
+    EXPECT_EQ(form->ShownWindow(), nullptr);
 
     tree->Tree()->setCurrentItem(tree->Tree()->topLevelItem(0));
     EXPECT_FALSE(Act("Act_Preview")->isEnabled());
