@@ -39,9 +39,12 @@ bool TPanelKeyRouter::eventFilter(QObject *watched, QEvent *event)
     if (focused->window() != window_)
         return false;
     QWidget *panel = PanelOf(focused);
-    if (!panel)
+    // A key the panel leaves climbs back up to the container: it stays there.
+    if (!panel || routing_)
         return false;
+    routing_ = true;
     QCoreApplication::sendEvent(panel, event);
+    routing_ = false;
     return true;
 }
 

@@ -31,6 +31,7 @@ protected:
 private:
     QWidget *window_;
     QList<const QMetaObject *> panelClasses_;
+    bool routing_ = false;
 };
 
 }  // namespace workspace
