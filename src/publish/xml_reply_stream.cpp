@@ -1,0 +1,36 @@
+#include "publish/xml_reply_stream.h"
+
+#include <QXmlStreamReader>
+
+namespace publish {
+
+QXmlStreamAttributes StreamXmlReply(const QByteArray &bytes, const QString &source, const TXmlReplyElement &element)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    QXmlStreamAttributes root;
+    int depth = -1;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth == 0)
+                root = reader.attributes();
+            else
+                element(depth, reader.attributes());
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        throw EXmlReplyError(QStringLiteral("The reply of %1 is not valid XML: %2 (line %3, column %4).")
+                                 .arg(source, reader.errorString())
+                                 .arg(reader.lineNumber())
+                                 .arg(reader.columnNumber()));
+    return root;
+}
+
+}  // namespace publish
