@@ -26,10 +26,7 @@ QXmlStreamAttributes StreamXmlReply(const QByteArray &bytes, const QString &sour
         }
     }
     if (reader.hasError())
-        throw EXmlReplyError(QStringLiteral("The reply of %1 is not valid XML: %2 (line %3, column %4).")
-                                 .arg(source, reader.errorString())
-                                 .arg(reader.lineNumber())
-                                 .arg(reader.columnNumber()));
+        throw EXmlReplyError::NotValid(source, reader.errorString(), reader.lineNumber(), reader.columnNumber());
     return root;
 }
 
