@@ -32,11 +32,15 @@ void Turn(const QImage &source, std::uint8_t orientation, QImage &turned)
         for (int x0 = 0; x0 < xEnd; x0 += kTile) {
             const int x1 = std::min(xEnd, x0 + kTile);
             for (int x = x0; x < x1; ++x) {
-                const int ty = orientation == 1 ? 2 * hw - 1 - x : x;
-                auto *target = reinterpret_cast<Pixel *>(targetBits + ty * targetStride);
-                for (int y = y0; y < y1; ++y) {
-                    const int tx = orientation == 1 ? y : 2 * hh - 1 - y;
-                    target[tx] = reinterpret_cast<const Pixel *>(sourceBits + y * sourceStride)[x];
+                const uchar *column = sourceBits + qsizetype(x) * qsizetype(sizeof(Pixel));
+                if (orientation == 1) {
+                    auto *target = reinterpret_cast<Pixel *>(targetBits + (2 * hw - 1 - x) * targetStride);
+                    for (int y = y0; y < y1; ++y)
+                        target[y] = *reinterpret_cast<const Pixel *>(column + y * sourceStride);
+                } else {
+                    auto *target = reinterpret_cast<Pixel *>(targetBits + x * targetStride) + (2 * hh - 1);
+                    for (int y = y0; y < y1; ++y)
+                        target[-y] = *reinterpret_cast<const Pixel *>(column + y * sourceStride);
                 }
             }
         }
