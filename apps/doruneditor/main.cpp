@@ -8,10 +8,13 @@
 #include "core/ui/file_open_utility_dialogs.h"
 #include "core/ui/dorun_application.h"
 #include "dorun_editor_app_loader.h"
+#include "preview/web_engine_environment.h"
 #include "storage/ui/storage_user_interface.h"
 
 int main(int argc, char **argv)
 {
+    // Web previews start Chromium, whose settings are read once, at its start.
+    preview::PrepareWebEngineEnvironment();
     core::TDorunApplication application(argc, argv);
     std::unique_ptr<core::TAppDataUtilityScope> appData;
     try {
