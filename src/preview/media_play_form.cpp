@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QVideoSink>
 
+#include "preview/video_frame_picture.h"
+
 namespace preview {
 
 TMediaPlayForm::TMediaPlayForm(const TPlayContext &Context, bool Mute, int ZoomPercent)
@@ -13,6 +15,7 @@ TMediaPlayForm::TMediaPlayForm(const TPlayContext &Context, bool Mute, int ZoomP
     connect(Sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
         Frame_ = frame;
         Image_ = QImage();
+        Painted_ = QImage();
         update();
     });
 }
@@ -58,6 +61,7 @@ void TMediaPlayForm::ShowPicture(const QImage &Image)
 {
     Frame_ = QVideoFrame();
     Image_ = Image;
+    Painted_ = QImage();
     update();
 }
 
@@ -96,10 +100,14 @@ void TMediaPlayForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (Image_.isNull() && Frame_.isValid())
-        Image_ = Frame_.toImage();
-    if (!Image_.isNull())
-        painter.drawImage(PictureRect(), Image_);
+    const QRect target = PictureRect();
+    if (Frame_.isValid()) {
+        if (Painted_.size() != target.size())
+            Painted_ = FramePicture(Frame_, target.size());
+        painter.drawImage(target.topLeft(), Painted_);
+    } else if (!Image_.isNull()) {
+        painter.drawImage(target, Image_);
+    }
 }
 
 }  // namespace preview

@@ -64,7 +64,10 @@ private:
     QVideoSink *Sink_;
     std::unique_ptr<QMediaPlayer> Media_;
     QVideoFrame Frame_;
+    // The picture handed over; null while frames come from the sink.
     QImage Image_;
+    // The current frame at the size it was last painted.
+    QImage Painted_;
     bool KeepAspect_ = true;
     bool FailureReported_ = false;
 };
