@@ -7,6 +7,8 @@
 #include <lzma.h>
 #include <zlib.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "model/play_item.h"
@@ -129,6 +131,20 @@ TEST(SwfHeaderTest, AFileThatIsNotAReadableSwfHasNoHeader)
     for (const auto &[name, bytes] : cases)
         EXPECT_FALSE(ParseSwfHeader(bytes).has_value()) << name;
     EXPECT_FALSE(preview::ReadSwfHeader(testsupport::TestHome() + "/none.swf").has_value());
+}
+
+TEST(WebEngineEnvironmentTest, TurnsOffTheGpuAndTheSandboxOnlyForRoot)
+{
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--lang=en");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    preview::PrepareWebEngineEnvironment();
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), "--lang=en --disable-gpu");
+    EXPECT_EQ(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), ::geteuid() == 0);
+    if (::geteuid() == 0) {
+        EXPECT_EQ(qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), "1");
+    }
+    preview::PrepareWebEngineEnvironment();
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), "--lang=en --disable-gpu");
 }
 
 class FlashWebPlayersTest : public MediaPreviewTest {

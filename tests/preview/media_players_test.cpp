@@ -135,10 +135,17 @@ TEST_F(MediaPlayersTest, AGifPictureEndsAfterOnePass)
     ASSERT_NE(player, nullptr);
     ASSERT_NE(player->Movie(), nullptr);
     EXPECT_EQ(player->Movie()->frameCount(), 5);
+    QList<int> frames;
+    QObject::connect(player->Movie(), &QMovie::frameChanged, [&](int frame) { frames.append(frame); });
     ASSERT_TRUE(WaitForPicture());
     SaveShot(form->grab().toImage(), "gif_picture");
     EXPECT_EQ(player->PictureRect(), QRect(0, 0, 160, 120));
     ASSERT_TRUE(WaitForIndex(1, 3000));
+    // Every frame of the pass was shown, then the first came round once.
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_EQ(frames.last(), 0);
+    EXPECT_EQ(frames.count(0), 1);
+    EXPECT_TRUE(frames.contains(4));
     EXPECT_TRUE(LogLines().isEmpty());
 }
 
