@@ -9,12 +9,15 @@
 #include "core/ui/dorun_application.h"
 #include "dorun_editor_app_loader.h"
 #include "platform/file_size_signal.h"
+#include "preview/web_engine_environment.h"
 #include "storage/ui/storage_user_interface.h"
 #include "workspace/workspace_dialogs.h"
 
 int main(int argc, char **argv)
 {
     platform::IgnoreFileSizeSignal();
+    // Web previews start Chromium, whose settings are read once, at its start.
+    preview::PrepareWebEngineEnvironment();
     core::TDorunApplication application(argc, argv);
     std::unique_ptr<core::TAppDataUtilityScope> appData;
     try {
