@@ -20,6 +20,7 @@
 #include "dorun_editor_app_loader.h"
 #include "platform/file_size_signal.h"
 #include "platform/single_instance.h"
+#include "preview/web_engine_environment.h"
 #include "storage/ui/storage_user_interface.h"
 #include "workspace/main_form.h"
 #include "workspace/workspace_dialogs.h"
@@ -29,6 +30,8 @@ using platform::TSingleInstanceMessage;
 int main(int argc, char **argv)
 {
     platform::IgnoreFileSizeSignal();
+    // Web previews start Chromium, whose settings are read once, at its start.
+    preview::PrepareWebEngineEnvironment();
     core::TDorunApplication application(argc, argv);
     const QStringList arguments = application.arguments().mid(1);
 
