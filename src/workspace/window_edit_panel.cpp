@@ -795,10 +795,12 @@ void TWindowEditPanel::dragEnterEvent(QDragEnterEvent *event)
         event->ignore();
         return;
     }
+    DropItem_ = nullptr;
     // Refused places are told in the moves that follow.
     if (ChooseDropAction(event))
         event->accept();
-    DropItem_ = nullptr;
+    else
+        event->ignore();
 }
 
 void TWindowEditPanel::dragMoveEvent(QDragMoveEvent *event)
