@@ -78,8 +78,8 @@ void TWindowDrawItem::UpdateBounds()
                     QPoint(TWindowZoom::ToPanel(r.Right, zoom) - 1, TWindowZoom::ToPanel(r.Bottom, zoom) - 1));
     if (Selecter_)
         Selecter_->Reposition();
-    Panel_->update(before);
-    Panel_->update(Area());
+    Panel_->InvalidateArea(before);
+    Panel_->InvalidateArea(Area());
 }
 
 void TWindowDrawItem::ApplyRect(const model::TWindowRect &Rect)
@@ -96,7 +96,7 @@ void TWindowDrawItem::SetSelected(bool Selected)
         Selecter_ = std::make_unique<TWindowSelecter>(this);
     else
         Selecter_.reset();
-    Panel_->update(Area());
+    Panel_->InvalidateArea(Area());
 }
 
 TWindowDrawItem::TColours TWindowDrawItem::Colours(int Index, bool Selected)
@@ -158,11 +158,21 @@ void TWindowDrawItem::Paint(QPainter &Painter, int Index) const
     Painter.setPen(colours.Pen);
     Painter.setBrush(Qt::NoBrush);
     Painter.drawRect(Bounds_.adjusted(0, 0, -1, -1));
-    Painter.drawImage(Bounds_.topLeft(), Caption(Index, colours));
+    // The caption and the star stay inside the window.
+    const QImage &caption = Caption(Index, colours);
+    Painter.drawImage(Bounds_.topLeft(), caption, QRect(QPoint(0, 0), caption.size().boundedTo(Bounds_.size())));
     PaintedAsMain_ = Window_->IsMainWindow();
     if (PaintedAsMain_) {
+        const QPolygon star = StarPoints().translated(Bounds_.left() + Bounds_.width() - 26, Bounds_.top() + 26);
+        const bool inside = Bounds_.contains(star.boundingRect());
+        if (!inside) {
+            Painter.save();
+            Painter.setClipRect(Bounds_, Qt::IntersectClip);
+        }
         Painter.setBrush(kStarColour);
-        Painter.drawPolygon(StarPoints().translated(Bounds_.left() + Bounds_.width() - 26, Bounds_.top() + 26));
+        Painter.drawPolygon(star);
+        if (!inside)
+            Painter.restore();
     }
 }
 

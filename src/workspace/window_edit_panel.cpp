@@ -41,6 +41,9 @@ const QColor kDotColour(105, 105, 105);
 const QColor kCaptionColour(65, 65, 65);
 constexpr int kMargin = 5;
 constexpr int kDeadZone = 5;
+constexpr int kTileWidth = 256;
+// Panels up to this many pixels (16 MB) keep their picture.
+constexpr qint64 kCachePixels = 4 * 1024 * 1024;
 
 // Runs a handler of a Qt event; its errors go to the application's handler,
 // since they cannot pass through Qt's event loop.
@@ -131,7 +134,7 @@ void TWindowEditPanel::SetItems(model::TRegionItem *Region, TProgramItem *Progra
             item->SetSelected(item->Window() == Window);
         PressedGrip_ = -1;
     }
-    update();
+    InvalidateArea(rect());
 }
 
 void TWindowEditPanel::CreateDrawItems()
@@ -179,7 +182,7 @@ void TWindowEditPanel::UpdateScreenSize()
         ScreenHeight_ = 0;
     }
     ResizeToScreen();
-    update();
+    InvalidateArea(rect());
 }
 
 void TWindowEditPanel::ResizeToScreen()
@@ -201,7 +204,7 @@ void TWindowEditPanel::SetZoom(int Percent)
     for (const auto &item : DrawItems_)
         item->UpdateBounds();
     FreePreview();
-    update();
+    InvalidateArea(rect());
 }
 
 QRect TWindowEditPanel::ScaledRect(const TWindowRect &Rect) const
@@ -294,13 +297,13 @@ void TWindowEditPanel::RefreshMainMarks()
 {
     for (const auto &item : DrawItems_)
         if (item->PaintedAsMain() != item->Window()->IsMainWindow())
-            update(item->Area());
+            InvalidateArea(item->Area());
 }
 
 void TWindowEditPanel::UpdateItems(int First, int Last)
 {
     for (int i = std::max(First, 0); i <= Last && i < DrawItemCount(); ++i)
-        update(DrawItem(i)->Area());
+        InvalidateArea(DrawItem(i)->Area());
 }
 
 // --- Commands ---------------------------------------------------------------
@@ -509,19 +512,64 @@ void TWindowEditPanel::FreePreview()
 void TWindowEditPanel::MakeGridTiles()
 {
     const int step = TWindowZoom::GridStep(Zoom_);
+    Caption_ = QImage();
+    CaptionKey_.clear();
     if (step <= 1) {
         GridTile_ = QPixmap();
         DotTile_ = QPixmap();
         return;
     }
-    QImage grid(step, step, QImage::Format_RGB32);
+    // Wide tiles, so that the fill copies long runs of pixels.
+    const int columns = (kTileWidth + step - 1) / step;
+    QImage grid(step * columns, step, QImage::Format_RGB32);
     grid.fill(kScreenColour);
-    grid.setPixelColor(0, 0, kDotColour);
-    GridTile_ = QPixmap::fromImage(grid);
-    QImage dots(step, step, QImage::Format_ARGB32_Premultiplied);
+    QImage dots(grid.size(), QImage::Format_ARGB32_Premultiplied);
     dots.fill(Qt::transparent);
-    dots.setPixelColor(0, 0, kDotColour);
+    for (int column = 0; column < columns; ++column) {
+        grid.setPixelColor(column * step, 0, kDotColour);
+        dots.setPixelColor(column * step, 0, kDotColour);
+    }
+    GridTile_ = QPixmap::fromImage(grid);
     DotTile_ = QPixmap::fromImage(dots);
+}
+
+void TWindowEditPanel::FillScreen(QPainter &Painter, const QRect &Rect) const
+{
+    if (GridTile_.isNull())
+        Painter.fillRect(Rect, kScreenColour);
+    else
+        Painter.fillRect(Rect, QBrush(GridTile_));
+}
+
+const QImage &TWindowEditPanel::Caption(QRect &Where)
+{
+    const int w = TWindowZoom::ToPanel(ScreenWidth_, Zoom_);
+    const int h = TWindowZoom::ToPanel(ScreenHeight_, Zoom_);
+    QString text = QStringLiteral("%1x%2").arg(ScreenWidth_).arg(ScreenHeight_);
+    if (Zoom_ != 100)
+        text += QStringLiteral("\nZoom: %1%").arg(Zoom_);
+    const QRect box(QPoint(5, 3), QPoint(w - 1, h - 1));
+    const QString key = text + QStringLiteral("@%1x%2").arg(w).arg(h);
+    if (key != CaptionKey_) {
+        CaptionKey_ = key;
+        const QFont font = ScreenCaptionFont();
+        CaptionRect_ = QFontMetrics(font).boundingRect(box, Qt::AlignLeft | Qt::AlignTop, text) & box;
+        Caption_ = QImage();
+        if (!CaptionRect_.isEmpty()) {
+            // The caption on its piece of the screen, with the dots over it.
+            Caption_ = QImage(CaptionRect_.size(), QImage::Format_RGB32);
+            QPainter painter(&Caption_);
+            painter.translate(-CaptionRect_.topLeft());
+            FillScreen(painter, CaptionRect_);
+            painter.setFont(font);
+            painter.setPen(kCaptionColour);
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+            if (!DotTile_.isNull())
+                painter.fillRect(CaptionRect_, QBrush(DotTile_));
+        }
+    }
+    Where = CaptionRect_;
+    return Caption_;
 }
 
 void TWindowEditPanel::PaintBackground(QPainter &Painter, const QRect &Rect)
@@ -534,50 +582,76 @@ void TWindowEditPanel::PaintBackground(QPainter &Painter, const QRect &Rect)
     const QRect screen = QRect(0, 0, w, h) & Rect;
     if (screen.isEmpty())
         return;
-    if (GridTile_.isNull())
-        Painter.fillRect(screen, kScreenColour);
-    else
-        Painter.fillRect(screen, QBrush(GridTile_));
-
-    QString caption = QStringLiteral("%1x%2").arg(ScreenWidth_).arg(ScreenHeight_);
-    if (Zoom_ != 100)
-        caption += QStringLiteral("\nZoom: %1%").arg(Zoom_);
-    const QRect box(QPoint(5, 3), QPoint(w - 1, h - 1));
-    const QFont font = ScreenCaptionFont();
-    const QRect used = QFontMetrics(font).boundingRect(box, Qt::AlignLeft | Qt::AlignTop, caption) & box & Rect;
-    if (used.isEmpty())
+    QRect where;
+    const QImage &caption = Caption(where);
+    const QRect captionPart = where & screen;
+    if (captionPart.isEmpty()) {
+        FillScreen(Painter, screen);
         return;
-    Painter.setFont(font);
-    Painter.setPen(kCaptionColour);
-    Painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, caption);
-    // The dots lie over the caption.
-    if (!DotTile_.isNull())
-        Painter.fillRect(used, QBrush(DotTile_));
+    }
+    // The screen around the caption, in up to four bands, and the caption.
+    const QRect bands[] = {
+        QRect(QPoint(screen.left(), screen.top()), QPoint(screen.right(), captionPart.top() - 1)),
+        QRect(QPoint(screen.left(), captionPart.bottom() + 1), QPoint(screen.right(), screen.bottom())),
+        QRect(QPoint(screen.left(), captionPart.top()), QPoint(captionPart.left() - 1, captionPart.bottom())),
+        QRect(QPoint(captionPart.right() + 1, captionPart.top()), QPoint(screen.right(), captionPart.bottom())),
+    };
+    for (const QRect &band : bands)
+        if (!band.isEmpty())
+            FillScreen(Painter, band);
+    Painter.drawImage(captionPart.topLeft(), caption, captionPart.translated(-where.topLeft()));
+}
+
+void TWindowEditPanel::InvalidateArea(const QRect &Area)
+{
+    Dirty_ += Area & rect();
+    update(Area);
 }
 
 void TWindowEditPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    // Painted from the top down, each layer only where nothing above it lies.
-    QRegion open = event->region();
-    if (TWindowDrawItem *selected = SelectedDrawItem()) {
-        selected->Selecter()->Paint(painter);
-        for (const QRect &grip : selected->Selecter()->Grips())
-            open -= grip;
-    }
-    for (int i = DrawItemCount() - 1; i >= 0 && !open.isEmpty(); --i) {
-        const TWindowDrawItem &item = *DrawItems_[static_cast<std::size_t>(i)];
-        const QRegion visible = open & item.Bounds();
-        if (visible.isEmpty())
-            continue;
-        painter.setClipRegion(visible);
-        item.Paint(painter, i);
-        open -= item.Bounds();
-    }
-    if (open.isEmpty())
+    // A small panel keeps its picture: exposing it again is one copy, and a
+    // change paints only its own area anew.
+    const bool cached = qint64(width()) * height() <= kCachePixels && devicePixelRatioF() == 1;
+    if (!cached) {
+        Cache_ = QImage();
+        Dirty_ = QRegion();
+        PaintContent(painter, event->region());
         return;
-    painter.setClipRegion(open);
-    PaintBackground(painter, open.boundingRect());
+    }
+    if (Cache_.size() != size()) {
+        Cache_ = QImage(size(), QImage::Format_RGB32);
+        Dirty_ = rect();
+    }
+    if (!Dirty_.isEmpty()) {
+        QPainter cachePainter(&Cache_);
+        PaintContent(cachePainter, Dirty_);
+        Dirty_ = QRegion();
+    }
+    for (const QRect &part : event->region())
+        painter.drawImage(part.topLeft(), Cache_, part);
+}
+
+void TWindowEditPanel::PaintContent(QPainter &Painter, const QRegion &Region)
+{
+    // The screen in one fill per part, then the windows in list order (a
+    // later one above an earlier one), then the grips over everything.
+    if (Region.rectCount() == 1)
+        Painter.setClipRect(Region.boundingRect());
+    else
+        Painter.setClipRegion(Region);
+    for (const QRect &part : Region)
+        PaintBackground(Painter, part);
+    const QRect bounds = Region.boundingRect();
+    for (int i = 0; i < DrawItemCount(); ++i) {
+        const TWindowDrawItem &item = *DrawItems_[static_cast<std::size_t>(i)];
+        if (item.Bounds().intersects(bounds))
+            item.Paint(Painter, i);
+    }
+    if (TWindowDrawItem *selected = SelectedDrawItem())
+        selected->Selecter()->Paint(Painter);
+    Painter.setClipping(false);
 }
 
 // --- Mouse ------------------------------------------------------------------

@@ -7,7 +7,8 @@
 //
 // Every change goes through the model (TWindowItem::SetRect,
 // TProgramItem::AddNewWindow, DeleteWindow, MoveWindow); the panel redraws
-// from the model's events only, and only the area that changed. It listens
+// from the model's events only, and only the area that changed. A panel of
+// up to 4 M pixels keeps its picture, so that exposing it again is a copy. It listens
 // through the program's second window slots (added, deleted, moved) and each
 // window's OnChange3, installed by SetItems and cleared when the program
 // changes or the panel is freed; so the program must outlive its display, or
@@ -134,6 +135,8 @@ public:
     TWindowDrawItem *FindDrawItem(const model::TWindowItem *Window) const;
     // The last draw item whose bounds strictly contain the point, or null.
     TWindowDrawItem *DropItemAt(const QPoint &Point) const;
+    // Repaints the area (panel pixels) from the model.
+    void InvalidateArea(const QRect &Area);
 
     TSelectEvent OnSelect;
     TDropFilesEvent OnDropFiles;
@@ -165,7 +168,11 @@ private:
     void CreateDrawItems();
     void ResizeToScreen();
     void MakeGridTiles();
+    void PaintContent(QPainter &Painter, const QRegion &Region);
     void PaintBackground(QPainter &Painter, const QRect &Rect);
+    void FillScreen(QPainter &Painter, const QRect &Rect) const;
+    // The screen's caption drawn on its part of the screen, and where it lies.
+    const QImage &Caption(QRect &Where);
     TWindowDrawItem *SelectedDrawItem() const;
     TWindowDrawItem *ItemAt(const QPoint &Point) const;
     void Nudge(int Dx, int Dy);
@@ -208,6 +215,12 @@ private:
     // dots alone, laid over the screen's caption.
     QPixmap GridTile_;
     QPixmap DotTile_;
+    QImage Caption_;
+    QRect CaptionRect_;
+    QString CaptionKey_;
+    // The picture of a small panel, and what of it must be painted anew.
+    QImage Cache_;
+    QRegion Dirty_;
 };
 
 }  // namespace workspace

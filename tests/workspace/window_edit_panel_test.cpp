@@ -525,6 +525,10 @@ TEST_F(WindowEditPanelTest, PaintsTheScreenGridWindowsGripsAndStar)
     EXPECT_EQ(Pixel(picture, 1, 200), QColor(38, 38, 38));
     EXPECT_EQ(Pixel(picture, 8, 200), QColor(105, 105, 105));
     EXPECT_EQ(Pixel(picture, 392, 232), QColor(105, 105, 105));
+    // The dots lie over the screen's caption too.
+    EXPECT_EQ(Pixel(picture, 8, 8), QColor(105, 105, 105));
+    EXPECT_EQ(Pixel(picture, 16, 16), QColor(105, 105, 105));
+    EXPECT_EQ(Pixel(picture, 9, 8), QColor(38, 38, 38));
     EXPECT_EQ(Pixel(picture, 402, 100), QColor(Qt::white));
     EXPECT_EQ(Pixel(picture, 100, 242), QColor(Qt::white));
     // The selected window (index 8: colours of index 3) and the main window
@@ -535,6 +539,11 @@ TEST_F(WindowEditPanelTest, PaintsTheScreenGridWindowsGripsAndStar)
     EXPECT_EQ(Pixel(picture, 300, 20), QColor(130, 130, 130));
     EXPECT_EQ(Pixel(picture, 379, 100), QColor(130, 130, 130));
     EXPECT_EQ(Pixel(picture, 15, 165), QColor(104, 145, 235));
+    // Captions stay inside their windows: below the small ones lies the screen.
+    for (int x = 10; x < 170; ++x) {
+        const QColor below = Pixel(picture, x, 175);
+        ASSERT_TRUE(below == QColor(38, 38, 38) || below == QColor(105, 105, 105)) << x;
+    }
     EXPECT_EQ(Pixel(picture, 35, 165), QColor(211, 96, 93));
     // The grips of the selected window, over the windows and the screen.
     for (const QPoint corner : {QPoint(20, 20), QPoint(100, 20), QPoint(180, 70), QPoint(180, 120)})
@@ -542,6 +551,19 @@ TEST_F(WindowEditPanelTest, PaintsTheScreenGridWindowsGripsAndStar)
     EXPECT_EQ(Pixel(picture, 17, 72), QColor(233, 129, 24));
     // A ninth window shows the letter "I" in the colours of index 3.
     EXPECT_EQ(TWindowDrawItem::Colours(8, false).Brush, QColor(246, 168, 83));
+
+    // The picture follows the model: the main window moves down, and the
+    // selection goes to it.
+    main->SetRect(TWindowRect{200, 130, 380, 230});
+    panel_->SetItems(project.Region(), project.Program, main);
+    const QImage after = panel_->grab().toImage();
+    SaveGrab(after, QStringLiteral("window_edit_panel_after"));
+    EXPECT_EQ(Pixel(after, 300, 100), QColor(38, 38, 38));
+    EXPECT_EQ(Pixel(after, 300, 200), QColor(249, 223, 250));
+    EXPECT_EQ(Pixel(after, 100, 100), QColor(246, 168, 83));
+    EXPECT_EQ(Pixel(after, 178, 118), QColor(246, 168, 83));
+    EXPECT_EQ(Pixel(after, 197, 127), QColor(233, 129, 24));
+    EXPECT_EQ(Pixel(after, 380 - 26, 130 + 26), QColor(255, 255, 0));
     panel_->SetItems(nullptr, nullptr, nullptr);
 }
 
