@@ -1,0 +1,26 @@
+#include "workspace/custom_play_edit_form.h"
+
+namespace workspace {
+
+TCustomPlayEditForm::TCustomPlayEditForm(QWidget *owner, model::TWindowItem &window, model::TScriptItem *script,
+                                         const TPlayEditServices &services)
+    : QWidget(owner), services_(services), window_(&window), script_(script)
+{
+}
+
+void TCustomPlayEditForm::AddFiles(const QStringList &, int) {}
+
+void TCustomPlayEditForm::AddFile(const QString &, int) {}
+
+void TCustomPlayEditForm::DoSelectionChange(const TPlays &plays)
+{
+    if (OnSelectionChange)
+        OnSelectionChange(this, window_, plays);
+}
+
+void TCustomPlayEditForm::PostEditorSwap(bool spot)
+{
+    emit RequestEditorSwap(spot);
+}
+
+}  // namespace workspace
