@@ -4,7 +4,9 @@
 // - at each of the nine zooms, one full paint of the panel's exposed part
 //   (the whole panel up to 3840 x 2160, else the 3840 x 2160 part around
 //   the middle), as a ratio to one plain fillRect of the same area painted
-//   on the same widget through the same repaint (goal at most 3);
+//   on the same widget through the same repaint (goal at most 3); beside it
+//   the same paint after the whole area was marked changed ("fresh"),
+//   which differs only for the panels small enough to keep their picture;
 // - one drag step at zoom 100: a pointer motion that moves the selected
 //   window through the model, and the repaint that follows, in
 //   microseconds and as a ratio to the full-area fillRect.
@@ -109,7 +111,8 @@ int main(int argc, char **argv)
     TPlainFill plain;
     std::printf("window layout panel, %d x %d screen, 8 windows, viewport %d x %d\n", kScreenWidth, kScreenHeight,
                 area.viewport()->width(), area.viewport()->height());
-    std::printf("%6s %12s %12s %12s %8s\n", "zoom", "area", "paint us", "fill us", "ratio");
+    std::printf("%6s %12s %12s %12s %8s %12s %8s\n", "zoom", "area", "paint us", "fill us", "ratio", "fresh us",
+                "ratio");
     double worst = 0;
     for (int zoom : {20, 40, 60, 80, 100, 150, 200, 300, 400}) {
         panel->SetZoom(zoom);
@@ -121,18 +124,24 @@ int main(int argc, char **argv)
         // Taken in turns, so that the load of the machine weighs on both alike.
         std::vector<double> paints;
         std::vector<double> fills;
+        std::vector<double> freshes;
         for (int pass = 0; pass < kPasses; ++pass) {
             paints.push_back(Once([&] { panel->repaint(exposed); }));
+            freshes.push_back(Once([&] {
+                panel->InvalidateArea(exposed);
+                panel->repaint(exposed);
+            }));
             panel->installEventFilter(&plain);
             fills.push_back(Once([&] { panel->repaint(exposed); }));
             panel->removeEventFilter(&plain);
         }
         const double paint = Median(paints);
         const double fill = Median(fills);
+        const double fresh = Median(freshes);
         const double ratio = paint / fill;
         worst = std::max(worst, ratio);
-        std::printf("%5d%% %5dx%-6d %12.1f %12.1f %8.2f\n", zoom, exposed.width(), exposed.height(), paint, fill,
-                    ratio);
+        std::printf("%5d%% %5dx%-6d %12.1f %12.1f %8.2f %12.1f %8.2f\n", zoom, exposed.width(), exposed.height(),
+                    paint, fill, ratio, fresh, fresh / fill);
     }
     std::printf("worst ratio %.2f (goal <= 3)\n", worst);
 

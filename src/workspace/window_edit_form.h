@@ -21,7 +21,6 @@
 // chosen is stored there. Interface thread only.
 #pragma once
 
-#include "model/item_event.h"
 #include "preview/preview_services.h"
 
 #include <QList>

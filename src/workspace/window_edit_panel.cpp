@@ -240,8 +240,6 @@ void TWindowEditPanel::HandleWindowAdded(model::TItem *, model::TItem *Program, 
     TWindowItem *window = Program_->GetWindow(Index);
     ListenToWindow(window, true);
     DrawItems_.push_back(std::make_unique<TWindowDrawItem>(window, this));
-    if (window == SelectedWindow_)
-        DrawItems_.back()->SetSelected(true);
 }
 
 void TWindowEditPanel::HandleWindowDeleted(model::TItem *, model::TItem *Program, int Index)

@@ -35,7 +35,6 @@
 // creation. Interface thread only.
 #pragma once
 
-#include "model/item_event.h"
 #include "model/window_item.h"
 #include "preview/preview_services.h"
 
