@@ -35,6 +35,8 @@
 #include "workspace/play_edit_form.h"
 #include "workspace/play_item_edit_panel.h"
 #include "workspace/window_select_form.h"
+#include "workspace/window_edit_form.h"
+#include "workspace/window_edit_panel.h"
 
 namespace workspace {
 
@@ -98,6 +100,7 @@ TMainForm::~TMainForm()
     FreePlayEditForm();
     delete calendarForm_;
     delete backgroundForm_;
+    delete windowEditForm_;
     delete windowSelectForm_;
     fileManager_.OnFileState = nullptr;
     fileManager_.OnBeforeChange = nullptr;
@@ -124,6 +127,8 @@ void TMainForm::CreatePanes()
 
     windowSelectForm_ = new TWindowSelectForm(fileManager_.FileDB());
     Dock(treePlace, windowSelectForm_);
+    windowEditForm_ = new TWindowEditForm;
+    Dock(windowEditPlace_, windowEditForm_);
     calendarForm_ = new TCalendarForm;
     Dock(calendarPlace, calendarForm_);
     backgroundForm_ = new TBackgroundForm(oem_);
@@ -152,7 +157,14 @@ void TMainForm::CreatePanes()
         if (playEditForm_)
             playEditForm_->AddFile(fileName);
     };
-    new TPanelKeyRouter(this, {&TPlayItemEditPanel::staticMetaObject});
+    windowEditForm_->OnSelect = [this](QObject *, model::TProgramItem *program, model::TWindowItem *window) {
+        windowSelectForm_->SelectWindow(program, window);
+    };
+    windowEditForm_->OnDropFiles = [this](QObject *, const QStringList &files) {
+        if (playEditForm_)
+            playEditForm_->AddFiles(files);
+    };
+    new TPanelKeyRouter(this, {&TPlayItemEditPanel::staticMetaObject, &TWindowEditPanel::staticMetaObject});
 }
 
 void TMainForm::Dock(QWidget *place, QWidget *pane)
@@ -347,6 +359,7 @@ void TMainForm::HandleTreeSelectionChange(model::TRegionItem *region, model::TSc
 {
     if (!program || window != shownWindow_)
         FreePlayEditForm();
+    windowEditForm_->SetItems(region, program, window);
     calendarForm_->SetRegion(region, script);
     if (window != shownWindow_) {
         shownWindow_ = window;
@@ -360,6 +373,10 @@ void TMainForm::CreatePlayEditForm(model::TWindowItem &window, model::TScriptIte
 {
     playEditForm_ = new TPlayEditForm(nullptr, window, script,
                                       TPlayEditServices{config_, render::TMediaLengthReader::Instance()});
+    playEditForm_->OnSelectionChange = [this](TCustomPlayEditForm *, model::TWindowItem *window,
+                                              const TCustomPlayEditForm::TPlays &plays) {
+        windowEditForm_->UpdatePreview(window, QList<model::TPlayItem *>(plays.begin(), plays.end()));
+    };
     playEditForm_->hide();
     playArea_->addWidget(playEditForm_);
     playArea_->setCurrentWidget(playEditForm_);

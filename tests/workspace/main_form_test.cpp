@@ -25,6 +25,8 @@
 #include "platform/program_folder.h"
 #include "workspace/background_form.h"
 #include "workspace/play_edit_form.h"
+#include "workspace/window_edit_form.h"
+#include "workspace/window_edit_panel.h"
 #include "workspace/window_select_form.h"
 
 namespace {
@@ -473,6 +475,34 @@ TEST_F(MainFormTest, TreeSelectionPicksThePreviewAndThePlayListArea)
     EXPECT_FALSE(Act("Act_Preview")->isEnabled());
     tree->ClearTree();
     EXPECT_FALSE(Act("Act_Preview")->isEnabled());
+}
+
+TEST_F(MainFormTest, WindowEditorFollowsTheTreeAndItsChoiceSelectsTheTreeNode)
+{
+    CreateForm();
+    form->OpenStartupFile();
+    workspace::TWindowSelectForm *tree = form->WindowSelectForm();
+    workspace::TWindowEditForm *editor = form->WindowEditForm();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisibleTo(form.get()));
+    model::TProgramItem *program = files->FileDB().Root()->Content()->GetScript(0)->GetProgram(0);
+
+    tree->SelectWindow(program, program->GetWindow(0));
+    EXPECT_EQ(editor->Program(), program);
+    EXPECT_EQ(editor->Window(), program->GetWindow(0));
+
+    // A window made in the editor is chosen there, and the tree and play list follow.
+    model::TWindowItem *made = editor->NewWindow();
+    ASSERT_NE(made, nullptr);
+    editor->OnSelect(editor, program, made);
+    EXPECT_EQ(form->ShownWindow(), made);
+    ASSERT_NE(form->PlayEditForm(), nullptr);
+    EXPECT_EQ(&form->PlayEditForm()->Editor()->Window(), made);
+    EXPECT_TRUE(TreeEqualsModel(*tree->Tree(), *files->FileDB().Root()));
+
+    tree->SelectWindow(program, nullptr);
+    EXPECT_EQ(editor->Window(), nullptr);
+    EXPECT_EQ(editor->Program(), program);
 }
 
 TEST_F(MainFormTest, StatusBarShowsTheMakerLine)
