@@ -17,17 +17,9 @@ using model::TPlayItemType;
 
 QMap<TPlayItemType, const char *> KindsWithoutPlayer()
 {
-    const char *media = "the media players are built with the video and capture previews";
-    const char *flashWeb = "the Flash and web players come with their own previews";
-    const char *text = "the text players come with the text previews";
     const char *drawn = "the players that draw their own picture come with their previews";
     const char *none = "no preview exists for the kind";
-    return {{TPlayItemType::VideoFile, media},         {TPlayItemType::VideoStream, media},
-            {TPlayItemType::VideoSignal, media},       {TPlayItemType::GifImageFile, media},
-            {TPlayItemType::FlashFile, flashWeb},      {TPlayItemType::Web, flashWeb},
-            {TPlayItemType::TextFile, text},           {TPlayItemType::SubtitleTextFile, text},
-            {TPlayItemType::MultiLineTextFile, text},  {TPlayItemType::RSSText, text},
-            {TPlayItemType::Database, drawn},          {TPlayItemType::Clock, drawn},
+    return {{TPlayItemType::Database, drawn},          {TPlayItemType::Clock, drawn},
             {TPlayItemType::Timer, drawn},             {TPlayItemType::Weather, drawn},
             {TPlayItemType::Sensor, drawn},            {TPlayItemType::Noise, drawn},
             {TPlayItemType::ExternalProgram, none},    {TPlayItemType::Pis, none}};
@@ -66,6 +58,21 @@ TEST(PlayFormTableTest, CreatesThePlayerOfAKindAndRefusesOthers)
         } catch (const EPreviewError &e) {
             EXPECT_EQ(e.Message(), "Wrong play info type.");
         }
+    }
+}
+
+TEST(PlayFormTableTest, CreatesTheMediaFlashAndWebPlayersByKind)
+{
+    core::TManualClock clock;
+    core::TScopedClock scope(clock);
+    const std::pair<TPlayItemType, const char *> players[] = {
+        {TPlayItemType::VideoFile, "Video File..."},     {TPlayItemType::GifImageFile, "Video File..."},
+        {TPlayItemType::VideoStream, "Video Stream..."}, {TPlayItemType::VideoSignal, "Video Signal..."},
+        {TPlayItemType::FlashFile, "Flash File..."},     {TPlayItemType::Web, "WebPlayForm"}};
+    for (const auto &[kind, title] : players) {
+        const auto player = TCustomPlayForm::CreatePlayForm(StandardPlayForms(), TPlayContext::Standard(), true, 100,
+                                                            model::PlayItemTypeCode(kind));
+        EXPECT_EQ(player->windowTitle(), title);
     }
 }
 
