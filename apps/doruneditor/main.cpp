@@ -8,6 +8,7 @@
 #include "core/ui/file_open_utility_dialogs.h"
 #include "core/ui/dorun_application.h"
 #include "dorun_editor_app_loader.h"
+#include "editors/play_item_editors.h"
 #include "platform/file_size_signal.h"
 #include "preview/web_engine_environment.h"
 #include "storage/ui/storage_user_interface.h"
@@ -37,6 +38,8 @@ int main(int argc, char **argv)
 
     // The items' edit dialogs and the Options dialog are the workspace's.
     workspace::RegisterWorkspaceDialogs();
+    // The play items' edit dialogs and the play list's schedule and related-play dialogs.
+    editors::RegisterPlayItemEditors();
 
     auto loader = std::make_unique<TDorunEditorAppLoader>();
     core::AppLoader = loader.get();
