@@ -254,6 +254,27 @@ TEST_F(MediaFileEditRulesTest, AnExcelScaleTypeOutsideTheListShowsNoEntryAndSave
     EXPECT_EQ(item->RepeatTimes(), -1);
 }
 
+TEST_F(MediaFileEditRulesTest, StoredCodesWithoutAnEntryLoadAsStayAndNotMuted)
+{
+    auto text = NewItem(K::TextFile);
+    text->SetFileName("local://a.txt");
+    text->SetMoveDirection(4);
+    EXPECT_TRUE(EditItem(*text, RegionWindow(), [&](Form *f) {
+        EXPECT_EQ(Child<QComboBox>(f, "cbo4")->currentText(), "Stay");
+        f->OkButton()->click();
+    }));
+    EXPECT_EQ(text->MoveDirection(), 0);
+
+    auto video = NewItem(K::VideoFile);
+    video->SetFileName("local://a.mp4");
+    video->SetEntrySpeed(5);
+    EXPECT_TRUE(EditItem(*video, RegionWindow(), [&](Form *f) {
+        EXPECT_FALSE(Child<QAbstractButton>(f, "chk1")->isChecked());
+        f->OkButton()->click();
+    }));
+    EXPECT_EQ(video->EntrySpeed(), 0);
+}
+
 TEST_F(MediaFileEditRulesTest, SubtitleStayForcesPlayTimeButLoadingAppliesNoRule)
 {
     auto item = NewItem(K::SubtitleTextFile);
