@@ -1,5 +1,6 @@
 #include "editors/play_item_editors.h"
 
+#include "editors/media_file_play_editors.h"
 #include "editors/play_item_edit_opener.h"
 #include "editors/play_schedule_edit_form.h"
 #include "editors/related_play_edit_form.h"
@@ -13,6 +14,7 @@ void RegisterPlayItemEditors()
         return ExecutePlayScheduleEditForm(DialogParent(owner), periods);
     });
     model::TPlayListEditDialogs::SetRelatedPlayEditForm(&ExecuteRelatedPlayEditForm);
+    RegisterMediaFilePlayEditors();
 }
 
 }  // namespace editors
