@@ -2,6 +2,7 @@
 // each carries the message shown to the user as it stands.
 #pragma once
 
+#include "core/text_file_reader.h"
 #include "platform/exception.h"
 
 namespace publish {
@@ -14,11 +15,8 @@ public:
     using Exception::Exception;
 };
 
-// A text file that cannot be read for conversion (the file system's message).
-class ETextFileError : public platform::Exception {
-public:
-    using Exception::Exception;
-};
+// A text file that cannot be read for conversion: the text reader's failure.
+using ETextFileError = core::ETextFileError;
 
 // A slide picture that cannot be encoded.
 class ESlideError : public platform::Exception {

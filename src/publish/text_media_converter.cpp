@@ -1,11 +1,11 @@
 #include "publish/text_media_converter.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 
 #include "core/md5_digest.h"
 #include "core/temporary_file_list.h"
+#include "core/text_file_reader.h"
 #include "model/play_item.h"
 #include "model/play_item_fields.h"
 #include "publish/file_info_list.h"
@@ -22,37 +22,9 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
 }  // namespace
 
-QByteArray TTextMediaConverter::ToUtf8WithBom(const QByteArray &Content)
-{
-    if (Content.size() >= 2 && Content[0] == '\xFF' && Content[1] == '\xFE') {
-        // Whole UTF-16 units only; the text ends at the first zero unit.
-        const qsizetype units = (Content.size() - 2) / 2;
-        const auto *data = reinterpret_cast<const char16_t *>(Content.constData() + 2);
-        QString text;
-        text.reserve(units);
-        for (qsizetype i = 0; i < units; ++i) {
-            const auto *bytes = reinterpret_cast<const uchar *>(data + i);
-            const char16_t unit = char16_t(bytes[0] | (bytes[1] << 8));
-            if (unit == 0)
-                break;
-            text.append(QChar(unit));
-        }
-        return kUtf8Bom + text.toUtf8();
-    }
-    if (Content.startsWith(kUtf8Bom))
-        return Content;
-    return kUtf8Bom + QString::fromUtf8(Content).toUtf8();
-}
-
 QString TTextMediaConverter::ConvertTextFileToUtf8(core::TTemporaryFileList &TemporaryFiles, const QString &Path)
 {
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ETextFileError(file.errorString());
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ETextFileError(file.errorString());
-    QByteArray bytes = ToUtf8WithBom(content);
+    QByteArray bytes = kUtf8Bom + core::TTextFileReader::ReadTextFile(Path).toUtf8();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const QString member = TemporaryFiles.GetStreamDigestFileName(buffer);

@@ -2,14 +2,12 @@
 // text): a UTF-8 copy, with byte-order mark, of a text file or of a text kept
 // in the project, named by the digest of its bytes in the temporary folder.
 //
-// ConvertTextFileToUtf8 reads UTF-16LE with byte-order mark (up to the first
-// zero character), UTF-8 with byte-order mark (taken as it is) or anything
-// else as the ANSI code page (UTF-8 here); its member has no extension.
+// ConvertTextFileToUtf8 reads the file as every text player does
+// (core::TTextFileReader); its member has no extension.
 // SaveTextAsUtf8's member ends in ".txt". Both write the member every time;
 // only the registration in the file list happens once.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -27,8 +25,8 @@ class TPlayItemAttributes;
 
 class TTextMediaConverter {
 public:
-    // Raises ETextFileError with the file system's message when Path cannot
-    // be read.
+    // Raises ETextFileError naming the file and the file system's message
+    // when Path cannot be read.
     static QString ConvertTextFileToUtf8(core::TTemporaryFileList &TemporaryFiles, const QString &Path);
     static QString SaveTextAsUtf8(core::TTemporaryFileList &TemporaryFiles, const QString &Text);
 
@@ -41,9 +39,6 @@ public:
     // The file a text file or subtitle item reads its text from: FileName,
     // none when the item keeps its text in the project.
     static QStringList SourceFiles(const model::TPlayItem &Item);
-
-    // The UTF-8 bytes, byte-order mark first, of a text file's content.
-    static QByteArray ToUtf8WithBom(const QByteArray &Content);
 };
 
 }  // namespace publish
