@@ -20,16 +20,12 @@ QMap<TPlayItemType, const char *> KindsWithoutPlayer()
     const char *media = "the media players are built with the video and capture previews";
     const char *flashWeb = "the Flash and web players come with their own previews";
     const char *text = "the text players come with the text previews";
-    const char *drawn = "the players that draw their own picture come with their previews";
     const char *none = "no preview exists for the kind";
     return {{TPlayItemType::VideoFile, media},         {TPlayItemType::VideoStream, media},
             {TPlayItemType::VideoSignal, media},       {TPlayItemType::GifImageFile, media},
             {TPlayItemType::FlashFile, flashWeb},      {TPlayItemType::Web, flashWeb},
             {TPlayItemType::TextFile, text},           {TPlayItemType::SubtitleTextFile, text},
             {TPlayItemType::MultiLineTextFile, text},  {TPlayItemType::RSSText, text},
-            {TPlayItemType::Database, drawn},          {TPlayItemType::Clock, drawn},
-            {TPlayItemType::Timer, drawn},             {TPlayItemType::Weather, drawn},
-            {TPlayItemType::Sensor, drawn},            {TPlayItemType::Noise, drawn},
             {TPlayItemType::ExternalProgram, none},    {TPlayItemType::Pis, none}};
 }
 
