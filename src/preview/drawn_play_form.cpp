@@ -116,8 +116,9 @@ QImage TDrawnPlayForm::TurnPicture(const QImage &Picture, std::uint8_t Orientati
 void TDrawnPlayForm::DrawOutlinedText(QPainter &Painter, const render::TDrawText &Text, const QRect &Rect,
                                       qint32 Color, bool Outline, qint32 OutlineColor) const
 {
-    if (Outline) {
-        const int d = ZoomPercent() / 100;
+    const int d = ZoomPercent() / 100;
+    // At offset 0 the outline would lie wholly under the text.
+    if (Outline && d > 0) {
         Painter.setPen(render::ColorFromValue(OutlineColor));
         for (const QPoint offset : {QPoint(-d, -d), QPoint(d, -d), QPoint(-d, d), QPoint(d, d)})
             Text.Draw(Painter, Rect.translated(offset));

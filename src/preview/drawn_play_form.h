@@ -74,7 +74,8 @@ protected:
     int RenderPicture();
 
     // Draws laid-out text at Rect in Color, first four times in the outline
-    // colour moved by ZoomPercent div 100 pixels diagonally when Outline is on.
+    // colour moved by ZoomPercent div 100 pixels diagonally when Outline is on
+    // (below zoom 100 that is no move, and no outline is drawn).
     void DrawOutlinedText(QPainter &Painter, const render::TDrawText &Text, const QRect &Rect, qint32 Color,
                           bool Outline, qint32 OutlineColor) const;
 
