@@ -11,7 +11,11 @@ HttpReplyPeer::HttpReplyPeer(Behaviour behaviour) : behaviour_(std::move(behavio
 
 HttpReplyPeer::~HttpReplyPeer()
 {
-    Release();
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    changed_.notify_all();
     server_.reset();
 }
 
@@ -19,7 +23,6 @@ void HttpReplyPeer::SetBehaviour(Behaviour behaviour)
 {
     std::lock_guard lock(mutex_);
     behaviour_ = std::move(behaviour);
-    released_ = false;
 }
 
 void HttpReplyPeer::SetReply(std::string body, int status)
@@ -46,7 +49,7 @@ void HttpReplyPeer::Release()
 {
     {
         std::lock_guard lock(mutex_);
-        released_ = true;
+        ++releases_;
     }
     changed_.notify_all();
 }
@@ -54,7 +57,8 @@ void HttpReplyPeer::Release()
 void HttpReplyPeer::Hold()
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return released_; });
+    const unsigned releases = releases_;
+    changed_.wait(lock, [&] { return closing_ || releases_ != releases; });
 }
 
 void HttpReplyPeer::Serve(PeerConnection &peer)

@@ -39,8 +39,7 @@ public:
     std::vector<std::string> Targets() const;
     // How many requests have arrived (also those held).
     size_t RequestCount() const;
-    // Ends the connections held now and those held later until the next
-    // SetBehaviour.
+    // Ends the connections held now.
     void Release();
 
 private:
@@ -51,7 +50,9 @@ private:
     std::condition_variable changed_;
     Behaviour behaviour_;
     std::vector<std::string> targets_;
-    bool released_ = false;
+    // Counts the Release calls; a held connection ends when it changes.
+    unsigned releases_ = 0;
+    bool closing_ = false;
     std::unique_ptr<LoopbackServer> server_;
 };
 
