@@ -82,6 +82,7 @@ void TDatabasePlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TP
     Rows_.clear();
     Document_ = QDomDocument();
     Columns_.clear();
+    ItemTexts_.clear();
     DrawBackground();
     RenderPicture();
 
@@ -173,6 +174,18 @@ void TDatabasePlayForm::ReplyArrived(TGeneration Generation, bool Ok, const QByt
     RenderPicture();
     BeginPause();
     Timer1().Start();
+}
+
+const TDrawText &TDatabasePlayForm::ItemText(const QString &Value)
+{
+    auto text = ItemTexts_.find(Value);
+    if (text == ItemTexts_.end()) {
+        // Rows that have left the table are not needed again.
+        if (ItemTexts_.size() > 4096)
+            ItemTexts_.clear();
+        text = ItemTexts_.insert(Value, Line(Value, ItemFont_));
+    }
+    return *text;
 }
 
 void TDatabasePlayForm::BeginPause()
@@ -337,7 +350,7 @@ int TDatabasePlayForm::DrawTable(QPainter &Painter, const QSize &Surface)
             if (c == 0 && !has)
                 ++empty;
             if (!value.isEmpty()) {
-                const TDrawText text = Line(value, ItemFont_);
+                const TDrawText &text = ItemText(value);
                 Painter.setPen(render::ColorFromValue(even ? EvenLineColor_ : OddLineColor_));
                 const int clipTop = i == 0 ? y : y + r;
                 const int clipBottom = y + r + RowHeight_;

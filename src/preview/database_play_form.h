@@ -24,12 +24,14 @@
 
 #include <QDomElement>
 #include <QFont>
+#include <QHash>
 
 #include <memory>
 #include <vector>
 
 #include "preview/drawn_play_form.h"
 #include "preview/field_item.h"
+#include "render/draw_text.h"
 
 namespace preview {
 
@@ -69,6 +71,8 @@ private:
     int DrawTable(QPainter &Painter, const QSize &Surface);
     void EndTable();
     void BeginPause();
+    // The cell text laid out in the item font, once per text and item.
+    const render::TDrawText &ItemText(const QString &Value);
 
     std::unique_ptr<THttpGetThread> Request_;
     bool HasTable_ = false;
@@ -94,6 +98,7 @@ private:
     int ScrollOffset_ = 0;
     bool Scrolling_ = false;
     qint64 PauseStart_ = 0;
+    QHash<QString, render::TDrawText> ItemTexts_;
 };
 
 }  // namespace preview

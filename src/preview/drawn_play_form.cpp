@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include <cstring>
-
 #include "model/region_screen_property.h"
 #include "model/window_item.h"
 #include "render/color_value.h"
@@ -14,7 +12,9 @@ namespace preview {
 
 namespace {
 
-constexpr QImage::Format kFormat = QImage::Format_RGB888;
+// 24-bit colour in the painter's own pixel layout (one unused byte a pixel),
+// which QPainter draws on without converting spans.
+constexpr QImage::Format kFormat = QImage::Format_RGB32;
 
 }  // namespace
 
@@ -103,11 +103,11 @@ QImage TDrawnPlayForm::TurnPicture(const QImage &Picture, std::uint8_t Orientati
     const int H = source.height();
     QImage turned(H, W, kFormat);
     for (int y = 0; y < H; ++y) {
-        const uchar *row = source.constScanLine(y);
+        const auto *row = reinterpret_cast<const quint32 *>(source.constScanLine(y));
+        const int tx = Orientation == 1 ? y : H - 1 - y;
         for (int x = 0; x < W; ++x) {
-            const int tx = Orientation == 1 ? y : H - 1 - y;
             const int ty = Orientation == 1 ? W - 1 - x : x;
-            std::memcpy(turned.scanLine(ty) + tx * 3, row + x * 3, 3);
+            reinterpret_cast<quint32 *>(turned.scanLine(ty))[tx] = row[x];
         }
     }
     return turned;

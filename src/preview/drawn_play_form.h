@@ -8,10 +8,11 @@
 //  - Background (DrawBackground): a surface-sized picture filled with the
 //    colour in mode 0; in any other mode the picture file stretched onto the
 //    surface (render::TImageUtility). Whatever fails gives black, unreported.
-//  - RenderPicture: a 24-bit working picture is the background's copy; the
-//    player draws on it (DrawPicture, a painter without antialiasing of
-//    shapes and with a clear brush); the picture turned for the orientation
-//    becomes the output and the widget is repainted. The quarter turn is an
+//  - RenderPicture: a 24-bit working picture (QImage::Format_RGB32, the
+//    painter's own layout) is the background's copy; the player draws on it
+//    (DrawPicture, a painter without antialiasing of shapes and with a clear
+//    brush); the picture turned for the orientation becomes the output and
+//    the widget is repainted. The quarter turn is an
 //    exact permutation of the pixels: (x, y) goes to (y, W - 1 - x) for
 //    orientation 1 (anticlockwise) and to (H - 1 - y, x) for 2 (clockwise);
 //    any other orientation copies.
