@@ -38,6 +38,7 @@ void TTerminalMonitor::RequestTerminalList()
 {
     terminalIds_.clear();
     terminals_.clear();
+    terminalStates_.clear();
     try {
         ParseTerminalList(publish::TWebServerClient(Account(settings_)).GetTerminalList());
     } catch (const publish::EWebServerError &) {
@@ -71,19 +72,26 @@ void TTerminalMonitor::ParseTerminalList(const QList<publish::TWebCity> &cities)
                 record.CityName = city.Name;
                 record.ImageIndex = DeviceImageIndex(terminal.DeviceType, terminal.PlatformType);
                 terminalIds_ << record.TerminalId;
-                terminals_.push_back(record);
-                EnsureState(record.TerminalId, record);
+                terminalStates_.push_back(EnsureState(record.TerminalId, record));
+                terminals_.push_back(std::move(record));
             }
 }
 
 void TTerminalMonitor::ParseTerminalStatus(const QList<publish::TWebTerminalStatus> &statuses)
 {
+    // The server answers in the order of the ids asked for: the next listed
+    // id that matches exactly names the state without a lookup.
+    qsizetype next = 0;
     for (const publish::TWebTerminalStatus &status : statuses) {
-        const QString onlineText = OnlineText(status.Status);
-        const TStatusReadings readings = ParseStatusText(status.StatusText);
-        TTerminalItem *state = State(status.Id);
+        TTerminalItem *state = nullptr;
+        if (next < terminalIds_.size() && terminalIds_[next] == status.Id)
+            state = terminalStates_[size_t(next++)];
+        else
+            state = State(status.Id);
         if (!state)
             continue;
+        const QString onlineText = OnlineText(status.Status);
+        TStatusReadings readings = ParseStatusText(status.StatusText);
 
         TTerminalItem alarm;
         bool raised = false;
@@ -122,16 +130,16 @@ void TTerminalMonitor::ParseTerminalStatus(const QList<publish::TWebTerminalStat
         state->TerminalId = status.Id;
         state->OnlineText = onlineText;
         state->CurrentContent = status.CurrentContent;
-        state->SensorSummary = readings.SensorSummary;
-        state->SensorDeviceType = readings.SensorDeviceType;
-        state->Brightness = readings.Brightness;
-        state->Temperature1 = readings.Temperature1;
-        state->Temperature2 = readings.Temperature2;
-        state->Door1 = readings.Door1;
-        state->Door2 = readings.Door2;
-        state->Door3 = readings.Door3;
-        state->Power1 = readings.Power1;
-        state->Power2 = readings.Power2;
+        state->SensorSummary = std::move(readings.SensorSummary);
+        state->SensorDeviceType = std::move(readings.SensorDeviceType);
+        state->Brightness = std::move(readings.Brightness);
+        state->Temperature1 = std::move(readings.Temperature1);
+        state->Temperature2 = std::move(readings.Temperature2);
+        state->Door1 = std::move(readings.Door1);
+        state->Door2 = std::move(readings.Door2);
+        state->Door3 = std::move(readings.Door3);
+        state->Power1 = std::move(readings.Power1);
+        state->Power2 = std::move(readings.Power2);
     }
 }
 
@@ -163,7 +171,7 @@ QString TTerminalMonitor::AlarmText(const TTerminalItem &alarm)
     return parts.join(QStringLiteral(" ; "));
 }
 
-void TTerminalMonitor::EnsureState(const QString &terminalId, const TTerminalItem &record)
+TTerminalItem *TTerminalMonitor::EnsureState(const QString &terminalId, const TTerminalItem &record)
 {
     std::unique_ptr<TTerminalItem> &state = states_[StateKey(terminalId)];
     if (!state)
@@ -174,14 +182,12 @@ void TTerminalMonitor::EnsureState(const QString &terminalId, const TTerminalIte
     state->RegionName = record.RegionName;
     state->CityName = record.CityName;
     state->ImageIndex = record.ImageIndex;
+    return state.get();
 }
 
 void TTerminalMonitor::ResetStates()
 {
-    for (const TTerminalItem &terminal : terminals_) {
-        TTerminalItem *state = State(terminal.TerminalId);
-        if (!state)
-            continue;
+    for (TTerminalItem *state : terminalStates_) {
         TTerminalItem reset;
         reset.TerminalId = state->TerminalId;
         reset.Mac = state->Mac;

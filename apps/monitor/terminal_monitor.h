@@ -51,7 +51,9 @@ public:
     // The alarm's parts joined by " ; ".
     static QString AlarmText(const TTerminalItem &alarm);
 
-    void EnsureState(const QString &terminalId, const TTerminalItem &record);
+    // The id's state record, made when missing, with the record's id, MAC,
+    // names and device picture.
+    TTerminalItem *EnsureState(const QString &terminalId, const TTerminalItem &record);
     // Every listed terminal's state back to "-", its readings empty.
     void ResetStates();
     void TrimAlarms();
@@ -59,6 +61,8 @@ public:
 
     const std::vector<TTerminalItem> &Terminals() const { return terminals_; }
     const QStringList &TerminalIds() const { return terminalIds_; }
+    // The state record of each of Terminals(), in the same order.
+    const std::vector<TTerminalItem *> &TerminalStates() const { return terminalStates_; }
     // nullptr when the id was never listed.
     TTerminalItem *State(const QString &terminalId) const;
     const std::deque<std::shared_ptr<TTerminalItem>> &Alarms() const { return alarms_; }
@@ -69,6 +73,7 @@ private:
     const TSettings &settings_;
     std::vector<TTerminalItem> terminals_;
     QStringList terminalIds_;
+    std::vector<TTerminalItem *> terminalStates_;
     std::unordered_map<QString, std::unique_ptr<TTerminalItem>> states_;
     std::deque<std::shared_ptr<TTerminalItem>> alarms_;
 };

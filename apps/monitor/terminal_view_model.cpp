@@ -28,24 +28,54 @@ void TTerminalViewModel::SetCaption(int column, const QString &caption)
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+bool TTerminalViewModel::Take(TRow &row, const TTerminalItem &record, TTerminalItem *state)
+{
+    bool changed = false;
+    const auto take = [&](QString &field, const QString &value) {
+        if (field != value) {
+            field = value;
+            changed = true;
+        }
+    };
+    take(row.TerminalName, record.TerminalName);
+    take(row.Mac, record.Mac);
+    take(row.CityName, record.CityName);
+    take(row.RegionName, record.RegionName);
+    if (row.ImageIndex != record.ImageIndex || row.state != state) {
+        row.ImageIndex = record.ImageIndex;
+        row.state = state;
+        changed = true;
+    }
+    if (state) {
+        take(row.OnlineText, state->OnlineText);
+        take(row.CurrentContent, state->CurrentContent);
+        take(row.SensorSummary, state->SensorSummary);
+    }
+    return changed;
+}
+
 void TTerminalViewModel::Refresh()
 {
     const std::vector<TTerminalItem> &terminals = monitor_.Terminals();
-    const bool inPlace = terminals.size() == rows_.size();
-    if (!inPlace)
+    const std::vector<TTerminalItem *> &states = monitor_.TerminalStates();
+    if (terminals.size() != rows_.size()) {
         beginResetModel();
-    rows_.resize(terminals.size());
-    for (size_t i = 0; i < terminals.size(); ++i) {
-        TRow &row = rows_[i];
-        row.record = terminals[i];
-        row.state = monitor_.State(terminals[i].TerminalId);
-        if (row.state)
-            row.shown = *row.state;
-    }
-    if (!inPlace)
+        rows_.assign(terminals.size(), TRow());
+        for (size_t i = 0; i < terminals.size(); ++i)
+            Take(rows_[i], terminals[i], states[i]);
         endResetModel();
-    else if (!rows_.empty())
-        emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, columnCount() - 1));
+        return;
+    }
+    int first = -1;
+    int last = -1;
+    for (size_t i = 0; i < terminals.size(); ++i)
+        if (Take(rows_[i], terminals[i], states[i])) {
+            if (first < 0)
+                first = int(i);
+            last = int(i);
+        }
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, columnCount() - 1));
 }
 
 int TTerminalViewModel::rowCount(const QModelIndex &parent) const
@@ -67,25 +97,25 @@ QVariant TTerminalViewModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         switch (column) {
-        case 0: return row.record.TerminalName;
-        case 1: return row.record.Mac;
-        case 2: return row.record.CityName;
-        case 3: return row.record.RegionName;
-        case 4: return row.state ? row.shown.OnlineText : QStringLiteral("-");
-        case 5: return row.state ? row.shown.CurrentContent : QStringLiteral("-");
-        case 6: return row.state ? row.shown.SensorSummary : QStringLiteral("-");
+        case 0: return row.TerminalName;
+        case 1: return row.Mac;
+        case 2: return row.CityName;
+        case 3: return row.RegionName;
+        case 4: return row.state ? row.OnlineText : QStringLiteral("-");
+        case 5: return row.state ? row.CurrentContent : QStringLiteral("-");
+        case 6: return row.state ? row.SensorSummary : QStringLiteral("-");
         default: return {};
         }
     case Qt::DecorationRole:
         if (column == 0)
-            if (const QPixmap picture = DevicePicture(row.record.ImageIndex); !picture.isNull())
+            if (const QPixmap picture = DevicePicture(row.ImageIndex); !picture.isNull())
                 return picture;
         return {};
     case Qt::ForegroundRole:
         if (column == OnlineColumn && row.state) {
-            if (row.shown.OnlineText == QLatin1String("Online"))
+            if (row.OnlineText == QLatin1String("Online"))
                 return QBrush(Qt::darkGreen);
-            if (row.shown.OnlineText == QLatin1String("Offline"))
+            if (row.OnlineText == QLatin1String("Offline"))
                 return QBrush(Qt::red);
         }
         return QBrush(Qt::black);

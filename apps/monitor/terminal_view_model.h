@@ -4,8 +4,9 @@
 // between refreshes the rows keep what they showed, so a poll in progress
 // never leaves the view pointing at records being rebuilt. While the number
 // of terminals stays the same the rows are updated in place (no reset, the
-// selection stays). The "Online" column is green for "Online" and red for
-// "Offline".
+// selection stays): one dataChanged spans the rows whose texts or state
+// changed, none when nothing did. The "Online" column is green for "Online"
+// and red for "Offline".
 #pragma once
 
 #include <QAbstractTableModel>
@@ -38,11 +39,20 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    // What a row shows, copied from the terminal record and its state.
     struct TRow {
-        TTerminalItem record;
+        QString TerminalName;
+        QString Mac;
+        QString CityName;
+        QString RegionName;
+        qint32 ImageIndex = -1;
         TTerminalItem *state = nullptr;
-        TTerminalItem shown;
+        QString OnlineText;
+        QString CurrentContent;
+        QString SensorSummary;
     };
+    // True when the row changed.
+    static bool Take(TRow &row, const TTerminalItem &record, TTerminalItem *state);
 
     const TTerminalMonitor &monitor_;
     std::vector<TRow> rows_;

@@ -1,11 +1,10 @@
 #include "preview/image_file_play_form.h"
 
-#include <cstring>
-
 #include "model/play_item.h"
 #include "model/window_item.h"
 #include "preview/image_play_controller.h"
 #include "preview/preview_errors.h"
+#include "preview/quarter_turn.h"
 #include "render/image_utility.h"
 
 namespace preview {
@@ -58,31 +57,9 @@ QImage TImageFilePlayForm::ScaleToClient(const QImage &Picture, std::uint8_t Asp
     return scaled;
 }
 
-// Source pixel (x, y) lands on (y, 2 hw - 1 - x) for orientation 1 and on
-// (2 hh - 1 - y, x) for 2; what falls outside is cut and the row or column
-// left over stays black.
 QImage TImageFilePlayForm::TurnForScreen(const QImage &Scaled, std::uint8_t Orientation)
 {
-    if (Orientation == 0)
-        return Scaled.copy();
-    const QImage source = Scaled.convertToFormat(QImage::Format_RGB888);
-    const int Ws = source.width();
-    const int Hs = source.height();
-    QImage turned(Hs, Ws, QImage::Format_RGB888);
-    turned.fill(Qt::black);
-    const int hw = Ws / 2;
-    const int hh = Hs / 2;
-    for (int y = 0; y < Hs; ++y) {
-        const uchar *row = source.constScanLine(y);
-        for (int x = 0; x < Ws; ++x) {
-            const int tx = Orientation == 1 ? y : 2 * hh - 1 - y;
-            const int ty = Orientation == 1 ? 2 * hw - 1 - x : x;
-            if (tx < 0 || ty < 0 || tx >= Hs || ty >= Ws)
-                continue;
-            std::memcpy(turned.scanLine(ty) + tx * 3, row + x * 3, 3);
-        }
-    }
-    return turned;
+    return TurnQuarter(Scaled, Orientation);
 }
 
 bool TImageFilePlayForm::event(QEvent *e)

@@ -26,8 +26,7 @@ public:
     std::uint8_t Orientation() const { return Orientation_; }
     TImagePlayController &Controller() const { return *Controller_; }
 
-    // The scaled picture turned for the orientation: the corner formulas of a
-    // parallelogram copy, which shift odd sizes by one pixel.
+    // The scaled picture turned for the orientation (TurnQuarter).
     static QImage TurnForScreen(const QImage &Scaled, std::uint8_t Orientation);
 
 protected:

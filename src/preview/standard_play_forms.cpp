@@ -2,13 +2,22 @@
 
 #include "preview/clock_play_form.h"
 #include "preview/database_play_form.h"
+#include "preview/flash_file_play_form.h"
 #include "preview/image_file_play_form.h"
+#include "preview/multi_line_text_file_play_form.h"
 #include "preview/noise_play_form.h"
 #include "preview/play_form_table.h"
+#include "preview/rss_text_play_form.h"
 #include "preview/sensor_play_form.h"
 #include "preview/slide_image_play_form.h"
+#include "preview/subtitle_text_file_play_form.h"
+#include "preview/text_file_play_form.h"
 #include "preview/timer_play_form.h"
+#include "preview/video_file_play_form.h"
+#include "preview/video_signal_play_form.h"
+#include "preview/video_stream_play_form.h"
 #include "preview/weather_play_form.h"
+#include "preview/web_play_form.h"
 
 namespace preview {
 
@@ -19,6 +28,16 @@ void AddStandardPlayForms(TPlayFormTable &Table)
     for (TPlayItemType kind :
          {TPlayItemType::Text, TPlayItemType::PixelText, TPlayItemType::MSWordFile, TPlayItemType::MSExcelFile})
         Table.Add(kind, std::make_unique<TPlayFormMakerOf<TSlideImagePlayForm>>());
+    Table.Add(TPlayItemType::TextFile, std::make_unique<TPlayFormMakerOf<TTextFilePlayForm>>());
+    Table.Add(TPlayItemType::SubtitleTextFile, std::make_unique<TPlayFormMakerOf<TSubtitleTextFilePlayForm>>());
+    Table.Add(TPlayItemType::MultiLineTextFile, std::make_unique<TPlayFormMakerOf<TMultiLineTextFilePlayForm>>());
+    Table.Add(TPlayItemType::RSSText, std::make_unique<TPlayFormMakerOf<TRSSTextPlayForm>>());
+    for (TPlayItemType kind : {TPlayItemType::VideoFile, TPlayItemType::GifImageFile})
+        Table.Add(kind, std::make_unique<TPlayFormMakerOf<TVideoFilePlayForm>>());
+    Table.Add(TPlayItemType::VideoStream, std::make_unique<TPlayFormMakerOf<TVideoStreamPlayForm>>());
+    Table.Add(TPlayItemType::VideoSignal, std::make_unique<TPlayFormMakerOf<TVideoSignalPlayForm>>());
+    Table.Add(TPlayItemType::FlashFile, std::make_unique<TPlayFormMakerOf<TFlashFilePlayForm>>());
+    Table.Add(TPlayItemType::Web, std::make_unique<TPlayFormMakerOf<TWebPlayForm>>());
     Table.Add(TPlayItemType::Database, std::make_unique<TPlayFormMakerOf<TDatabasePlayForm>>());
     Table.Add(TPlayItemType::Clock, std::make_unique<TPlayFormMakerOf<TClockPlayForm>>());
     Table.Add(TPlayItemType::Timer, std::make_unique<TPlayFormMakerOf<TTimerPlayForm>>());

@@ -9,7 +9,9 @@
 #include "platform/http_client.h"
 #include "publish/multi_part_form_data_stream.h"
 #include "publish/web_server_error.h"
+#include "publish/web_terminal_list_reader.h"
 #include "publish/xml_reply.h"
+#include "publish/xml_reply_stream.h"
 
 namespace publish {
 
@@ -57,9 +59,9 @@ QString TWebServerClient::BaseAddress(TWebEndpoint endpoint) const
     return endpoint == TWebEndpoint::MediaServer ? account_.MediaServerUrl : account_.Url;
 }
 
-QDomDocument TWebServerClient::Exchange(const TWebServerRequest &request, TWebEndpoint endpoint,
-                                        platform::THttpBody *body, const QByteArray &contentType, int attempts,
-                                        bool accountCheck, bool transferEvents)
+void TWebServerClient::Exchange(const TWebServerRequest &request, TWebEndpoint endpoint, platform::THttpBody *body,
+                                const QByteArray &contentType, int attempts, bool accountCheck, bool transferEvents,
+                                const TReplyReader &read)
 {
     const QByteArray url = request.Url(BaseAddress(endpoint), endpoint);
     std::optional<EWebServerError> lastFailure;
@@ -72,16 +74,12 @@ QDomDocument TWebServerClient::Exchange(const TWebServerRequest &request, TWebEn
                 http.OnWorkEnd = OnWorkEnd;
             }
             const QByteArray replyBytes = http.Post(url, body, contentType);
-            const QDomDocument reply =
-                LoadXmlReply(replyBytes, QString::fromUtf8(platform::THttpClient::DisplayAddress(url)));
-            const QDomElement root = reply.documentElement();
-            const QString result = root.attribute("result");
-            const bool refused = accountCheck ? result != "SUCCESS" : result == "FAILED";
-            if (refused) {
-                const QString message = root.attribute("message");
-                throw EWebServerError(message.isEmpty() ? QStringLiteral("The server refused the request.") : message);
-            }
-            return reply;
+            const TReplyVerdict verdict = read(replyBytes, QString::fromUtf8(platform::THttpClient::DisplayAddress(url)));
+            const bool refused = accountCheck ? verdict.Result != "SUCCESS" : verdict.Result == "FAILED";
+            if (refused)
+                throw EWebServerError(verdict.Message.isEmpty() ? QStringLiteral("The server refused the request.")
+                                                                : verdict.Message);
+            return;
         } catch (const EWebServerError &e) {
             lastFailure = e;
         } catch (const platform::Exception &e) {
@@ -89,6 +87,25 @@ QDomDocument TWebServerClient::Exchange(const TWebServerRequest &request, TWebEn
         }
     }
     throw *lastFailure;
+}
+
+TWebServerClient::TReplyVerdict TWebServerClient::Verdict(const QXmlStreamAttributes &root)
+{
+    return {root.value(QLatin1StringView("result")).toString(), root.value(QLatin1StringView("message")).toString()};
+}
+
+QDomDocument TWebServerClient::Exchange(const TWebServerRequest &request, TWebEndpoint endpoint,
+                                        platform::THttpBody *body, const QByteArray &contentType, int attempts,
+                                        bool accountCheck, bool transferEvents)
+{
+    QDomDocument reply;
+    Exchange(request, endpoint, body, contentType, attempts, accountCheck, transferEvents,
+             [&](const QByteArray &bytes, const QString &source) {
+                 reply = LoadXmlReply(bytes, source);
+                 const QDomElement root = reply.documentElement();
+                 return TReplyVerdict{root.attribute("result"), root.attribute("message")};
+             });
+    return reply;
 }
 
 void TWebServerClient::CheckAccount()
@@ -103,7 +120,16 @@ QList<TWebCity> TWebServerClient::GetTerminalList()
 {
     const TWebServerRequest request =
         NewRequest("GET_TERMINAL_LIST", false, false, account_.Username, account_.Password);
-    return ReadTerminalList(Exchange(request, TWebEndpoint::MainServer, nullptr, {}, 1, false, true));
+    // The list can be long: read as it streams, not as a document.
+    TWebTerminalListReader reader;
+    Exchange(request, TWebEndpoint::MainServer, nullptr, {}, 1, false, true,
+             [&](const QByteArray &bytes, const QString &source) {
+                 reader = {};
+                 return Verdict(StreamXmlReply(bytes, source, [&](int depth, const QXmlStreamAttributes &attributes) {
+                     reader.Element(depth, attributes);
+                 }));
+             });
+    return reader.Cities();
 }
 
 QList<TWebTerminalStatus> TWebServerClient::GetTerminalStatus(const QString &terminalIdList)
@@ -111,7 +137,16 @@ QList<TWebTerminalStatus> TWebServerClient::GetTerminalStatus(const QString &ter
     TWebServerRequest request =
         NewRequest("GET_TERMINAL_STATUS", false, false, account_.Username, account_.Password);
     request.AddChild("terminal", {{"terminalidlist", terminalIdList}});
-    return ReadTerminalStatus(Exchange(request, TWebEndpoint::MainServer, nullptr, {}, 1, false, false));
+    QList<TWebTerminalStatus> statuses;
+    Exchange(request, TWebEndpoint::MainServer, nullptr, {}, 1, false, false,
+             [&](const QByteArray &bytes, const QString &source) {
+                 statuses.clear();
+                 return Verdict(StreamXmlReply(bytes, source, [&](int depth, const QXmlStreamAttributes &attributes) {
+                     if (depth == 1)
+                         statuses.append(ReadTerminalStatus(attributes));
+                 }));
+             });
+    return statuses;
 }
 
 void TWebServerClient::UploadConfigure(const QString &packageFile, const QString &terminalIdList)

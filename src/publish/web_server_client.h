@@ -10,6 +10,7 @@
 #include <QDomDocument>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamAttributes>
 #include <functional>
 
 #include "publish/web_server_request.h"
@@ -73,6 +74,18 @@ private:
                                  const QString &password) const;
     TWebEndpoint FileEndpoint() const;
     QString BaseAddress(TWebEndpoint endpoint) const;
+    // What decides a reply's success: its root's "result" and "message".
+    struct TReplyVerdict {
+        QString Result;
+        QString Message;
+    };
+    // One attempt's reading of a reply's bytes: raises EXmlReplyError when they
+    // are not XML.
+    using TReplyReader = std::function<TReplyVerdict(const QByteArray &bytes, const QString &source)>;
+    static TReplyVerdict Verdict(const QXmlStreamAttributes &root);
+    void Exchange(const TWebServerRequest &request, TWebEndpoint endpoint, platform::THttpBody *body,
+                  const QByteArray &contentType, int attempts, bool accountCheck, bool transferEvents,
+                  const TReplyReader &read);
     QDomDocument Exchange(const TWebServerRequest &request, TWebEndpoint endpoint, platform::THttpBody *body,
                           const QByteArray &contentType, int attempts, bool accountCheck, bool transferEvents);
 

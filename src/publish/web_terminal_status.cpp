@@ -11,4 +11,10 @@ QList<TWebTerminalStatus> ReadTerminalStatus(const QDomDocument &reply)
     return statuses;
 }
 
+TWebTerminalStatus ReadTerminalStatus(const QXmlStreamAttributes &element)
+{
+    const auto value = [&](const char *name) { return element.value(QLatin1StringView(name)).toString(); };
+    return {value("id"), value("status"), value("currentcontent"), value("statustext"), value("snapshot")};
+}
+
 }  // namespace publish

@@ -1,10 +1,12 @@
 // The reply to the monitor's "GET_TERMINAL_STATUS": one element per terminal
-// under the root (element names are not examined), in document order.
+// under the root (element names are not examined), in document order. Read
+// as a document or, element by element, from a streamed reply.
 #pragma once
 
 #include <QDomDocument>
 #include <QList>
 #include <QString>
+#include <QXmlStreamAttributes>
 
 namespace publish {
 
@@ -20,5 +22,7 @@ struct TWebTerminalStatus {
 };
 
 QList<TWebTerminalStatus> ReadTerminalStatus(const QDomDocument &reply);
+// One terminal's element of a streamed reply (a child of the root).
+TWebTerminalStatus ReadTerminalStatus(const QXmlStreamAttributes &element);
 
 }  // namespace publish

@@ -2,6 +2,14 @@
 
 namespace publish {
 
+EXmlReplyError EXmlReplyError::NotValid(const QString &source, const QString &message, qint64 line, qint64 column)
+{
+    return EXmlReplyError(QStringLiteral("The reply of %1 is not valid XML: %2 (line %3, column %4).")
+                              .arg(source, message)
+                              .arg(line)
+                              .arg(column));
+}
+
 QDomDocument LoadXmlReply(const QByteArray &bytes, const QString &source)
 {
     QDomDocument document;
@@ -9,10 +17,7 @@ QDomDocument LoadXmlReply(const QByteArray &bytes, const QString &source)
     int line = 0;
     int column = 0;
     if (!document.setContent(bytes, &message, &line, &column))
-        throw EXmlReplyError(QStringLiteral("The reply of %1 is not valid XML: %2 (line %3, column %4).")
-                                 .arg(source, message)
-                                 .arg(line)
-                                 .arg(column));
+        throw EXmlReplyError::NotValid(source, message, line, column);
     return document;
 }
 

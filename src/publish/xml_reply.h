@@ -13,6 +13,8 @@ namespace publish {
 class EXmlReplyError : public platform::Exception {
 public:
     using Exception::Exception;
+    // The error of a reply that is not well-formed, from the parser's text and position.
+    static EXmlReplyError NotValid(const QString &source, const QString &message, qint64 line, qint64 column);
 };
 
 // `source` names the peer in the message (host and path, never a query).

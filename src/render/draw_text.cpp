@@ -100,12 +100,16 @@ void TDrawText::Draw(QPainter &Painter, const QRect &Rect) const
     int top = Rect.top();
     if ((Format_ & dtVCenter) && (Format_ & dtSingleLine))
         top += (Rect.height() - LineHeight_) / 2;
-    const int bottom = Rect.top() + Rect.height();
+    // Lines outside the rectangle or the device are skipped, not clipped glyph by glyph.
+    QRect visible = Rect;
+    if (const QPaintDevice *device = Painter.device())
+        visible &= Painter.worldTransform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
+    const int bottom = visible.top() + visible.height();
     for (std::size_t i = 0; i < Lines_.size(); ++i) {
         const int y = top + int(i) * LineHeight_;
         if (y >= bottom)
             break;
-        if (y + LineHeight_ <= Rect.top())
+        if (y + LineHeight_ <= visible.top())
             continue;
         const TLine &line = Lines_[i];
         int x = Rect.left();

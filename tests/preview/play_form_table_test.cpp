@@ -17,16 +17,8 @@ using model::TPlayItemType;
 
 QMap<TPlayItemType, const char *> KindsWithoutPlayer()
 {
-    const char *media = "the media players are built with the video and capture previews";
-    const char *flashWeb = "the Flash and web players come with their own previews";
-    const char *text = "the text players come with the text previews";
     const char *none = "no preview exists for the kind";
-    return {{TPlayItemType::VideoFile, media},         {TPlayItemType::VideoStream, media},
-            {TPlayItemType::VideoSignal, media},       {TPlayItemType::GifImageFile, media},
-            {TPlayItemType::FlashFile, flashWeb},      {TPlayItemType::Web, flashWeb},
-            {TPlayItemType::TextFile, text},           {TPlayItemType::SubtitleTextFile, text},
-            {TPlayItemType::MultiLineTextFile, text},  {TPlayItemType::RSSText, text},
-            {TPlayItemType::ExternalProgram, none},    {TPlayItemType::Pis, none}};
+    return {{TPlayItemType::ExternalProgram, none}, {TPlayItemType::Pis, none}};
 }
 
 TEST(PlayFormTableTest, EveryKindHasAPlayerOrAStatedReason)
@@ -62,6 +54,21 @@ TEST(PlayFormTableTest, CreatesThePlayerOfAKindAndRefusesOthers)
         } catch (const EPreviewError &e) {
             EXPECT_EQ(e.Message(), "Wrong play info type.");
         }
+    }
+}
+
+TEST(PlayFormTableTest, CreatesTheMediaFlashAndWebPlayersByKind)
+{
+    core::TManualClock clock;
+    core::TScopedClock scope(clock);
+    const std::pair<TPlayItemType, const char *> players[] = {
+        {TPlayItemType::VideoFile, "Video File..."},     {TPlayItemType::GifImageFile, "Video File..."},
+        {TPlayItemType::VideoStream, "Video Stream..."}, {TPlayItemType::VideoSignal, "Video Signal..."},
+        {TPlayItemType::FlashFile, "Flash File..."},     {TPlayItemType::Web, "WebPlayForm"}};
+    for (const auto &[kind, title] : players) {
+        const auto player = TCustomPlayForm::CreatePlayForm(StandardPlayForms(), TPlayContext::Standard(), true, 100,
+                                                            model::PlayItemTypeCode(kind));
+        EXPECT_EQ(player->windowTitle(), title);
     }
 }
 

@@ -90,7 +90,7 @@ void FakeWebServer::Serve(PeerConnection &peer)
         largestBody_ = std::max(largestBody_, length);
         requests_.push_back(request);
     }
-    const std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\nContent-Type: text/xml\r\n" +
+    const std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\nContent-Type: " + reply.contentType + "\r\n" +
                                  "Content-Length: " + std::to_string(reply.body.size()) +
                                  "\r\nConnection: close\r\n\r\n" + reply.body;
     peer.Write(response);

@@ -25,6 +25,7 @@ struct WebRequest {
 struct WebReply {
     int status = 200;
     std::string body;
+    std::string contentType = "text/xml";
 };
 
 class FakeWebServer {

@@ -9,6 +9,7 @@
 #include <QPersistentModelIndex>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -200,6 +201,25 @@ TEST_F(MainFormTest, TheViewUpdatesItsRowsInPlaceWhileTheCountStays)
     server->SetRefusing(true);
     form->Poll();
     EXPECT_EQ(form->lsv1->model()->rowCount(), 0);
+}
+
+TEST_F(MainFormTest, AnInPlaceRefreshSignalsOnlyTheRowsThatChanged)
+{
+    server->SetTerminals(Terminals(4));
+    auto form = Open(true);
+    QSignalSpy changed(form->lsv1->model(), &QAbstractItemModel::dataChanged);
+    form->Poll();
+    EXPECT_EQ(changed.count(), 0);
+
+    server->Change("102", [](FakeTerminal &t) { t.content = "Noon news"; });
+    server->Change("103", [](FakeTerminal &t) { t.status = "OFFLINE"; });
+    form->Poll();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 2);
+    EXPECT_EQ(changed[0][1].toModelIndex().column(), form->lsv1->model()->columnCount() - 1);
+    EXPECT_EQ(Cell(*form, 1, 5), "Noon news");
+    EXPECT_EQ(Cell(*form, 2, 4), "Offline");
 }
 
 TEST_F(MainFormTest, OptionsDuringAPollWaitsForItsEnd)

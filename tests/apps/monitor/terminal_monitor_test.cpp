@@ -191,6 +191,22 @@ TEST_F(TerminalMonitorTest, StatusOfAnUnlistedIdChangesNothingAndIdsMatchWithout
     EXPECT_EQ(terminalMonitor->State("ABC")->OnlineText, "Online");
 }
 
+TEST_F(TerminalMonitorTest, StatusesInAnyOrderReachTheirStates)
+{
+    server->SetTerminals(Terminals(3));
+    terminalMonitor->RequestTerminalList();
+    terminalMonitor->ParseTerminalStatus({{"103", "OFFLINE", "c", "", ""},
+                                          {"101", "ONLINE", "a", "", ""},
+                                          {"102", "ONLINE", "b", "", ""},
+                                          {"101", "OFFLINE", "a2", "", ""}});
+    EXPECT_EQ(terminalMonitor->State("101")->CurrentContent, "a2");
+    EXPECT_EQ(terminalMonitor->State("101")->OnlineText, "Offline");
+    EXPECT_EQ(terminalMonitor->State("102")->CurrentContent, "b");
+    EXPECT_EQ(terminalMonitor->State("103")->CurrentContent, "c");
+    ASSERT_EQ(terminalMonitor->TerminalStates().size(), 3u);
+    EXPECT_EQ(terminalMonitor->TerminalStates()[2], terminalMonitor->State("103"));
+}
+
 TEST_F(TerminalMonitorTest, TrimmingKeepsTheNewestHundred)
 {
     monitor::TTerminalItem record;
