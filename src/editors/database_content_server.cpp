@@ -1,8 +1,6 @@
 #include "editors/database_content_server.h"
 
 #include <QDir>
-#include <QDomElement>
-#include <QDomNamedNodeMap>
 #include <QFile>
 
 #include "editors/server_xml_request.h"
@@ -20,25 +18,20 @@ QString &OverrideFolder()
     return folder;
 }
 
+// An empty address names no server: without it the request would go to a
+// host called "query_list.php".
+void CheckBase(const QString &base)
+{
+    if (base.isEmpty())
+        throw EDatabaseServerError(QStringLiteral("No database server address is given."));
+}
+
 QByteArray BaseWithSlash(const QString &base)
 {
     QByteArray url = base.toUtf8();
     if (!url.isEmpty() && !url.endsWith('/'))
         url += '/';
     return url;
-}
-
-// The attribute values of the document element's child `name`, in order;
-// false when there is no document element or no such child.
-bool AttributeValues(const QDomDocument &reply, const QString &name, QStringList &values)
-{
-    const QDomElement child = reply.documentElement().firstChildElement(name);
-    if (child.isNull())
-        return false;
-    const QDomNamedNodeMap attributes = child.attributes();
-    for (int i = 0; i < attributes.count(); ++i)
-        values.append(attributes.item(i).nodeValue());
-    return true;
 }
 
 }  // namespace
@@ -88,8 +81,9 @@ QStringList TDatabaseContentServer::LoadQueries(const QString &base) const
             queries.removeLast();
         return queries;
     }
+    CheckBase(base);
     const QByteArray url = QueryListUrl(base);
-    if (!AttributeValues(RequestServerXml(url), QStringLiteral("tables"), queries))
+    if (!ChildAttributeValues(RequestServerXml(url), QStringLiteral("tables"), queries))
         throw EDatabaseServerError(QStringLiteral("The reply of %1 lists no queries.").arg(QString::fromUtf8(url)));
     return queries;
 }
@@ -97,9 +91,11 @@ QStringList TDatabaseContentServer::LoadQueries(const QString &base) const
 QStringList TDatabaseContentServer::LoadFields(const QString &base, const QString &query) const
 {
     const QString line = OverrideUrl();
+    if (line.isEmpty())
+        CheckBase(base);
     const QByteArray url = line.isEmpty() ? FieldListUrl(base, query) : (line + QLatin1Char('?') + query).toUtf8();
     QStringList fields;
-    AttributeValues(RequestServerXml(url), QStringLiteral("field"), fields);
+    ChildAttributeValues(RequestServerXml(url), QStringLiteral("field"), fields);
     return fields;
 }
 

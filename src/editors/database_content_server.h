@@ -10,6 +10,7 @@
 //               name percent-encoded in UTF-8; the element "field" gives one
 //               field per attribute value. A reply without a document
 //               element or without "field" gives no fields.
+// An empty base address names no server: both fail without a request.
 //
 // The files database_url and database_query in the override folder (the
 // program's own, platform::ProgramDir) replace the server: when the first

@@ -5,15 +5,29 @@
 // kReadTimeout milliseconds of the suite's clock (core::Clock) fails. The
 // reply must be well-formed XML. Failures raise platform::EHttpError or
 // publish::EXmlReplyError with their messages (never naming the query).
+//
+// The reply keeps its bytes beside the document, since a document does not
+// keep the order of an element's attributes: ChildAttributeValues reads it.
 #pragma once
 
 #include <QByteArray>
 #include <QDomDocument>
+#include <QStringList>
 
 namespace editors {
 
 inline constexpr int kReadTimeout = 10000;
 
-QDomDocument RequestServerXml(const QByteArray &url);
+struct TServerReply {
+    QByteArray Bytes;
+    QDomDocument Document;
+};
+
+TServerReply RequestServerXml(const QByteArray &url);
+
+// The attribute values, in the order written, of the first element named
+// `name` among the document element's children; false when there is no
+// document element or no such child.
+bool ChildAttributeValues(const TServerReply &reply, const QString &name, QStringList &values);
 
 }  // namespace editors

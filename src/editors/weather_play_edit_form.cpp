@@ -135,7 +135,7 @@ void TWeatherPlayEditForm::btn1Click()
     btn1->setEnabled(false);
     try {
         const QByteArray url = CheckUrl();
-        const QDomElement root = RequestServerXml(url).documentElement();
+        const QDomElement root = RequestServerXml(url).Document.documentElement();
         if (root.isNull())
             throw publish::EXmlReplyError(QStringLiteral("The reply of %1 holds no XML document.")
                                               .arg(QString::fromUtf8(platform::THttpClient::DisplayAddress(url))));
