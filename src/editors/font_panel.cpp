@@ -20,7 +20,7 @@ TFontPanel::TFontPanel(QWidget *parent) : QLabel("Modify Font...", parent)
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setAutoFillBackground(true);
-    setMinimumHeight(28);
+    setMinimumSize(140, 28);
     setCursor(Qt::PointingHandCursor);
     SetPanelFont({QStringLiteral("Arial"), 12, false, false, 0xFFFFFF});
 }
