@@ -12,10 +12,15 @@
 #include "platform/exception.h"
 #include "render/file_convert_manager.h"
 #include "render/thumbnail_cache_manager.h"
+#include "workspace/main_form.h"
 
 TDorunEditorAppLoader::TDorunEditorAppLoader() = default;
 
-TDorunEditorAppLoader::~TDorunEditorAppLoader() = default;
+TDorunEditorAppLoader::~TDorunEditorAppLoader()
+{
+    workspace::MainForm = nullptr;
+    mainForm_.reset();
+}
 
 void TDorunEditorAppLoader::ShowProgress(core::TCustomManager *, const QString &message, int delay)
 {
@@ -50,6 +55,16 @@ void TDorunEditorAppLoader::CreateManagers()
     // loader frees them in reverse before the core managers.
 }
 
+// The main window with the loader's language filter. The sixteen
+// terminal-settings windows follow it, hidden, in the order of their
+// managers.
+void TDorunEditorAppLoader::CreateForms()
+{
+    mainForm_ = std::make_unique<workspace::TMainForm>(*model::FileManager, *core::ConfigManager);
+    workspace::MainForm = mainForm_.get();
+    mainForm_->SetLanguageFilter(&LanguageFilter());
+}
+
 bool TDorunEditorAppLoader::Load()
 {
     QGuiApplication::setApplicationDisplayName("DorunEditor");
@@ -63,8 +78,14 @@ bool TDorunEditorAppLoader::Load()
         ShowProgress(nullptr, "Starting...", 100);
         QThread::msleep(100);
         CreateManagers();
+        ShowProgress(nullptr, "Loading forms...", 100);
+        CreateForms();
+        mainForm_->show();
+        mainForm_->OpenStartupFile();
     } catch (const std::exception &e) {
         splash_.reset();
+        workspace::MainForm = nullptr;
+        mainForm_.reset();
         core::ShowMessageBox(platform::ExceptionClassName(e) + ":\r\n" + QString::fromUtf8(e.what()), core::mkError);
         return false;
     }

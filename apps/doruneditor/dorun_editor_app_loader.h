@@ -1,9 +1,10 @@
 // The editor's application loader: shows the splash, creates the managers in
 // their fixed order (each reporting its progress line on the splash) and, once
-// they exist, the editor's windows. Any exception of the sequence ends it with
-// an error box showing the exception's class name and message; Load then
-// returns false and the managers created so far are freed in reverse order
-// with the loader.
+// they exist, the main window, which it shows and has open the start-up
+// project. Any exception of the sequence ends it with an error box showing
+// the exception's class name and message; Load then returns false, no window
+// stays, and the managers created so far are freed in reverse order with the
+// loader. Freeing the loader frees the main window first, then the managers.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,10 @@
 
 namespace core {
 class TSplashForm;
+}
+
+namespace workspace {
+class TMainForm;
 }
 
 class TDorunEditorAppLoader : public core::TCustomAppLoader {
@@ -25,9 +30,14 @@ public:
     void HandleException(const std::exception &e) override;
     bool Load() override;
 
+    // Null before Load has made it and after a failed start.
+    workspace::TMainForm *MainForm() const { return mainForm_.get(); }
+
 private:
     void CreateManagers();
+    void CreateForms();
 
     // Owned only while Load runs.
     std::unique_ptr<core::TSplashForm> splash_;
+    std::unique_ptr<workspace::TMainForm> mainForm_;
 };

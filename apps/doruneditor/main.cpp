@@ -1,6 +1,16 @@
-// The editor's entry: the data folder first, then the application loader,
-// which builds the managers. The main window does not exist yet, so the
-// editor ends once the loader has created its managers and logged the start.
+// doruneditor [-open PATH | -quit]: the editor, one per user.
+//
+// A second start hands its command line to the running editor ("-open
+// PATH": open that project, the path made absolute here; "-quit": close
+// without asking to save; anything else: come to the front) and ends with 0,
+// showing nothing. "-quit" with no editor running ends at once.
+//
+// The first start makes the data folder, runs the application loader (the
+// splash, the managers, the main window and the start-up project), runs the
+// event loop until the main window closes, and frees the loader (the main
+// window, then the managers in reverse order) before it lets go of the
+// single-instance lock.
+#include <QDir>
 #include <cstdio>
 
 #include "core/app_data_utility.h"
@@ -10,9 +20,13 @@
 #include "dorun_editor_app_loader.h"
 #include "editors/play_item_editors.h"
 #include "platform/file_size_signal.h"
+#include "platform/single_instance.h"
 #include "preview/web_engine_environment.h"
 #include "storage/ui/storage_user_interface.h"
+#include "workspace/main_form.h"
 #include "workspace/workspace_dialogs.h"
+
+using platform::TSingleInstanceMessage;
 
 int main(int argc, char **argv)
 {
@@ -20,6 +34,16 @@ int main(int argc, char **argv)
     // Web previews start Chromium, whose settings are read once, at its start.
     preview::PrepareWebEngineEnvironment();
     core::TDorunApplication application(argc, argv);
+    const QStringList arguments = application.arguments().mid(1);
+
+    platform::TSingleInstance instance(platform::EditorInstanceId);
+    if (!instance.Start()) {
+        instance.Send(TSingleInstanceMessage::FromArguments(arguments, QDir::currentPath()));
+        return 0;
+    }
+    if (!arguments.isEmpty() && arguments[0] == QLatin1String("-quit"))
+        return 0;
+
     std::unique_ptr<core::TAppDataUtilityScope> appData;
     try {
         appData = std::make_unique<core::TAppDataUtilityScope>();
@@ -41,11 +65,22 @@ int main(int argc, char **argv)
     // The play items' edit dialogs and the play list's schedule and related-play dialogs.
     editors::RegisterPlayItemEditors();
 
+    // The main window's closing, not the last window's, ends the loop: the
+    // hidden settings windows and open dialogs do not count.
+    application.setQuitOnLastWindowClosed(false);
+
     auto loader = std::make_unique<TDorunEditorAppLoader>();
     core::AppLoader = loader.get();
     const bool loaded = loader->Load();
-    if (loaded)
+    if (loaded) {
         core::LogManager->WriteLog("DorunEditor started");
+        workspace::TMainForm *form = loader->MainForm();
+        QObject::connect(&instance, &platform::TSingleInstance::MessageReceived, form,
+                         &workspace::TMainForm::ReceiveInstanceMessage);
+        QObject::connect(form, &workspace::TMainForm::Closed, &application, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        application.exec();
+    }
     core::AppLoader = nullptr;
     loader.reset();
     core::FileOpenUtilityPrompts = nullptr;

@@ -35,7 +35,13 @@ int main(int argc, char **argv)
     // no file name is taken for one of its own options.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
+    // A picture or a video needs no platform plugin and no fonts: only a
+    // document starts the GUI application.
+    std::unique_ptr<QCoreApplication> application;
+    if (TMainProcessor::DrawsDocument(sourceFile))
+        application = std::make_unique<QGuiApplication>(qtArgc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(qtArgc, argv);
 
     bool converted = false;
     try {

@@ -13,9 +13,9 @@
 #include "bitmap_file.h"
 #include "convert_error.h"
 #include "core/app_data_utility.h"
+#include "media_module.h"
 #include "render/draw_rtf_text.h"
 #include "render/office_conversion.h"
-#include "render/video_frame_grabber.h"
 
 TMainProcessor *MainProcessor = nullptr;
 
@@ -29,14 +29,16 @@ using TConversion = void (TMainProcessor::*)(const QString &);
 struct TConversionKind {
     const char *extension;
     TConversion conversion;
+    // Documents are drawn with fonts, which need the GUI application.
+    bool document;
 };
 
 const TConversionKind kConversions[] = {
-    {".bmp", &TMainProcessor::LoadBitmapFile},  {".jpg", &TMainProcessor::LoadJpegFile},
-    {".jpeg", &TMainProcessor::LoadJpegFile},   {".gif", &TMainProcessor::LoadGifFile},
-    {".png", &TMainProcessor::LoadPngFile},     {".rtf", &TMainProcessor::RenderRtfFile},
-    {".doc", &TMainProcessor::RenderWordFile},  {".txt", &TMainProcessor::RenderTextFile},
-    {".xls", &TMainProcessor::RenderExcelFile},
+    {".bmp", &TMainProcessor::LoadBitmapFile, false},  {".jpg", &TMainProcessor::LoadJpegFile, false},
+    {".jpeg", &TMainProcessor::LoadJpegFile, false},   {".gif", &TMainProcessor::LoadGifFile, false},
+    {".png", &TMainProcessor::LoadPngFile, false},     {".rtf", &TMainProcessor::RenderRtfFile, true},
+    {".doc", &TMainProcessor::RenderWordFile, true},   {".txt", &TMainProcessor::RenderTextFile, true},
+    {".xls", &TMainProcessor::RenderExcelFile, true},
 };
 
 // The extension with its dot, as the file's name ends; empty when it has none.
@@ -47,13 +49,20 @@ QString ExtensionOf(const QString &fileName)
     return dot < 0 ? QString() : name.mid(dot);
 }
 
-TConversion ConversionFor(const QString &extension)
+// The kind of an extension; none for a video.
+const TConversionKind *KindOf(const QString &extension)
 {
     for (const TConversionKind &kind : kConversions) {
         if (extension.compare(QLatin1String(kind.extension), Qt::CaseInsensitive) == 0)
-            return kind.conversion;
+            return &kind;
     }
-    return &TMainProcessor::LoadVideoFile;
+    return nullptr;
+}
+
+TConversion ConversionFor(const QString &extension)
+{
+    const TConversionKind *kind = KindOf(extension);
+    return kind ? kind->conversion : &TMainProcessor::LoadVideoFile;
 }
 
 // A temporary file in the data folder, named by a new GUID, deleted when it goes.
@@ -103,6 +112,12 @@ QString ReadPlainText(const QString &fileName)
 
 }  // namespace
 
+bool TMainProcessor::DrawsDocument(const QString &sourceFile)
+{
+    const TConversionKind *kind = KindOf(ExtensionOf(sourceFile));
+    return kind && kind->document;
+}
+
 bool TMainProcessor::Convert(const QString &sourceFile, const QString &targetFile)
 {
     try {
@@ -142,10 +157,19 @@ void TMainProcessor::DrawThumbnail(const QImage &picture)
                   .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-void TMainProcessor::LoadPictureFile(const QString &fileName, const char *format)
+void TMainProcessor::LoadPictureFile(const QString &fileName, const char *format, bool decodeReduced)
 {
     QImageReader reader(fileName, format);
     reader.setAutoDetectImageFormat(false);
+    if (decodeReduced) {
+        // The decoder makes the thumbnail's size itself, from a fraction of
+        // the work of a whole picture.
+        const QSize size = reader.size();
+        if (size.width() > MaxThumbnailSize || size.height() > MaxThumbnailSize) {
+            const QSize fit = FitSize(size.width(), size.height());
+            reader.setScaledSize(QSize(qMax(1, fit.width()), qMax(1, fit.height())));
+        }
+    }
     const QImage picture = reader.read();
     if (picture.isNull())
         throw EConvertError(reader.errorString());
@@ -154,7 +178,7 @@ void TMainProcessor::LoadPictureFile(const QString &fileName, const char *format
 
 void TMainProcessor::LoadBitmapFile(const QString &fileName) { LoadPictureFile(fileName, "bmp"); }
 
-void TMainProcessor::LoadJpegFile(const QString &fileName) { LoadPictureFile(fileName, "jpeg"); }
+void TMainProcessor::LoadJpegFile(const QString &fileName) { LoadPictureFile(fileName, "jpeg", true); }
 
 void TMainProcessor::LoadGifFile(const QString &fileName) { LoadPictureFile(fileName, "gif"); }
 
@@ -163,8 +187,7 @@ void TMainProcessor::LoadPngFile(const QString &fileName) { LoadPictureFile(file
 void TMainProcessor::LoadVideoFile(const QString &fileName)
 {
     QImage frame;
-    render::TVideo2ImageUtility grabber;
-    grabber.GrabFrame(fileName, frame);
+    MediaModule().GrabVideoFrame(fileName, frame);
     DrawThumbnail(frame);
 }
 
@@ -195,7 +218,7 @@ void TMainProcessor::RenderWordFile(const QString &fileName)
 {
     const TTemporaryDataFile rtfFile(QStringLiteral(".rtf"));
     QByteArray text;
-    render::ConvertDocToRtf(fileName, rtfFile.FileName(), text);
+    MediaModule().ConvertDocToRtf(fileName, rtfFile.FileName(), text);
     if (!QFileInfo::exists(rtfFile.FileName()))
         throw EConvertError("Error when convert doc to rtf.");
     for (int attempt = 1;; ++attempt) {
@@ -229,7 +252,7 @@ void TMainProcessor::RenderExcelFile(const QString &fileName)
 {
     const TTemporaryDataFile bitmapFile(QStringLiteral(".bmp"));
     QImage sheet;
-    render::ConvertXlsToBitmap(fileName, bitmapFile.FileName(), sheet);
+    MediaModule().ConvertXlsToBitmap(fileName, bitmapFile.FileName(), sheet);
     QImage canvas = DocumentCanvas(Qt::white);
     {
         QPainter painter(&canvas);

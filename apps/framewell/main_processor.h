@@ -14,8 +14,11 @@
 //   anything else, also none    a frame 3 s into the video, fitted as a picture
 //
 // A missing or empty (zero-byte) source fails. Convert answers false on every
-// failure and writes nothing then; it reports nothing. Documents are drawn with fonts, so the process needs a
-// QGuiApplication; temporary files of the office conversions go to the data
+// failure and writes nothing then; it reports nothing. Documents are drawn
+// with fonts, so the process needs a QGuiApplication for them (DrawsDocument);
+// pictures and videos need only the core application. A JPEG is decoded at
+// the thumbnail's size. Videos and office documents go through the media
+// module (media_module.h), loaded only for them. Temporary files of the office conversions go to the data
 // folder (AppDataUtility must exist) under new GUID names and are deleted
 // again in every case.
 #pragma once
@@ -31,6 +34,8 @@ public:
     static constexpr int DocumentHeight = 68;
 
     bool Convert(const QString &sourceFile, const QString &targetFile);
+    // True when the source is drawn as a document (with fonts).
+    static bool DrawsDocument(const QString &sourceFile);
 
     void LoadBitmapFile(const QString &fileName);
     void LoadJpegFile(const QString &fileName);
@@ -52,8 +57,9 @@ public:
     const QImage &Bitmap() const { return bitmap_; }
 
 private:
-    // Reads a picture with the decoder of that format only.
-    void LoadPictureFile(const QString &fileName, const char *format);
+    // Reads a picture with the decoder of that format only; DecodeReduced
+    // asks the decoder for the thumbnail's size directly.
+    void LoadPictureFile(const QString &fileName, const char *format, bool decodeReduced = false);
     // A document picture filled with `fill`, to be drawn on and then stored.
     static QImage DocumentCanvas(Qt::GlobalColor fill);
     void SetBitmap(const QImage &picture);

@@ -1,10 +1,13 @@
 // Time per thumbnail of the converter, a whole process per run as the editor
 // starts it: a 1080p H.264 clip against "ffmpeg -ss 3 -i CLIP -frames:v 1
-// OUT.bmp" on the same clip in the same run, and picture and text sources.
+// OUT.bmp" on the same clip in the same run, 1920 x 1080 JPEG and PNG
+// pictures against ImageMagick's "convert SRC -resize 200x200 BMP3:OUT"
+// (Debian's imagemagick package), and a text source.
 // Usage: framewell_bench [runs]
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -80,13 +83,23 @@ int main(int argc, char **argv)
     const double jpeg = Measure(runs, framewell, {path("photo.jpg"), path("jpeg.bmp")});
     const double png = Measure(runs, framewell, {path("photo.png"), path("png.bmp")});
     const double plain = Measure(runs, framewell, {path("note.txt"), path("text.bmp")});
+    // The program of the package itself, not a wrapper found earlier on the PATH.
+    const QString convert = QFileInfo::exists("/usr/bin/convert") ? "/usr/bin/convert" : "convert";
+    const double jpegConvert =
+        Measure(runs, convert, {path("photo.jpg"), "-resize", "200x200", "BMP3:" + path("convert-jpeg.bmp")});
+    const double pngConvert =
+        Measure(runs, convert, {path("photo.png"), "-resize", "200x200", "BMP3:" + path("convert-png.bmp")});
 
     std::printf("median of %d runs, milliseconds per thumbnail\n", runs);
     std::printf("1080p H.264 clip, framewell        %8.1f\n", clip);
     std::printf("1080p H.264 clip, ffmpeg -ss 3     %8.1f\n", ffmpeg);
     std::printf("ratio framewell / ffmpeg           %8.2f  (goal at most 1.0)\n", clip / ffmpeg);
     std::printf("1920x1080 JPEG picture             %8.1f\n", jpeg);
+    std::printf("1920x1080 JPEG, ImageMagick        %8.1f\n", jpegConvert);
+    std::printf("ratio framewell / ImageMagick      %8.2f  (goal at most 1.0)\n", jpeg / jpegConvert);
     std::printf("1920x1080 PNG picture              %8.1f\n", png);
+    std::printf("1920x1080 PNG, ImageMagick         %8.1f\n", pngConvert);
+    std::printf("ratio framewell / ImageMagick      %8.2f  (goal at most 1.0)\n", png / pngConvert);
     std::printf("text file                          %8.1f\n", plain);
     return 0;
 }

@@ -24,7 +24,7 @@ QString TRecentFileUtility::SettingsFileName() const
     return settingsFileName_.isEmpty() ? TConfigManager::SettingsFileName() : settingsFileName_;
 }
 
-const QString &TRecentFileUtility::GetFile(int index) const
+QString TRecentFileUtility::GetFile(int index) const
 {
     if (index < 0 || index >= GetCount())
         throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");

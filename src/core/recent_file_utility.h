@@ -19,8 +19,9 @@ public:
     explicit TRecentFileUtility(const QString &settingsFileName = QString());
 
     int GetCount() const { return static_cast<int>(files_.size()); }
-    // Raises std::out_of_range outside 0..GetCount()-1.
-    const QString &GetFile(int index) const;
+    // Raises std::out_of_range outside 0..GetCount()-1. A copy: opening the
+    // entry moves it to the front, under a caller's reference.
+    QString GetFile(int index) const;
     const QStringList &Files() const { return files_; }
 
     // Moves or inserts the name at the front, drops entries beyond MaxCount,

@@ -8,6 +8,11 @@
 #include "core/file_md5_manager.h"
 #include "core/md5_digest.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace core {
 
 namespace {
@@ -25,6 +30,76 @@ QString FileExtension(const QString &fileName)
 QString FileDigest(const QString &source)
 {
     return FileMD5Manager ? FileMD5Manager->GetFileMD5(source) : ComputeFileMD5(source);
+}
+
+// Closes a descriptor on every way out.
+struct TFileDescriptor {
+    int Value = -1;
+    ~TFileDescriptor()
+    {
+        if (Value >= 0)
+            ::close(Value);
+    }
+};
+
+// Copies the bytes of one open file into another, in the kernel where it can;
+// false with errno set on failure.
+bool CopyContent(int from, int to)
+{
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
+        if (copied == 0)
+            return true;
+        if (copied > 0)
+            continue;
+        if (errno == EINTR)
+            continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+            return false;
+        break;
+    }
+    // A file system that cannot copy in the kernel: through a buffer, from
+    // where the kernel copy stopped.
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t read = ::read(from, buffer, sizeof buffer);
+        if (read == 0)
+            return true;
+        if (read < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        for (ssize_t done = 0; done < read;) {
+            const ssize_t written = ::write(to, buffer + done, size_t(read - done));
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            done += written;
+        }
+    }
+}
+
+// A copy with the source's permission bits; false with errno set on failure
+// (a partial target is removed).
+bool CopyWithoutSync(const QByteArray &source, const QByteArray &target)
+{
+    TFileDescriptor from{::open(source.constData(), O_RDONLY | O_CLOEXEC)};
+    struct stat status;
+    if (from.Value < 0 || ::fstat(from.Value, &status) != 0)
+        return false;
+    TFileDescriptor to{::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, status.st_mode & 07777)};
+    if (to.Value < 0)
+        return false;
+    if (!CopyContent(from.Value, to.Value)) {
+        const int error = errno;
+        ::unlink(target.constData());
+        errno = error;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -49,8 +124,10 @@ QString TTemporaryFileList::Remember(const QString &fileName)
 {
     // File names are case-sensitive here: "a.JPG" and "a.jpg" are two files
     // and each must be deleted.
-    if (!fileNames_.contains(fileName, Qt::CaseSensitive))
+    if (!fileNameSet_.contains(fileName)) {
+        fileNameSet_.insert(fileName);
         fileNames_.append(fileName);
+    }
     return fileName;
 }
 
@@ -71,15 +148,18 @@ QString TTemporaryFileList::GetFileName(const QString &Name)
 
 void TTemporaryFileList::CopyFileOnce(const QString &Source, const QString &Target)
 {
-    if (copiedFiles_.contains(Source, Qt::CaseSensitive))
+    if (copiedFiles_.contains(Source))
         return;
-    copiedFiles_.append(Source);
-    if (QFileInfo::exists(Target))
-        QFile::remove(Target);
-    QFile source(Source);
-    if (!source.copy(Target)) {
+    copiedFiles_.insert(Source);
+    const QByteArray source = QFile::encodeName(Source);
+    const QByteArray target = QFile::encodeName(Target);
+    ::unlink(target.constData());
+    // The link follows a symbolic source, so the name holds the file itself.
+    if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return;
+    if (!CopyWithoutSync(source, target)) {
         throw TTemporaryFileError(
-            QStringLiteral("Error when copy file \"%1\": %2").arg(Source, source.errorString().left(255)));
+            QStringLiteral("Error when copy file \"%1\": %2").arg(Source, qt_error_string(errno).left(255)));
     }
 }
 

@@ -7,6 +7,7 @@
 // Lives for one operation on one thread.
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -42,16 +43,21 @@ public:
     // Folder + Name.
     QString GetFileName(const QString &Name);
 
-    // Copies Source to Target (replacing it) unless this list has already
-    // copied Source, to any target.
+    // Puts Source's bytes at Target (replacing it) unless this list has
+    // already done so for Source, to any target. Target is a hard link to
+    // Source where both lie on one file system, else a copy that is not
+    // synced: nothing writes into these files and they live only until the
+    // list is freed, which removes the names alone.
     void CopyFileOnce(const QString &Source, const QString &Target);
 
 private:
     QString Remember(const QString &fileName);
 
     QString folder_;
+    // Names in the order handed out, and the same names for the lookups.
     QStringList fileNames_;
-    QStringList copiedFiles_;
+    QSet<QString> fileNameSet_;
+    QSet<QString> copiedFiles_;
 };
 
 }  // namespace core

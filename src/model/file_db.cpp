@@ -61,6 +61,9 @@ public:
             RequireNoRowLeft(*tables_[i], schema[i].Name);
     }
 
+    // The file the tables share (opened, so connected).
+    storage::TKeelDBFileIO &FileIO() const { return *tables_[0]->Database()->FileIO(); }
+
     void EmptyAll()
     {
         for (auto &table : tables_)
@@ -198,6 +201,9 @@ void TFileDB::LoadFromFile(const QString &fileName)
     if (!QFileInfo::exists(fileName))
         throw EFileDBNotFound(QStringLiteral("File \"%1\" does not exist.").arg(fileName));
     const TOpenTables tables(fileName, "RelatedPlayPlay");
+    // One hold of the file's lock for the whole load and save, instead of
+    // one for every record.
+    const storage::TKeelDBFileLock hold(tables.FileIO());
     root_->LoadFromDataSet(tables.Tables());
     tables.RequireAllRead();
 }
@@ -206,6 +212,7 @@ void TFileDB::SaveToFile(const QString &fileName)
 {
     TFileDBTextCheck::CheckTree(*root_);
     TOpenTables tables(fileName, "relatedplayplay");
+    const storage::TKeelDBFileLock hold(tables.FileIO());
     tables.EmptyAll();
     root_->SaveToDataSet(tables.Tables());
 }

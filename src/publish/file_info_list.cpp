@@ -28,10 +28,11 @@ QString WithoutExtension(const QString &fileName)
 
 bool TFileInfoList::AddMediaFile(const QString &Path, TDeviceTypeFlags Flags)
 {
-    for (const TMediaFileInfo &info : mediaFiles_) {
-        if (info.DeviceTypes == Flags && info.FileName.compare(Path, Qt::CaseInsensitive) == 0)
-            return false;
-    }
+    // Folding each side is what a case-insensitive compare does.
+    std::pair<TDeviceTypeFlags, QString> key{Flags, Path.toCaseFolded()};
+    if (mediaKeys_.contains(key))
+        return false;
+    mediaKeys_.insert(std::move(key));
     mediaFiles_.push_back({Path, Flags});
     return true;
 }

@@ -5,8 +5,10 @@
 // folder; the list owns no file.
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 #include "publish/device_type_flags.h"
@@ -43,10 +45,16 @@ public:
     // extension).
     void WriteDownloadFiles(QXmlStreamWriter &Element) const;
 
-    void ClearMediaFiles() { mediaFiles_.clear(); }
+    void ClearMediaFiles()
+    {
+        mediaFiles_.clear();
+        mediaKeys_.clear();
+    }
 
 private:
     std::vector<TMediaFileInfo> mediaFiles_;
+    // The records' flags and case-folded paths, for the duplicate check.
+    QSet<std::pair<TDeviceTypeFlags, QString>> mediaKeys_;
     QStringList scriptFiles_;
 };
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QXmlStreamWriter>
 
 #include "core/compress_utility.h"
@@ -51,14 +52,35 @@ QByteArray PathList(const QStringList &paths)
     return bytes;
 }
 
-void AddOnce(QStringList &files, const QString &path)
-{
-    if (!path.isEmpty() && !files.contains(path, Qt::CaseInsensitive))
-        files.append(path);
-}
+// A list that takes each path once, compared without regard to case; the
+// paths it starts with count too.
+class TFilesOnce {
+public:
+    explicit TFilesOnce(QStringList &files) : files_(files)
+    {
+        for (const QString &path : files)
+            keys_.insert(path.toCaseFolded());
+    }
 
-void ListRegionFiles(const model::TRegionItem &region, QStringList &files,
-                     const std::function<void(const model::TPlayItem &, QStringList &)> &listPlay)
+    void AddOnce(const QString &path)
+    {
+        if (path.isEmpty())
+            return;
+        // Folding each side is what a case-insensitive compare does.
+        QString key = path.toCaseFolded();
+        if (keys_.contains(key))
+            return;
+        keys_.insert(std::move(key));
+        files_.append(path);
+    }
+
+private:
+    QStringList &files_;
+    QSet<QString> keys_;
+};
+
+void ListRegionFiles(const model::TRegionItem &region, TFilesOnce &files,
+                     const std::function<void(const model::TPlayItem &, TFilesOnce &)> &listPlay)
 {
     const model::TContentItem &content = *region.Content();
     for (int s = 0; s < content.GetScriptCount(); ++s) {
@@ -73,7 +95,7 @@ void ListRegionFiles(const model::TRegionItem &region, QStringList &files,
                     for (int r = 0; r < play.GetRelatedPlayCount(); ++r)
                         listPlay(*play.GetRelatedPlay(r), files);
                     if (play.RelatedTouchScreenType() == QLatin1String("flash"))
-                        AddOnce(files, play.RelatedTouchScreenFileName());
+                        files.AddOnce(play.RelatedTouchScreenFileName());
                 }
             }
         }
@@ -267,11 +289,12 @@ void TPackageExportController::ExportForSign(const QString &Name, model::TFileDB
 void TPackageExportController::ListProjectFiles(const model::TFileDB &Project, QStringList &Files)
 {
     const TPlayItemWriterTable &writers = StandardPlayItemWriters();
-    ListRegionFiles(*Project.Root(), Files, [&writers](const model::TPlayItem &play, QStringList &files) {
+    TFilesOnce once(Files);
+    ListRegionFiles(*Project.Root(), once, [&writers](const model::TPlayItem &play, TFilesOnce &files) {
         // A code without a writer has no files to offer.
         if (const TPlayItemWriter *writer = writers.Lookup(play.PlayItemType())) {
             for (const QString &path : writer->SourceFiles(play))
-                AddOnce(files, path);
+                files.AddOnce(path);
         }
     });
 }

@@ -65,17 +65,6 @@ QImage RenderFirstPage(const QString &pdfFile)
 
 }  // namespace
 
-void ReadFileToString(const QString &fileName, QByteArray &text)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EOfficeFileError(QString("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EOfficeFileError(QString("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
-    text = std::move(content);
-}
-
 void ConvertDocToRtf(const QString &docFile, const QString &rtfFile, QByteArray &rtfText)
 {
     {

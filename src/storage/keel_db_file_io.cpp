@@ -98,8 +98,11 @@ void TKeelDBFileIO::OpenDatabaseFile(const std::string &fileName, TKeelDBMediumT
 
 void TKeelDBFileIO::CloseDatabaseFile()
 {
+    // Closing the file releases its byte lock.
     fileStream_.reset();
     stream_ = nullptr;
+    lockDepth_ = 0;
+    ++holdStamp_;
 }
 
 void TKeelDBFileIO::FlushDatabaseFile()
@@ -115,8 +118,12 @@ bool TKeelDBFileIO::IsFlushed() const
 
 void TKeelDBFileIO::LockDatabaseFile()
 {
-    if (!fileStream_)
+    if (!fileStream_ || exclusive_)
         return;
+    if (lockDepth_ > 0) {
+        ++lockDepth_;
+        return;
+    }
     const std::int32_t retryCount = database_ ? database_->GetLockRetryCount() : 20;
     const std::int32_t waitTime = database_ ? database_->GetLockWaitTime() : 100;
     std::int32_t failures = 0;
@@ -125,11 +132,15 @@ void TKeelDBFileIO::LockDatabaseFile()
             throw EDatabaseError("Wait for unlock time out");
         std::this_thread::sleep_for(std::chrono::milliseconds(waitTime));
     }
+    lockDepth_ = 1;
+    ++holdStamp_;
 }
 
 void TKeelDBFileIO::UnlockDatabaseFile()
 {
-    if (fileStream_)
+    if (!fileStream_ || exclusive_ || lockDepth_ == 0)
+        return;
+    if (--lockDepth_ == 0)
         fileStream_->UnlockByte();
 }
 
@@ -577,6 +588,7 @@ bool TKeelDBFileIO::CreateTable(const std::string &tableName, const std::vector<
     std::int32_t autoIncField = -1;
     {
         TKeelDBFileLock lock(*this);
+        ++holdStamp_;
         if (fields.size() > static_cast<std::size_t>(kMaxFields))
             throw EDatabaseError("Too many fields");
         if (fields.empty())
@@ -666,6 +678,7 @@ bool TKeelDBFileIO::CreateIndex(const std::string &tableName, const std::string 
     if (!IsValidObjectName(indexName))
         throw EDatabaseError("Invalid index name '" + indexName + "'");
     TKeelDBFileLock lock(*this);
+    ++holdStamp_;
     ReadDirectory();
     const std::int32_t table = FindTable(tableName);
     TKeelTableHeader header = ReadTableHeader(table);
@@ -709,6 +722,7 @@ void TKeelDBFileIO::DeleteTable(const std::string &tableName)
     if (!IsValidObjectName(tableName))
         throw EDatabaseError("Invalid table name '" + tableName + "'");
     TKeelDBFileLock lock(*this);
+    ++holdStamp_;
     ReadDirectory();
     const std::int32_t table = FindTable(tableName);
     for (std::int32_t i = table; i + 1 < tableCount_; ++i)

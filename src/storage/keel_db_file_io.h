@@ -62,9 +62,19 @@ public:
     bool ReadOnly() const { return readOnly_; }
     TKeelDBFileIOOwner *Database() const { return database_; }
 
-    // --- the writers' lock on byte 1 (disk files only)
+    // --- the writers' lock on byte 1 (disk files opened shared only)
+    // Calls nest: only the outermost lock and unlock reach the system. An
+    // exclusive opener holds the whole file already and takes no byte lock.
     void LockDatabaseFile();
     void UnlockDatabaseFile();
+    // True while no other handle can change the file: this handle holds the
+    // byte lock, or it opened the file exclusively.
+    bool HoldsFileAlone() const { return fileStream_ && (exclusive_ || lockDepth_ > 0); }
+    // Changes with every outermost lock and with every change this handle
+    // makes to the directory or to a table's schema. While HoldsFileAlone,
+    // an unchanged stamp means the directory and the table headers are as
+    // this handle last read or wrote them.
+    std::uint64_t HoldStamp() const { return holdStamp_; }
 
     bool CheckPassword(const std::string &password);
 
@@ -172,6 +182,8 @@ private:
     std::int32_t directoryReserved_ = 0;
     std::array<std::int32_t, keelformat::kMaxTables> tablePositions_{};
     std::recursive_mutex codingLock_;
+    std::int32_t lockDepth_ = 0;
+    std::uint64_t holdStamp_ = 1;
 };
 
 // Holds the file lock for one operation and releases it in every outcome.

@@ -34,6 +34,7 @@ TKeelDBFileStream::TKeelDBFileStream(const std::string &fileName, TOpenMode mode
         break;
     }
     readOnly_ = mode == TOpenMode::omReadOnly;
+    exclusive_ = exclusive;
     fd_ = ::open(fileName.c_str(), flags, 0666);
     if (fd_ < 0) {
         const std::string reason = std::strerror(errno);
@@ -167,7 +168,7 @@ std::int64_t TKeelDBFileStream::GetSize()
     if (::fstat(fd_, &info) != 0)
         throw EReadError();
     knownSize_ = info.st_size;
-    sizeHeld_ = locked_;
+    sizeHeld_ = locked_ || exclusive_;
     return info.st_size;
 }
 

@@ -90,7 +90,10 @@ private:
     std::int64_t knownSize_ = 0;
     bool flushed_ = true;
     bool locked_ = false;
-    // KnownSize is the file's size for the rest of the current lock.
+    // No other opener can change the file's size.
+    bool exclusive_ = false;
+    // KnownSize is the file's size for the rest of the current lock (for
+    // good when the file is held exclusively).
     bool sizeHeld_ = false;
 };
 

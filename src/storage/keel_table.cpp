@@ -210,9 +210,14 @@ TGetResult TKeelTable::GetRecord(TGetMode mode, bool doCheck)
 
 void TKeelTable::ReadRecordBuffer(TKeelRecordBuffer &buffer, std::int32_t position)
 {
-    TFieldBuffers buffers;
-    BuildFieldBuffers(buffer, buffers);
-    tableIO_->ReadRecordData(buffers, recordList_, position);
+    const bool justWritten = postedValuesHeld_ && &buffer == activeBuffer_.get() &&
+                             recordList_[static_cast<std::size_t>(position)].RecordNumber == writtenRecord_;
+    postedValuesHeld_ = false;
+    if (!justWritten) {
+        TFieldBuffers buffers;
+        BuildFieldBuffers(buffer, buffers);
+        tableIO_->ReadRecordData(buffers, recordList_, position);
+    }
     buffer.Bookmark = recordList_[static_cast<std::size_t>(position)].RecordNumber;
     buffer.BookmarkFlag = bfCurrent;
 }
@@ -260,6 +265,10 @@ void TKeelTable::InternalPost()
         tableIO_->AppendRecordData(buffers, this);
     }
     FollowTableChanges(writtenRecord_);
+    // The buffer holds what was stored (texts cut, the counter filled in), so
+    // the read after the post need not fetch it again; a blob's buffer is
+    // read from the file lazily, so a table with blobs reads it back.
+    postedValuesHeld_ = !tableIO_->HasBlobFields();
 }
 
 void TKeelTable::RecordAppended(std::int32_t indexNumber, std::int32_t insertPosition, const TRecordListItem &item)

@@ -99,6 +99,9 @@ private:
     std::int32_t indexNumber_ = -1;
     std::int32_t listStamp_ = 0;
     std::int32_t writtenRecord_ = -1;
+    // The active buffer holds the values Post has just stored for
+    // writtenRecord_ (until the next read of a record buffer).
+    bool postedValuesHeld_ = false;
 };
 
 }  // namespace storage

@@ -68,6 +68,7 @@ void TKeelTableIO::ClearTable()
     hasBlobFields_ = false;
     tableNumber_ = -1;
     keyCache_.clear();
+    syncedStamp_ = 0;
 }
 
 void TKeelTableIO::ReadTable()
@@ -205,6 +206,12 @@ void TKeelTableIO::SyncWithFile()
 {
     if (openCount_ == 0)
         throw EDatabaseError("Table '" + tableName_ + "' not found");
+    // Nobody else can have written since this handle last read the header
+    // in the same hold of the file.
+    if (fileIO_.HoldsFileAlone() && syncedStamp_ == fileIO_.HoldStamp()) {
+        RepairChains();
+        return;
+    }
     const std::optional<TKeelTableHeader> read = fileIO_.ReadDirectoryAndTableHeader(tableNumber_);
     if (!read)
         throw EDatabaseError("Table '" + tableName_ + "' not found");
@@ -221,6 +228,7 @@ void TKeelTableIO::SyncWithFile()
         LoadLists(header);
     }
     RepairChains();
+    syncedStamp_ = fileIO_.HoldsFileAlone() ? fileIO_.HoldStamp() : 0;
 }
 
 void TKeelTableIO::RepairChains()
@@ -351,10 +359,14 @@ std::int32_t TKeelTableIO::CompareKeyValue(const TFieldBufferItem &key, const st
         keyData = keyCopy.data();
         type = ftMemo;
     } else if (IsStringFieldType(fieldType)) {
-        keyCopy.assign(static_cast<const std::uint8_t *>(key.Buffer),
-                       static_cast<const std::uint8_t *>(key.Buffer) + key.Size);
-        keyCopy.push_back(0);
-        keyData = keyCopy.data();
+        // A key that ends within its buffer (as a field's always does) is
+        // compared where it lies; only an unterminated one is copied.
+        if (key.Size <= 0 || !std::memchr(key.Buffer, 0, static_cast<std::size_t>(key.Size))) {
+            keyCopy.assign(static_cast<const std::uint8_t *>(key.Buffer),
+                           static_cast<const std::uint8_t *>(key.Buffer) + key.Size);
+            keyCopy.push_back(0);
+            keyData = keyCopy.data();
+        }
         type = ftString;
     }
     keyNode_->DataType = type;
@@ -986,6 +998,7 @@ std::vector<std::int32_t> TKeelTableIO::ListPositionsOf(std::int32_t recordNumbe
 
 void TKeelTableIO::ReloadAfterFailure()
 {
+    syncedStamp_ = 0;
     try {
         LoadLists(fileIO_.ReadTableHeader(tableNumber_));
     } catch (const std::exception &) {

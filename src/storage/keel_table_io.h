@@ -9,8 +9,9 @@
 // k >= 1 holds the live records in the key order of index k - 1. Each entry
 // is a pair (data position, record number).
 //
-// Every write runs under the file lock and first re-reads the table header;
-// when another handle changed the table meanwhile, the lists are reloaded
+// Every write runs under the file lock and first re-reads the table header
+// (unless this handle has read it already during the same hold of the lock,
+// see TKeelDBFileIO::HoldStamp); when another handle changed the table meanwhile, the lists are reloaded
 // (ChangeStamp rises) before anything is written. An append writes record
 // data, blobs and index entries first and the header with the raised record
 // count last; a link to the record at the count is therefore an append that
@@ -86,6 +87,7 @@ public:
     std::int32_t AutoIncField() const { return autoIncField_; }
     std::int32_t AutoIncCounter() const { return header_.AutoIncCounter(); }
     std::int32_t RecordCount() const { return header_.RecordCount(); }
+    bool HasBlobFields() const { return hasBlobFields_; }
     bool FieldCompressed(std::int32_t field) const;
     bool FieldEncrypted(std::int32_t field) const;
 
@@ -213,6 +215,9 @@ private:
     std::vector<std::vector<std::int32_t>> links_;
     std::vector<TRecordList> lists_;
     std::vector<TChainRepair> repairs_;
+    // The file's hold stamp when SyncWithFile last read the header while
+    // the file was held alone; 0 when the next write must read it again.
+    std::uint64_t syncedStamp_ = 0;
     // Decoded key values of one fixed-width field, by record number: Stride
     // bytes each (the value and its terminating zero) in one block, valid
     // while Positions holds the record's data position (0: not loaded).

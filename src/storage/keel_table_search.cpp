@@ -228,6 +228,8 @@ void TKeelTableSearch::SetFiltered(bool filtered)
 void TKeelTableSearch::ActivateFilter()
 {
     ParseFilterText();
+    // One hold of the file for the whole pass: the reads take no lock of their own.
+    TKeelDBFileLock hold(SearchTableIO()->FileIO());
     TRecordList &list = SearchList();
     const auto count = static_cast<std::int32_t>(list.size());
     SetState(dsFilter);
@@ -371,6 +373,7 @@ void TKeelTableSearch::ApplyRange()
 {
     const std::int32_t indexNumber = SearchIndexNumber();
     TKeelTableIO *table = SearchTableIO();
+    TKeelDBFileLock hold(table->FileIO());
     TFieldBuffers key;
     BuildFieldBuffers(*keyBuffers_[0], key);
     std::int32_t start = 0, end = -1;
@@ -412,6 +415,7 @@ bool TKeelTableSearch::FindRecord(bool restart, bool goForward)
     if (position < 0 && goForward)
         position = 0;
     std::int32_t foundAt = -1;
+    TKeelDBFileLock hold(SearchTableIO()->FileIO());
     SetState(dsFilter);
     try {
         for (; position >= 0 && position < count; position += goForward ? 1 : -1) {
@@ -442,6 +446,7 @@ std::int32_t TKeelTableSearch::LocateRecord(const std::string &keyFields, const 
 {
     CheckActive();
     TKeelTableIO *table = SearchTableIO();
+    TKeelDBFileLock hold(table->FileIO());
     const std::vector<std::string> names = SplitFieldNames(keyFields);
     std::vector<TField *> fields;
     for (const std::string &name : names)
@@ -479,6 +484,7 @@ bool TKeelTableSearch::Locate(const std::string &keyFields, const std::vector<TK
     CheckBrowseMode();
     Fire(BeforeScroll);
     std::unique_ptr<TKeelRecordBuffer> buffer = AllocRecordBuffer();
+    TKeelDBFileLock hold(SearchTableIO()->FileIO());
     const std::int32_t position = LocateRecord(keyFields, keyValues, options, *buffer);
     if (position < 0)
         return false;

@@ -488,7 +488,11 @@ void TWindowSelectForm::HandleChange(model::TItem *sender, model::TItem *)
 
 void TWindowSelectForm::DeleteChildNode(QTreeWidgetItem *parent, int index)
 {
+    // The tree reports no change of the current node when the node goes
+    // with an ancestor, so the selection is reported here in every case:
+    // no view may keep an item that is about to be freed.
     delete parent->child(index);
+    HandleSelection();
 }
 
 void TWindowSelectForm::MoveChildNode(QTreeWidgetItem *parent, int curIndex, int newIndex, int modelCount)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/app_data_utility.h"
 #include "core/file_md5_manager.h"
@@ -90,6 +91,21 @@ TEST_F(TemporaryFileListTest, CopiesEachSourceOnlyOnce)
     list.CopyFileOnce(root_ + "movie.Mp4", root_ + "t/two");
     EXPECT_EQ(ReadFile(root_ + "t/one"), "abc");
     EXPECT_FALSE(QFile::exists(root_ + "t/two"));
+}
+
+TEST_F(TemporaryFileListTest, CopyOnOneFileSystemIsALinkAndFreeingLeavesTheSource)
+{
+    {
+        TTemporaryFileList list(root_ + "t");
+        const QString copy = list.GetDigestFileName(root_ + "movie.Mp4");
+        list.CopyFileOnce(root_ + "movie.Mp4", copy);
+        struct stat source, target;
+        ASSERT_EQ(::stat(QFile::encodeName(root_ + "movie.Mp4").constData(), &source), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(copy).constData(), &target), 0);
+        EXPECT_EQ(source.st_ino, target.st_ino);
+    }
+    EXPECT_TRUE(QDir(root_ + "t").entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(ReadFile(root_ + "movie.Mp4"), "abc");
 }
 
 TEST_F(TemporaryFileListTest, CopyReplacesAnExistingTarget)

@@ -104,6 +104,21 @@ TEST_F(FileManagerTest, TheFileAfterOpenWinsOverTheRecentList)
     EXPECT_EQ(manager_->FileDB().Root()->RegionName(), "Named");
 }
 
+// Opening a recent entry moves it to the front of the list it was read from.
+TEST_F(FileManagerTest, OpeningARecentEntryTakesItsNameThoughTheListChanges)
+{
+    const QString older = MakeProject("older.dsc", "Older");
+    const QString newer = MakeProject("newer.dsc", "Newer");
+    ASSERT_TRUE(manager_->OpenFile(older, false));
+    ASSERT_TRUE(manager_->OpenFile(newer, false));
+    ASSERT_EQ(manager_->RecentFileUtility().Files(), (QStringList{newer, older}));
+    ASSERT_TRUE(manager_->OpenRecentFile(1));
+    EXPECT_EQ(manager_->GetFileName(), older);
+    EXPECT_EQ(manager_->FileDB().Root()->RegionName(), "Older");
+    EXPECT_EQ(manager_->RecentFileUtility().Files(), (QStringList{older, newer}));
+    EXPECT_EQ(states_.last(), older);
+}
+
 // An unreadable default project: an old format tag, or bytes the storage
 // engine cannot open at all.
 class FileManagerUnreadableDefault : public FileManagerTest, public testing::WithParamInterface<bool> {};

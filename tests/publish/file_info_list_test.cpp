@@ -14,14 +14,17 @@ TEST(FileInfoListTest, AddsAMediaFileOncePerPathRegardlessOfCaseAndPerFlags)
     EXPECT_FALSE(files.AddMediaFile("/t/ABC.MP4", 1));
     EXPECT_TRUE(files.AddMediaFile("/t/abc.mp4", 0));
     EXPECT_TRUE(files.AddMediaFile("/t/def.avi", 2));
+    EXPECT_TRUE(files.AddMediaFile(QString::fromUtf8("/t/\xc3\x84rger.mp4"), 0));
+    EXPECT_FALSE(files.AddMediaFile(QString::fromUtf8("/t/\xc3\xa4RGER.mp4"), 0));
     QStringList media;
     files.GetMediaFiles(media);
-    EXPECT_EQ(media, QStringList({"/t/abc.mp4", "/t/abc.mp4", "/t/def.avi"}));
+    EXPECT_EQ(media, QStringList({"/t/abc.mp4", "/t/abc.mp4", "/t/def.avi", QString::fromUtf8("/t/\xc3\x84rger.mp4")}));
 
     files.ClearMediaFiles();
     media.clear();
     files.GetMediaFiles(media);
     EXPECT_TRUE(media.isEmpty());
+    EXPECT_TRUE(files.AddMediaFile("/t/ABC.mp4", 1));
 }
 
 TEST(FileInfoListTest, ScriptFilesKeepTheirOrderAndRepeats)

@@ -166,6 +166,44 @@ TEST(KeelDBFileIO, LockTimesOutAfterTheRetryCount)
               "Wait for unlock time out");
 }
 
+TEST(KeelDBFileIO, NestedLocksHoldTheFileUntilTheOutermostUnlock)
+{
+    TDatabaseFixture fx;
+    fx.Open();
+    TTestOwner other;
+    other.RetryCount = 2;
+    TKeelDBFileIO second(&other);
+    second.OpenDatabaseFile(fx.file, mtDisk, false);
+    EXPECT_FALSE(fx.io.HoldsFileAlone());
+    fx.io.LockDatabaseFile();
+    const std::uint64_t stamp = fx.io.HoldStamp();
+    fx.io.LockDatabaseFile();
+    fx.io.UnlockDatabaseFile();
+    EXPECT_TRUE(fx.io.HoldsFileAlone());
+    EXPECT_EQ(fx.io.HoldStamp(), stamp);
+    EXPECT_EQ(ErrorOf([&] { second.LockDatabaseFile(); }), "Wait for unlock time out");
+    fx.io.UnlockDatabaseFile();
+    EXPECT_FALSE(fx.io.HoldsFileAlone());
+    second.LockDatabaseFile();
+    second.UnlockDatabaseFile();
+    fx.io.LockDatabaseFile();
+    EXPECT_NE(fx.io.HoldStamp(), stamp);
+    fx.io.UnlockDatabaseFile();
+}
+
+TEST(KeelDBFileIO, AnExclusiveOpenerHoldsTheFileWithoutAByteLock)
+{
+    TDatabaseFixture fx;
+    TKeelDBFileIO exclusive;
+    exclusive.OpenDatabaseFile(fx.file, mtDisk, true);
+    EXPECT_TRUE(exclusive.HoldsFileAlone());
+    const std::uint64_t stamp = exclusive.HoldStamp();
+    exclusive.LockDatabaseFile();
+    EXPECT_EQ(exclusive.HoldStamp(), stamp);
+    exclusive.UnlockDatabaseFile();
+    EXPECT_TRUE(exclusive.HoldsFileAlone());
+}
+
 TEST(KeelDBFileIO, RetryCountZeroWaitsUntilTheLockIsFree)
 {
     TDatabaseFixture fx;

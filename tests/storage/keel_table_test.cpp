@@ -287,3 +287,49 @@ TEST(KeelTable, AppendThroughASecondHandleShowsTheOtherHandlesRecords)
     EXPECT_EQ(b->FieldByName("ID").AsInteger(), 2);
     EXPECT_EQ(fx.Names(*b), (std::vector<std::string>{"from a", "from b"}));
 }
+
+TEST(KeelTable, AfterPostTheRecordShowsWhatTheFileHolds)
+{
+    // No blob field: the posted values stay in the buffer instead of being
+    // read back, and must be what another component reads from the file.
+    TScratchFolder folder;
+    const std::string file = folder.File("plain.kdb");
+    {
+        TKeelDatabase database;
+        database.SetDatabaseName(file);
+        ASSERT_TRUE(database.CreateDatabase(file, true, 0, "ZLIB", false, "Gost", "", false));
+        ASSERT_TRUE(database.CreateTable("Plain", {FillFieldDefRecord("ID", ftAutoInc, 0, 0),
+                                                   FillFieldDefRecord("Name", ftString, 6, 0),
+                                                   FillFieldDefRecord("Price", ftFloat, 0, 0)}));
+        ASSERT_TRUE(database.CreateIndex("Plain", "ByName", {"Name"}, {}));
+    }
+    const auto open = [&file] {
+        auto table = std::make_unique<TKeelTable>();
+        table->SetDatabaseName(file);
+        table->SetTableName("Plain");
+        table->SetIndexName("ByName");
+        table->Open();
+        return table;
+    };
+    auto writer = open();
+    for (const char *name : {"zulu", "a name longer than six", "mike"}) {
+        writer->Append();
+        writer->FieldByName("Name").SetAsString(name);
+        writer->FieldByName("Price").SetAsFloat(2.5);
+        writer->Post();
+    }
+    writer->First();
+    writer->Edit();
+    writer->FieldByName("Name").SetAsString("yankee and more");
+    writer->Post();
+    auto reader = open();
+    ASSERT_TRUE(reader->Locate("ID", {std::int64_t{writer->FieldByName("ID").AsInteger()}}, 0));
+    EXPECT_EQ(writer->FieldByName("Name").AsString(), reader->FieldByName("Name").AsString());
+    EXPECT_EQ(writer->FieldByName("ID").AsInteger(), 2);
+    EXPECT_EQ(writer->FieldByName("Price").AsFloat(), 2.5);
+    EXPECT_EQ(writer->RecNo(), reader->RecNo());
+    std::vector<std::string> names;
+    for (writer->First(); !writer->Eof(); writer->Next())
+        names.push_back(writer->FieldByName("Name").AsString());
+    EXPECT_EQ(names, (std::vector<std::string>{"mike", "yankee", "zulu"}));
+}
