@@ -128,7 +128,6 @@ TPixelTextPlayEditForm::TPixelTextPlayEditForm(QWidget *owner, model::TWindowIte
 
     UpdateStyle();
     FinishPlayItemForm();
-    editor_->setFocus();
 }
 
 TPixelTextPlayEditForm::~TPixelTextPlayEditForm()
@@ -146,6 +145,12 @@ void TPixelTextPlayEditForm::UpdateStyle()
     btn1->setChecked(selection.FontBold());
     cbo2->SetColor(selection.FontColor());
     updatingStyle_ = false;
+}
+
+void TPixelTextPlayEditForm::showEvent(QShowEvent *event)
+{
+    TCustomPlayItemEditForm::showEvent(event);
+    editor_->setFocus();
 }
 
 void TPixelTextPlayEditForm::LoadKindValues(const model::TPlayItem &item)

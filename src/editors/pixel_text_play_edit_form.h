@@ -40,6 +40,8 @@ public:
     TPixelTextEditor *Editor() const { return editor_; }
 
 protected:
+    // The editor is the active control when the dialog opens.
+    void showEvent(QShowEvent *event) override;
     void LoadKindValues(const model::TPlayItem &item) override;
     void SaveKindValues(model::TPlayItem &item) const override;
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;

@@ -51,10 +51,15 @@ TTextPlayEditForm::TTextPlayEditForm(QWidget *owner, model::TWindowItem *window)
     });
 
     FinishPlayItemForm();
-    rtfEditForm_->Editor()->setFocus();
 }
 
 TTextPlayEditForm::~TTextPlayEditForm() = default;
+
+void TTextPlayEditForm::showEvent(QShowEvent *event)
+{
+    TCustomPlayItemEditForm::showEvent(event);
+    rtfEditForm_->Editor()->setFocus();
+}
 
 void TTextPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
