@@ -291,7 +291,7 @@ TEST_F(TextDialogsTest, StyledPixelTextTakesItsCaptionAndReopensUnchanged)
     item->SetCaption("old");
     WhenShown<TPixelTextPlayEditForm>([](TPixelTextPlayEditForm *form) {
         editors::TPixelTextEditorView *view = form->Editor()->View();
-        EXPECT_TRUE(view->hasFocus());
+        EXPECT_EQ(form->focusWidget(), view) << "the editor is the active control";
         EXPECT_EQ(Child<QSlider>(form, "trk1")->value(), 3);
         EXPECT_EQ(view->Scale(), 3);
         EXPECT_EQ(view->TextWidth(), 200);
