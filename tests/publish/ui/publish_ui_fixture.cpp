@@ -1,9 +1,14 @@
 #include "publish_ui_fixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QStyle>
 #include <QFile>
 
 #include "core/ui/dorun_application.h"
+#include "core/ui/message_form.h"
+#include "core/ui/message_label.h"
 #include "core/web_server_settings.h"
 #include "model/content_item.h"
 #include "model/play_item.h"
@@ -73,6 +78,46 @@ QString PublishUiTest::AddMedia(const QString &name, qint64 size)
     item->SetCaption(name);
     item->SetFileName(path);
     return path;
+}
+
+namespace {
+
+// A message box's kind, told by its picture.
+QString KindOf(const core::TMessageForm &box)
+{
+    const auto *picture = box.findChild<QLabel *>("imgPicture");
+    if (!picture)
+        return "None";
+    const QImage shown = picture->pixmap().toImage();
+    const std::pair<QStyle::StandardPixmap, const char *> kinds[] = {
+        {QStyle::SP_MessageBoxInformation, "Information"},
+        {QStyle::SP_MessageBoxQuestion, "Question"},
+        {QStyle::SP_MessageBoxWarning, "Warning"},
+        {QStyle::SP_MessageBoxCritical, "Error"}};
+    for (const auto &[pixmap, name] : kinds)
+        if (box.style()->standardIcon(pixmap).pixmap(32, 32).toImage() == shown)
+            return name;
+    return "Unknown";
+}
+
+}  // namespace
+
+TModalAnswerer::TModalAnswerer(std::function<void(QWidget *)> answer) : answer_(std::move(answer))
+{
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QWidget *window = QApplication::activeModalWidget();
+        if (!window || window == last_)
+            return;
+        last_ = window;
+        auto *box = qobject_cast<core::TMessageForm *>(window);
+        if (box)
+            Boxes << KindOf(*box) + ": " + box->Label()->Caption();
+        if (answer_)
+            answer_(window);
+        if (box && box->isVisible())
+            box->reject();
+    });
+    timer_.start(5);
 }
 
 std::string RequestType(const testpeers::WebRequest &request)

@@ -5,10 +5,13 @@
 // request types and to read the dialogs' log.
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +47,20 @@ protected:
     model::TFileDB project_;
     model::TWindowItem *window_ = nullptr;
     QByteArray oldBus_;
+};
+
+// Answers each modal window that shows while it lives, once, with `answer`;
+// message boxes are noted ("<kind>: <text>") and closed unless `answer`
+// closed them.
+class TModalAnswerer {
+public:
+    explicit TModalAnswerer(std::function<void(QWidget *)> answer = {});
+    QStringList Boxes;
+
+private:
+    std::function<void(QWidget *)> answer_;
+    QPointer<QWidget> last_;
+    QTimer timer_;
 };
 
 // The request's "type" attribute.
