@@ -1,10 +1,12 @@
 // The "Log" page of the send and publish dialogs: a progress bar and a list
 // of lines with the time of day ("Time", "Message"), the newest on top and
-// repainted as each line arrives. A failure line carries an error mark. The
-// progress setters pump pending events, so a blocking transfer that reports
-// through them keeps the window painting and its "&Close" clickable.
+// repainted as each line arrives. A failure line carries an error mark.
+// SetProgress pumps pending events (at most every PumpIntervalMs, so that a
+// transfer reporting every frame is not slowed by it), which keeps the window
+// painting and its "&Close" clickable during a blocking transfer.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QProgressBar;
@@ -15,6 +17,8 @@ namespace publish {
 class TSendLogPage : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int PumpIntervalMs = 15;
+
     explicit TSendLogPage(QWidget *parent = nullptr);
 
     void Clear();
@@ -36,6 +40,7 @@ private:
     QTreeWidget *logList_ = nullptr;
     // The bar works in percent of a 64-bit range.
     qint64 maximum_ = 100;
+    QElapsedTimer sincePump_;
 };
 
 }  // namespace publish
