@@ -10,9 +10,12 @@
 #include "core/ui/splash_form.h"
 #include "model/file_manager.h"
 #include "platform/exception.h"
+#include "publish/ui/send_to_sign_form.h"
+#include "publish/ui/send_to_web_form.h"
 #include "render/file_convert_manager.h"
 #include "render/thumbnail_cache_manager.h"
 #include "workspace/main_form.h"
+#include "workspace/main_form_actions.h"
 
 TDorunEditorAppLoader::TDorunEditorAppLoader() = default;
 
@@ -63,6 +66,22 @@ void TDorunEditorAppLoader::CreateForms()
     mainForm_ = std::make_unique<workspace::TMainForm>(*model::FileManager, *core::ConfigManager);
     workspace::MainForm = mainForm_.get();
     mainForm_->SetLanguageFilter(&LanguageFilter());
+    WirePublishing();
+}
+
+// Send to WEB and Send to Sign take the open project, saved first when it
+// was modified and the user agrees.
+void TDorunEditorAppLoader::WirePublishing()
+{
+    workspace::TMainForm *form = mainForm_.get();
+    form->Actions().Wire("Act_SendToWeb", [form] {
+        if (form->SaveCheck("SaveFileForPublish"))
+            publish::ExecuteSendToWebForm(form, model::FileManager->GetFileName(), model::FileManager->FileDB());
+    });
+    form->Actions().Wire("Act_SendToSign", [form] {
+        if (form->SaveCheck("SaveFileForPublish"))
+            publish::ExecuteSendToSignForm(form, model::FileManager->GetFileName(), model::FileManager->FileDB());
+    });
 }
 
 bool TDorunEditorAppLoader::Load()
