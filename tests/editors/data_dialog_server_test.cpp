@@ -19,6 +19,7 @@
 #include "editors/database_content_server.h"
 #include "editors/database_play_edit_form.h"
 #include "support/http_reply_peer.h"
+#include "support/refused_port.h"
 
 namespace editorstest {
 namespace {
@@ -35,12 +36,8 @@ protected:
     // A port on which nobody listens.
     static QString RefusedBase()
     {
-        uint16_t port;
-        {
-            testpeers::LoopbackServer closed([](testpeers::PeerConnection &) {});
-            port = closed.Port();
-        }
-        return QStringLiteral("http://127.0.0.1:%1").arg(port);
+        static const testpeers::RefusedPort refused;
+        return QString::fromStdString(refused.BaseUrl());
     }
 
     // Lets the suite's clock run fast while a request waits, so a silent

@@ -13,6 +13,7 @@
 #include "preview/standard_play_forms.h"
 #include "drawn_player_fixture.h"
 #include "support/http_reply_peer.h"
+#include "support/refused_port.h"
 #include "support/test_folders.h"
 
 namespace previewtest {
@@ -171,11 +172,8 @@ TEST_F(DatabasePlayerTest, ScrollModeMovesOnePixelATickAfterThePause)
 TEST_F(DatabasePlayerTest, DeadSlowAndGarbledPeersEndInTheLateFailure)
 {
     Open(TPlayItemType::Database, 200, 120);
-    QString dead;
-    {
-        HttpReplyPeer gone;
-        dead = QString::fromStdString(gone.BaseUrl());
-    }
+    const testpeers::RefusedPort gone;
+    const QString dead = QString::fromStdString(gone.BaseUrl());
     Play(AddDatabase(dead.toStdString(), Settings(1)));
     ASSERT_TRUE(Replied());
     ASSERT_EQ(Host.Failures.size(), 1);

@@ -184,8 +184,9 @@ TEST_F(SendToWebFormTest, ARefusedStoredAccountGetsOnePromptAndTheTypedAccountIs
     EXPECT_FALSE(log.join("\n").contains("typed-secret"));
     EXPECT_EQ(settings_->WebServerSettings().Username, "operator");
     QFile file(core::TConfigManager::SettingsFileName());
-    if (file.open(QIODevice::ReadOnly))
+    if (file.open(QIODevice::ReadOnly)) {
         EXPECT_FALSE(file.readAll().contains("boss"));
+    }
 }
 
 TEST_F(SendToWebFormTest, CancellingThePromptEndsWithOperationCanceledAndNoResult)
