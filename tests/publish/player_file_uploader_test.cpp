@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "fake_player.h"
+#include "support/fake_player.h"
 #include "publish/xml_reply.h"
 
 using publish::TPlayerFileUploader;

@@ -1,4 +1,4 @@
-#include "fake_player.h"
+#include "support/fake_player.h"
 
 namespace testpeers {
 
