@@ -24,6 +24,12 @@
 #include "platform/language_filter.h"
 #include "platform/program_folder.h"
 #include "preview/preview_screen_form.h"
+#include "publish/ui/batch_upload_form.h"
+#include "publish/ui/configure_upload_lan_form.h"
+#include "publish/ui/package_export_form.h"
+#include "publish/ui/package_upload_ftp_form.h"
+#include "publish/ui/package_upload_lan_form.h"
+#include "publish/ui/upgrade_upload_lan_form.h"
 #include "render/media_length_reader.h"
 #include "workspace/about_form.h"
 #include "workspace/background_form.h"
@@ -194,6 +200,15 @@ void TMainForm::WireActions()
 
     a.Wire("Act_Preview", [this] { Preview(); });
     a.Action("Act_Preview")->setEnabled(false);
+    a.Wire("Act_ExportPackage", [this] {
+        if (SaveCheck("SaveFileForExport"))
+            publish::ExecutePackageExportForm(this, fileManager_.GetFileName(), fileManager_.FileDB());
+    });
+    a.Wire("Act_UploadPackageLAN", [this] { publish::ExecutePackageUploadLANForm(this); });
+    a.Wire("Act_BatchUploadPackageLAN", [this] { publish::ExecuteBatchUploadForm(this); });
+    a.Wire("Act_UploadPackageFTP", [this] { publish::ExecutePackageUploadFTPForm(this); });
+    a.Wire("Act_UploadConfigureLAN", [this] { publish::ExecuteConfigureUploadLANForm(this); });
+    a.Wire("Act_UploadUpgradeLAN", [this] { publish::ExecuteUpgradeUploadLANForm(this); });
     a.Wire("Act_Options", [this] { ShowOptions(); });
     for (int i = 0; i < TMainFormActions::LanguageCount; ++i)
         a.Wire(QStringLiteral("Act_Language%1").arg(i + 1), [this, i] { SelectLanguage(i); });
