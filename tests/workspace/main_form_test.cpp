@@ -4,7 +4,9 @@
 // a second start and closing.
 #include "workspace/main_form.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,6 +25,7 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "platform/program_folder.h"
+#include "publish/ui/package_export_form.h"
 #include "workspace/background_form.h"
 #include "workspace/play_edit_form.h"
 #include "workspace/window_select_form.h"
@@ -109,13 +112,13 @@ TEST_F(MainFormTest, SignConfigurationAndPublishingWaitDisabledForTheirWindows)
     QStringList waiting;
     for (QAction *action : menus[2]->menu()->actions())
         waiting << action->objectName();
-    waiting << "Act_SendToWeb" << "Act_SendToSign" << "Act_ExportPackage" << "Act_UploadPackageLAN"
-            << "Act_BatchUploadPackageLAN" << "Act_UploadPackageFTP" << "Act_UploadConfigureLAN"
-            << "Act_UploadUpgradeLAN" << "Act_RecentFile0";
+    waiting << "Act_SendToWeb" << "Act_SendToSign" << "Act_RecentFile0";
     for (const QString &name : waiting)
         EXPECT_FALSE(form->Actions().Action(name)->isEnabled()) << name.toStdString();
     for (const char *name : {"Act_NewFile", "Act_OpenFile", "Act_SaveFile", "Act_SaveAsFile", "Act_Exit",
-                             "Act_ModifyRegion", "Act_NewSchedule", "Act_Options", "Act_Help", "Act_About"})
+                             "Act_ModifyRegion", "Act_NewSchedule", "Act_Options", "Act_Help", "Act_About",
+                             "Act_ExportPackage", "Act_UploadPackageLAN", "Act_BatchUploadPackageLAN",
+                             "Act_UploadPackageFTP", "Act_UploadConfigureLAN", "Act_UploadUpgradeLAN"})
         EXPECT_TRUE(Act(name)->isEnabled()) << name;
     EXPECT_THROW(form->Actions().Action("Act_Nothing"), std::out_of_range);
 }
@@ -341,6 +344,48 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCheckCase{"CancelStopsExporting", "SaveFileForExport", true, core::mrCancel, false,
                       "You should save the file before export, do you want to save it now?"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(MainFormTest, ExportPackageOpensTheExportDialogForTheSavedProject)
+{
+    CreateForm();
+    const QString project = MakeProject("tour.dsc", "All");
+    ASSERT_TRUE(form->OpenFile(project, false));
+    files->FileDB().Root()->SetRegionName("Unsaved");
+    QString text;
+    AnswerMessageBox(core::mrCancel, &text);
+    Trigger("Act_ExportPackage");
+    EXPECT_EQ(text, "You should save the file before export, do you want to save it now?");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    AnswerMessageBox(core::mrOk, &text);
+    QString target;
+    WhenShown<publish::TPackageExportForm>([&target](publish::TPackageExportForm *dialog) {
+        target = dialog->ExportTo()->text();
+        dialog->reject();
+    });
+    Trigger("Act_ExportPackage");
+    EXPECT_FALSE(files->GetModified());
+    EXPECT_EQ(target, config->GetExportFileName("tour.package"));
+}
+
+TEST_F(MainFormTest, UploadActionsOpenTheirDialogs)
+{
+    CreateForm();
+    const std::pair<const char *, const char *> cases[] = {
+        {"Act_UploadPackageLAN", "Upload Package (LAN)..."},   {"Act_BatchUploadPackageLAN", "Batch Upload..."},
+        {"Act_UploadPackageFTP", "Upload Package (FTP)..."},   {"Act_UploadConfigureLAN", "Upload Configure (LAN)..."},
+        {"Act_UploadUpgradeLAN", "Upload Upgrade (LAN)..."},
+    };
+    for (const auto &[action, caption] : cases) {
+        QString shown;
+        WhenShown<QDialog>([&shown](QDialog *dialog) {
+            shown = dialog->windowTitle();
+            dialog->reject();
+        });
+        Trigger(action);
+        EXPECT_EQ(shown, caption) << action;
+    }
+}
 
 TEST_F(MainFormTest, SaveCheckAsksInTheCurrentLanguage)
 {
