@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <memory>
 
 #include "core/config_manager.h"
 #include "core/content_verification_settings.h"
@@ -14,8 +15,7 @@ namespace publish {
 
 bool TLanPackageUpload::IsProjectFile(const QString &fileName)
 {
-    return QFileInfo(fileName).suffix().compare(QLatin1String("dsc"), Qt::CaseInsensitive) == 0
-           && fileName.endsWith(QLatin1String(".dsc"), Qt::CaseInsensitive);
+    return fileName.endsWith(QLatin1String(".dsc"), Qt::CaseInsensitive);
 }
 
 void TLanPackageUpload::Run(core::TConfigManager &config) const

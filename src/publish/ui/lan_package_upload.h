@@ -18,8 +18,6 @@ class TConfigManager;
 
 namespace publish {
 
-class TPlayerFileUploader;
-
 struct TLanPackageUpload {
     QString FileName;
     QString Address;
