@@ -36,6 +36,7 @@ public:
 private:
     void CreateManagers();
     void CreateForms();
+    void WirePublishing();
 
     // Owned only while Load runs.
     std::unique_ptr<core::TSplashForm> splash_;

@@ -18,6 +18,7 @@
 #include "core/ui/file_open_utility_dialogs.h"
 #include "core/ui/dorun_application.h"
 #include "dorun_editor_app_loader.h"
+#include "editors/play_item_editors.h"
 #include "platform/file_size_signal.h"
 #include "platform/single_instance.h"
 #include "preview/web_engine_environment.h"
@@ -61,6 +62,8 @@ int main(int argc, char **argv)
 
     // The items' edit dialogs and the Options dialog are the workspace's.
     workspace::RegisterWorkspaceDialogs();
+    // The play items' edit dialogs and the play list's schedule and related-play dialogs.
+    editors::RegisterPlayItemEditors();
 
     // The main window's closing, not the last window's, ends the loop: the
     // hidden settings windows and open dialogs do not count.

@@ -24,12 +24,6 @@
 #include "platform/language_filter.h"
 #include "platform/program_folder.h"
 #include "preview/preview_screen_form.h"
-#include "publish/ui/batch_upload_form.h"
-#include "publish/ui/configure_upload_lan_form.h"
-#include "publish/ui/package_export_form.h"
-#include "publish/ui/package_upload_ftp_form.h"
-#include "publish/ui/package_upload_lan_form.h"
-#include "publish/ui/upgrade_upload_lan_form.h"
 #include "render/media_length_reader.h"
 #include "workspace/about_form.h"
 #include "workspace/background_form.h"
@@ -41,6 +35,8 @@
 #include "workspace/play_edit_form.h"
 #include "workspace/play_item_edit_panel.h"
 #include "workspace/window_select_form.h"
+#include "workspace/window_edit_form.h"
+#include "workspace/window_edit_panel.h"
 
 namespace workspace {
 
@@ -104,6 +100,7 @@ TMainForm::~TMainForm()
     FreePlayEditForm();
     delete calendarForm_;
     delete backgroundForm_;
+    delete windowEditForm_;
     delete windowSelectForm_;
     fileManager_.OnFileState = nullptr;
     fileManager_.OnBeforeChange = nullptr;
@@ -130,6 +127,8 @@ void TMainForm::CreatePanes()
 
     windowSelectForm_ = new TWindowSelectForm(fileManager_.FileDB());
     Dock(treePlace, windowSelectForm_);
+    windowEditForm_ = new TWindowEditForm;
+    Dock(windowEditPlace_, windowEditForm_);
     calendarForm_ = new TCalendarForm;
     Dock(calendarPlace, calendarForm_);
     backgroundForm_ = new TBackgroundForm(oem_);
@@ -158,7 +157,14 @@ void TMainForm::CreatePanes()
         if (playEditForm_)
             playEditForm_->AddFile(fileName);
     };
-    new TPanelKeyRouter(this, {&TPlayItemEditPanel::staticMetaObject});
+    windowEditForm_->OnSelect = [this](QObject *, model::TProgramItem *program, model::TWindowItem *window) {
+        windowSelectForm_->SelectWindow(program, window);
+    };
+    windowEditForm_->OnDropFiles = [this](QObject *, const QStringList &files) {
+        if (playEditForm_)
+            playEditForm_->AddFiles(files);
+    };
+    new TPanelKeyRouter(this, {&TPlayItemEditPanel::staticMetaObject, &TWindowEditPanel::staticMetaObject});
 }
 
 void TMainForm::Dock(QWidget *place, QWidget *pane)
@@ -200,15 +206,6 @@ void TMainForm::WireActions()
 
     a.Wire("Act_Preview", [this] { Preview(); });
     a.Action("Act_Preview")->setEnabled(false);
-    a.Wire("Act_ExportPackage", [this] {
-        if (SaveCheck("SaveFileForExport"))
-            publish::ExecutePackageExportForm(this, fileManager_.GetFileName(), fileManager_.FileDB());
-    });
-    a.Wire("Act_UploadPackageLAN", [this] { publish::ExecutePackageUploadLANForm(this); });
-    a.Wire("Act_BatchUploadPackageLAN", [this] { publish::ExecuteBatchUploadForm(this); });
-    a.Wire("Act_UploadPackageFTP", [this] { publish::ExecutePackageUploadFTPForm(this); });
-    a.Wire("Act_UploadConfigureLAN", [this] { publish::ExecuteConfigureUploadLANForm(this); });
-    a.Wire("Act_UploadUpgradeLAN", [this] { publish::ExecuteUpgradeUploadLANForm(this); });
     a.Wire("Act_Options", [this] { ShowOptions(); });
     for (int i = 0; i < TMainFormActions::LanguageCount; ++i)
         a.Wire(QStringLiteral("Act_Language%1").arg(i + 1), [this, i] { SelectLanguage(i); });
@@ -362,6 +359,7 @@ void TMainForm::HandleTreeSelectionChange(model::TRegionItem *region, model::TSc
 {
     if (!program || window != shownWindow_)
         FreePlayEditForm();
+    windowEditForm_->SetItems(region, program, window);
     calendarForm_->SetRegion(region, script);
     if (window != shownWindow_) {
         shownWindow_ = window;
@@ -375,6 +373,10 @@ void TMainForm::CreatePlayEditForm(model::TWindowItem &window, model::TScriptIte
 {
     playEditForm_ = new TPlayEditForm(nullptr, window, script,
                                       TPlayEditServices{config_, render::TMediaLengthReader::Instance()});
+    playEditForm_->OnSelectionChange = [this](TCustomPlayEditForm *, model::TWindowItem *window,
+                                              const TCustomPlayEditForm::TPlays &plays) {
+        windowEditForm_->UpdatePreview(window, QList<model::TPlayItem *>(plays.begin(), plays.end()));
+    };
     playEditForm_->hide();
     playArea_->addWidget(playEditForm_);
     playArea_->setCurrentWidget(playEditForm_);

@@ -61,6 +61,7 @@ class TCalendarForm;
 class TFileExplorerForm;
 class TMainFormActions;
 class TPlayEditForm;
+class TWindowEditForm;
 class TWindowSelectForm;
 
 class TMainForm : public QMainWindow {
@@ -121,6 +122,7 @@ public:
     QStackedWidget *PlayArea() const { return playArea_; }
     // The play-list editor of the shown window; null while none is shown.
     TPlayEditForm *PlayEditForm() const { return playEditForm_; }
+    TWindowEditForm *WindowEditForm() const { return windowEditForm_; }
     model::TWindowItem *ShownWindow() const { return shownWindow_; }
 
 signals:
@@ -162,6 +164,7 @@ private:
     QSplitter *leftSplitter_ = nullptr;
     QSplitter *centreSplitter_ = nullptr;
     QWidget *windowEditPlace_ = nullptr;
+    TWindowEditForm *windowEditForm_ = nullptr;
     QStackedWidget *playArea_ = nullptr;
     QLabel *statusText_ = nullptr;
     TWindowSelectForm *windowSelectForm_ = nullptr;

@@ -5,9 +5,8 @@
 //
 // An action starts disabled: it does something only once its command is
 // wired by name (Wire), which enables it. The window wires the file, edit,
-// preview, export, upload, options, language and help commands; the sign
-// configuration and web and sign publishing commands wait for the windows
-// and dialogs that carry them out.
+// preview, options, language and help commands; the sign configuration and
+// publishing commands wait for the windows and dialogs that carry them out.
 //
 // Shortcuts work anywhere in the window (Qt::WindowShortcut). A text field
 // that takes a key for itself (Ctrl+A selects its text) keeps it.

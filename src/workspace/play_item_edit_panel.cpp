@@ -337,8 +337,11 @@ void TPlayItemEditPanel::EditSelectedSchedules()
         for (auto &period : periods)
             item->AddPeriod(std::move(period));
     }
-    if (confirmed)
-        DoSelectionChange();
+    if (!confirmed)
+        return;
+    // Emptied lists fire no change of their items, yet the marks must go.
+    update();
+    DoSelectionChange();
 }
 
 void TPlayItemEditPanel::EditSelectedRelatedPlays()
@@ -359,8 +362,11 @@ void TPlayItemEditPanel::EditSelectedRelatedPlays()
         for (auto &play : plays)
             item->AddRelatedPlay(std::move(play));
     }
-    if (confirmed)
-        DoSelectionChange();
+    if (!confirmed)
+        return;
+    // Emptied lists fire no change of their items, yet the marks must go.
+    update();
+    DoSelectionChange();
 }
 
 void TPlayItemEditPanel::HighlightTile(TEditItem *tile)

@@ -2,9 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -16,12 +13,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/ui/file_open_utility_dialogs.h"
 #include "model/spot_item.h"
 #include "workspace/form_controls.h"
+#include "workspace/shell_file_commands.h"
 #include "workspace/spot_schedule_edit_form.h"
 
 namespace workspace {
@@ -29,19 +26,6 @@ namespace workspace {
 namespace {
 
 const QColor MissingFileColor(255, 163, 177);
-
-// Asks the desktop's file manager to show the file selected in its folder;
-// false when no file manager answers.
-bool ShowItemInFileManager(const QString &fileName)
-{
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return false;
-    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
-                                                       "org.freedesktop.FileManager1", "ShowItems");
-    call << QStringList{QUrl::fromLocalFile(fileName).toString()} << QString();
-    return bus.call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
-}
 
 }  // namespace
 
@@ -175,19 +159,9 @@ void TSpotFileEditForm::SelectFile1Click()
         edt2->setText(dialog.selectedFiles().first());
 }
 
-void TSpotFileEditForm::EditFile1Click()
-{
-    if (!edt2->text().isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(edt2->text()));
-}
+void TSpotFileEditForm::EditFile1Click() { OpenFileInDesktop(edt2->text()); }
 
-void TSpotFileEditForm::ShowInFolder1Click()
-{
-    const QString fileName = edt2->text();
-    if (fileName.isEmpty() || ShowItemInFileManager(fileName))
-        return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absolutePath()));
-}
+void TSpotFileEditForm::ShowInFolder1Click() { ShowFileInFolder(edt2->text()); }
 
 void TSpotFileEditForm::btnOptionsClick() { pmOptions->popup(btnOptions->mapToGlobal(QPoint(0, btnOptions->height()))); }
 

@@ -4,9 +4,7 @@
 // a second start and closing.
 #include "workspace/main_form.h"
 
-#include <QDialog>
 #include <QFile>
-#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,9 +23,10 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "platform/program_folder.h"
-#include "publish/ui/package_export_form.h"
 #include "workspace/background_form.h"
 #include "workspace/play_edit_form.h"
+#include "workspace/window_edit_form.h"
+#include "workspace/window_edit_panel.h"
 #include "workspace/window_select_form.h"
 
 namespace {
@@ -112,13 +111,13 @@ TEST_F(MainFormTest, SignConfigurationAndPublishingWaitDisabledForTheirWindows)
     QStringList waiting;
     for (QAction *action : menus[2]->menu()->actions())
         waiting << action->objectName();
-    waiting << "Act_SendToWeb" << "Act_SendToSign" << "Act_RecentFile0";
+    waiting << "Act_SendToWeb" << "Act_SendToSign" << "Act_ExportPackage" << "Act_UploadPackageLAN"
+            << "Act_BatchUploadPackageLAN" << "Act_UploadPackageFTP" << "Act_UploadConfigureLAN"
+            << "Act_UploadUpgradeLAN" << "Act_RecentFile0";
     for (const QString &name : waiting)
         EXPECT_FALSE(form->Actions().Action(name)->isEnabled()) << name.toStdString();
     for (const char *name : {"Act_NewFile", "Act_OpenFile", "Act_SaveFile", "Act_SaveAsFile", "Act_Exit",
-                             "Act_ModifyRegion", "Act_NewSchedule", "Act_Options", "Act_Help", "Act_About",
-                             "Act_ExportPackage", "Act_UploadPackageLAN", "Act_BatchUploadPackageLAN",
-                             "Act_UploadPackageFTP", "Act_UploadConfigureLAN", "Act_UploadUpgradeLAN"})
+                             "Act_ModifyRegion", "Act_NewSchedule", "Act_Options", "Act_Help", "Act_About"})
         EXPECT_TRUE(Act(name)->isEnabled()) << name;
     EXPECT_THROW(form->Actions().Action("Act_Nothing"), std::out_of_range);
 }
@@ -345,48 +344,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "You should save the file before export, do you want to save it now?"}),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(MainFormTest, ExportPackageOpensTheExportDialogForTheSavedProject)
-{
-    CreateForm();
-    const QString project = MakeProject("tour.dsc", "All");
-    ASSERT_TRUE(form->OpenFile(project, false));
-    files->FileDB().Root()->SetRegionName("Unsaved");
-    QString text;
-    AnswerMessageBox(core::mrCancel, &text);
-    Trigger("Act_ExportPackage");
-    EXPECT_EQ(text, "You should save the file before export, do you want to save it now?");
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-
-    AnswerMessageBox(core::mrOk, &text);
-    QString target;
-    WhenShown<publish::TPackageExportForm>([&target](publish::TPackageExportForm *dialog) {
-        target = dialog->ExportTo()->text();
-        dialog->reject();
-    });
-    Trigger("Act_ExportPackage");
-    EXPECT_FALSE(files->GetModified());
-    EXPECT_EQ(target, config->GetExportFileName("tour.package"));
-}
-
-TEST_F(MainFormTest, UploadActionsOpenTheirDialogs)
-{
-    CreateForm();
-    const std::pair<const char *, const char *> cases[] = {
-        {"Act_UploadPackageLAN", "Upload Package (LAN)..."},   {"Act_BatchUploadPackageLAN", "Batch Upload..."},
-        {"Act_UploadPackageFTP", "Upload Package (FTP)..."},   {"Act_UploadConfigureLAN", "Upload Configure (LAN)..."},
-        {"Act_UploadUpgradeLAN", "Upload Upgrade (LAN)..."},
-    };
-    for (const auto &[action, caption] : cases) {
-        QString shown;
-        WhenShown<QDialog>([&shown](QDialog *dialog) {
-            shown = dialog->windowTitle();
-            dialog->reject();
-        });
-        Trigger(action);
-        EXPECT_EQ(shown, caption) << action;
-    }
-}
-
 TEST_F(MainFormTest, SaveCheckAsksInTheCurrentLanguage)
 {
     CreateForm();
@@ -518,6 +475,34 @@ TEST_F(MainFormTest, TreeSelectionPicksThePreviewAndThePlayListArea)
     EXPECT_FALSE(Act("Act_Preview")->isEnabled());
     tree->ClearTree();
     EXPECT_FALSE(Act("Act_Preview")->isEnabled());
+}
+
+TEST_F(MainFormTest, WindowEditorFollowsTheTreeAndItsChoiceSelectsTheTreeNode)
+{
+    CreateForm();
+    form->OpenStartupFile();
+    workspace::TWindowSelectForm *tree = form->WindowSelectForm();
+    workspace::TWindowEditForm *editor = form->WindowEditForm();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisibleTo(form.get()));
+    model::TProgramItem *program = files->FileDB().Root()->Content()->GetScript(0)->GetProgram(0);
+
+    tree->SelectWindow(program, program->GetWindow(0));
+    EXPECT_EQ(editor->Program(), program);
+    EXPECT_EQ(editor->Window(), program->GetWindow(0));
+
+    // A window made in the editor is chosen there, and the tree and play list follow.
+    model::TWindowItem *made = editor->NewWindow();
+    ASSERT_NE(made, nullptr);
+    editor->OnSelect(editor, program, made);
+    EXPECT_EQ(form->ShownWindow(), made);
+    ASSERT_NE(form->PlayEditForm(), nullptr);
+    EXPECT_EQ(&form->PlayEditForm()->Editor()->Window(), made);
+    EXPECT_TRUE(TreeEqualsModel(*tree->Tree(), *files->FileDB().Root()));
+
+    tree->SelectWindow(program, nullptr);
+    EXPECT_EQ(editor->Window(), nullptr);
+    EXPECT_EQ(editor->Program(), program);
 }
 
 TEST_F(MainFormTest, StatusBarShowsTheMakerLine)

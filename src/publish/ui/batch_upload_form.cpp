@@ -1,7 +1,7 @@
 #include "publish/ui/batch_upload_form.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QProgressBar>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,7 +25,7 @@
 #include "publish/ui/dialog_busy_guard.h"
 #include "publish/ui/lan_package_upload.h"
 #include "publish/ui/publish_controls.h"
-#include "publish/ui/upload_log_view.h"
+#include "publish/ui/send_log_page.h"
 
 namespace publish {
 
@@ -54,7 +54,9 @@ TBatchUploadForm::TBatchUploadForm(QWidget *owner, core::TConfigManager &config)
     pairs_->setRootIsDecorated(false);
     pairs_->setHeaderLabels({PairColumns[0], PairColumns[1]});
     pairs_->setColumnWidth(0, 360);
-    log_ = Named(new TUploadLogView(splitter), "lsvLog");
+    log_ = Named(new TSendLogPage(splitter), "tsLog");
+    // The batch dialog shows its lines only.
+    log_->ProgressBar()->hide();
     splitter->addWidget(pairs_);
     splitter->addWidget(log_);
 
@@ -85,7 +87,6 @@ void TBatchUploadForm::TranslateColumns()
     for (int i = 0; i < 2; ++i)
         pairs_->headerItem()->setText(
             i, tr.Lookup(QStringLiteral("lsvFiles.Columns[%1]").arg(i), QString::fromLatin1(PairColumns[i])));
-    log_->TranslateColumns(tr);
 }
 
 void TBatchUploadForm::reject()
@@ -128,11 +129,11 @@ void TBatchUploadForm::LoadBatchFile(const QString &fileName)
 void TBatchUploadForm::UploadClick()
 {
     TDialogBusyGuard busy(btnUpload_, uploading_);
-    log_->clear();
+    log_->Clear();
     for (int i = 0; i < pairs_->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *row = pairs_->topLevelItem(i);
-        TLanPackageUpload pair{row->text(0), row->text(1), PlayerPort, [this](const QString &text) { log_->Add(text); },
-                               [](int) { QCoreApplication::processEvents(); }};
+        TLanPackageUpload pair{row->text(0), row->text(1), PlayerPort, [this](const QString &text, bool succeeded) { log_->Log(text, succeeded); },
+                               [this](int percent) { log_->SetProgress(percent); }};
         pair.Run(config_);
     }
 }

@@ -23,7 +23,7 @@ class TFormTranslator;
 
 namespace publish {
 
-class TUploadLogView;
+class TSendLogPage;
 
 class TBatchUploadForm : public QDialog {
     Q_OBJECT
@@ -41,7 +41,7 @@ public:
 
     QLineEdit *FileEdit() const { return edtFile_; }
     QTreeWidget *Pairs() const { return pairs_; }
-    TUploadLogView *Log() const { return log_; }
+    TSendLogPage *Log() const { return log_; }
     QPushButton *UploadButton() const { return btnUpload_; }
 
     void reject() override;
@@ -56,7 +56,7 @@ private:
     bool uploading_ = false;
     QLineEdit *edtFile_;
     QTreeWidget *pairs_;
-    TUploadLogView *log_;
+    TSendLogPage *log_;
     QPushButton *btnUpload_;
     std::unique_ptr<core::TFormTranslator> translator_;
 };

@@ -33,7 +33,7 @@ void TLanPackageUpload::Run(core::TConfigManager &config) const
         parameter.VerificationCode = config.ContentVerificationSettings().VerificationCode;
         writer = std::make_unique<TPackageExportController>(parameter);
         if (Log)
-            writer->OnMessage = [this](TPackageExportController *, const QString &text, bool) { Log(text); };
+            writer->OnMessage = [this](TPackageExportController *, const QString &text, bool ok) { Log(text, ok); };
         package = QDir(config.TemporaryFilePath).filePath(file.completeBaseName() + ".package");
         writer->ExportForSign(file.completeBaseName(), project, package, mediaFiles);
     }
@@ -41,16 +41,19 @@ void TLanPackageUpload::Run(core::TConfigManager &config) const
     TPlayerFileUploader uploader;
     uploader.Connection().SetPort(Port);
     if (Log)
-        uploader.OnMessage = [this](TPlayerFileUploader *, const QString &text, bool) { Log(text); };
+        uploader.OnMessage = [this](TPlayerFileUploader *, const QString &text, bool ok) { Log(text, ok); };
     if (Progress)
         uploader.OnProgress = [this](TPlayerFileUploader *, int percent) { Progress(percent); };
     uploader.Connect(Address);
     uploader.ReadPlayerInfo();
-    uploader.CheckUploadFiles(mediaFiles, Log);
+    if (Log)
+        uploader.CheckUploadFiles(mediaFiles, [this](const QString &text) { Log(text, true); });
+    else
+        uploader.CheckUploadFiles(mediaFiles);
     for (const QString &media : mediaFiles)
         uploader.UploadMedia(QFileInfo(media).fileName(), media);
     if (Log)
-        Log(QStringLiteral("Uploading package \"%1\"...").arg(package));
+        Log(QStringLiteral("Uploading package \"%1\"...").arg(package), true);
     uploader.UploadPackage(file.completeBaseName(), package);
 }
 

@@ -22,9 +22,9 @@ struct TLanPackageUpload {
     QString FileName;
     QString Address;
     quint16 Port;
-    // Receives the writer's and the uploader's lines and the media check's;
-    // empty: no lines.
-    std::function<void(const QString &text)> Log;
+    // Receives the writer's and the uploader's lines (a failure with
+    // succeeded false) and the media check's; empty: no lines.
+    std::function<void(const QString &text, bool succeeded)> Log;
     std::function<void(int percent)> Progress;
 
     void Run(core::TConfigManager &config) const;

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -27,7 +25,7 @@
 #include "publish/ui/dialog_busy_guard.h"
 #include "publish/ui/package_include_file_select_form.h"
 #include "publish/ui/publish_controls.h"
-#include "publish/ui/upload_log_view.h"
+#include "publish/ui/send_log_page.h"
 
 namespace publish {
 
@@ -92,15 +90,8 @@ TPackageExportForm::TPackageExportForm(QWidget *owner, const QString &fileName, 
     settingsLayout->setRowStretch(4, 1);
     pages_->addTab(settingsPage, "Settings");
 
-    auto *logPage = Named(new QWidget(pages_), "tsLog");
-    progress_ = Named(new QProgressBar(logPage), "pb1");
-    progress_->setRange(0, 100);
-    progress_->setValue(0);
-    log_ = Named(new TUploadLogView(logPage), "lsvLog");
-    auto *logLayout = new QVBoxLayout(logPage);
-    logLayout->addWidget(progress_);
-    logLayout->addWidget(log_);
-    pages_->addTab(logPage, "Log");
+    log_ = Named(new TSendLogPage(pages_), "tsLog");
+    pages_->addTab(log_, "Log");
 
     auto *buttons = new QDialogButtonBox(this);
     btnExport_ = Named(buttons->addButton("&Export", QDialogButtonBox::ActionRole), "btnExport");
@@ -121,8 +112,6 @@ TPackageExportForm::TPackageExportForm(QWidget *owner, const QString &fileName, 
 
     new core::TEditFormSizeController(this);
     translator_ = std::make_unique<core::TFormTranslator>(this, QStringLiteral("TPackageExportForm"));
-    translator_->AfterLanguageChange = [this] { log_->TranslateColumns(translator_->Translator()); };
-    log_->TranslateColumns(translator_->Translator());
 }
 
 TPackageExportForm::~TPackageExportForm()
@@ -174,19 +163,18 @@ void TPackageExportForm::ExportClick()
     core::TExportPackageSettings &settings = config_.ExportPackageSettings();
     settings.OpenFolderAfterPackageExported = chkOpenFolder_->isChecked();
     pages_->setCurrentIndex(1);
-    log_->clear();
-    progress_->setValue(0);
+    log_->Clear();
+    log_->SetRange(100);
 
     TPackageExportParameter parameter;
     parameter.DeviceTypes = TDeviceTypeSelectForm::DeviceTypesOf(settings.DeviceType);
     parameter.TemporaryPath = config_.TemporaryFilePath;
     parameter.VerificationCode = config_.ContentVerificationSettings().VerificationCode;
     TPackageExportController controller(parameter);
-    controller.OnMessage = [this](TPackageExportController *, const QString &text, bool) { log_->Add(text); };
-    controller.OnProgress = [this](TPackageExportController *, int percent) {
-        progress_->setValue(percent);
-        QCoreApplication::processEvents();
+    controller.OnMessage = [this](TPackageExportController *, const QString &text, bool succeeded) {
+        log_->Log(text, succeeded);
     };
+    controller.OnProgress = [this](TPackageExportController *, int percent) { log_->SetProgress(percent); };
     const QString target = edtExportTo_->text();
     controller.ExportPackage(QFileInfo(target).completeBaseName(), fileDB_, excluded_, target);
     if (settings.OpenFolderAfterPackageExported && ShowFile)

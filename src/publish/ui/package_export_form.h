@@ -23,7 +23,6 @@
 
 class QCheckBox;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -39,7 +38,7 @@ class TFileDB;
 
 namespace publish {
 
-class TUploadLogView;
+class TSendLogPage;
 
 class TPackageExportForm : public QDialog {
     Q_OBJECT
@@ -62,8 +61,7 @@ public:
     QLineEdit *ExportTo() const { return edtExportTo_; }
     QCheckBox *OpenFolder() const { return chkOpenFolder_; }
     QTabWidget *Pages() const { return pages_; }
-    QProgressBar *Progress() const { return progress_; }
-    TUploadLogView *Log() const { return log_; }
+    TSendLogPage *Log() const { return log_; }
     QPushButton *ExportButton() const { return btnExport_; }
 
     void reject() override;
@@ -82,8 +80,7 @@ private:
     QLineEdit *edtExportTo_;
     QToolButton *btnBrowse_;
     QCheckBox *chkOpenFolder_;
-    QProgressBar *progress_;
-    TUploadLogView *log_;
+    TSendLogPage *log_;
     QPushButton *btnExport_;
     std::unique_ptr<core::TFormTranslator> translator_;
 };

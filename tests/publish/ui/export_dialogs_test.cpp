@@ -10,15 +10,15 @@
 #include "publish/ui/device_type_select_form.h"
 #include "publish/ui/package_export_form.h"
 #include "publish/ui/package_include_file_select_form.h"
-#include "publish/ui/upload_log_view.h"
-#include "publish_ui_fixture.h"
+#include "publish/ui/send_log_page.h"
+#include "upload_test_fixture.h"
 #include "workspace/dialog_driver.h"
 
 using publish::TDeviceTypeSelectForm;
 using publish::TPackageExportForm;
 using publish::TPackageIncludeFileSelectForm;
 
-namespace publishuitest {
+namespace uploadtest {
 namespace {
 
 TEST(DeviceTypesTest, EditionsBetweenBarsGiveTheDeviceKinds)
@@ -40,7 +40,7 @@ TEST(DeviceTypesTest, EditionsBetweenBarsGiveTheDeviceKinds)
         EXPECT_EQ(TDeviceTypeSelectForm::DeviceTypesOf(c.text), c.flags) << c.text.toStdString();
 }
 
-class ExportDialogsTest : public PublishUiTest {};
+class ExportDialogsTest : public UploadUiTest {};
 
 TEST_F(ExportDialogsTest, DeviceTypeBoxesFollowTheSettingAndOkRewritesIt)
 {
@@ -115,7 +115,7 @@ TEST_F(ExportDialogsTest, ExportWritesThePackageWithoutTheFilesLeftOutAndShowsIt
         form.ExcludedFiles() = {Media("b.png")};
         form.ExportClick();
         EXPECT_EQ(form.Pages()->currentIndex(), 1);
-        EXPECT_FALSE(form.Log()->Messages().isEmpty());
+        EXPECT_FALSE(LogMessages(*form.Log()).isEmpty());
         EXPECT_TRUE(form.ExportButton()->isEnabled());
         EXPECT_FALSE(form.Exporting());
         form.OpenFolder()->setChecked(false);
@@ -149,4 +149,4 @@ TEST_F(ExportDialogsTest, WriterFailureEndsTheExportAndReleasesTheDialog)
 }
 
 }  // namespace
-}  // namespace publishuitest
+}  // namespace uploadtest

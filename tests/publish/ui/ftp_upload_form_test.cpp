@@ -7,20 +7,20 @@
 #include "core/upload_package_settings.h"
 #include "publish/ui/comma_text.h"
 #include "publish/ui/package_upload_ftp_form.h"
-#include "publish_ui_fixture.h"
+#include "upload_test_fixture.h"
 #include "support/ftp_test_server.h"
 
 using publish::TPackageUploadFTPForm;
 using testpeers::FtpTestServer;
 
-namespace publishuitest {
+namespace uploadtest {
 namespace {
 
-class FtpUploadFormTest : public PublishUiTest {
+class FtpUploadFormTest : public UploadUiTest {
 protected:
     void SetUp() override
     {
-        PublishUiTest::SetUp();
+        UploadUiTest::SetUp();
         ASSERT_TRUE(home_.isValid());
         server_ = std::make_unique<FtpTestServer>(home_.path(), "editor", "ftp secret");
         ASSERT_NE(server_->Port(), 0);
@@ -130,9 +130,9 @@ TEST_F(FtpUploadFormTest, RefusedLoginEndsTheRun)
 }
 
 }  // namespace
-}  // namespace publishuitest
+}  // namespace uploadtest
 
-namespace publishuitest {
+namespace uploadtest {
 namespace {
 
 TEST_F(FtpUploadFormTest, ClosingDuringAnUploadIsRefusedAndCloseStopsTheTransfer)
@@ -159,4 +159,4 @@ TEST_F(FtpUploadFormTest, ClosingDuringAnUploadIsRefusedAndCloseStopsTheTransfer
 }
 
 }  // namespace
-}  // namespace publishuitest
+}  // namespace uploadtest

@@ -11,21 +11,21 @@
 #include "publish/ui/lan_package_upload.h"
 #include "publish/ui/package_upload_lan_form.h"
 #include "publish/ui/upgrade_upload_lan_form.h"
-#include "publish/ui/upload_log_view.h"
+#include "publish/ui/send_log_page.h"
 #include "core/upload_configure_settings.h"
 #include "core/upload_package_settings.h"
 #include "core/upload_upgrade_settings.h"
-#include "publish_ui_fixture.h"
+#include "upload_test_fixture.h"
 #include "support/fake_player.h"
 
 using testpeers::FakePlayer;
 
-namespace publishuitest {
+namespace uploadtest {
 namespace {
 
 constexpr uint8_t kPackage = 1, kConfigure = 2, kMedia18 = 64, kUpgrade18 = 144, kUpgradeOld = 3;
 
-class LanUploadTest : public PublishUiTest {
+class LanUploadTest : public UploadUiTest {
 protected:
     FakePlayer player_{"Player ver 0.18\nLINUX", 8};
 
@@ -86,7 +86,7 @@ TEST_F(LanUploadTest, MediaThePlayerHoldsAreLeftOut)
         return "<files><file name=\"" + name + "\" status=\"EXISTS\"/></files>";
     };
     QStringList log;
-    publish::TLanPackageUpload{project, "127.0.0.1", player_.Port(), [&log](const QString &t) { log << t; }, {}}
+    publish::TLanPackageUpload{project, "127.0.0.1", player_.Port(), [&log](const QString &t, bool) { log << t; }, {}}
         .Run(*config_);
     EXPECT_EQ(Received(), Files({{kPackage, "show"}}));
     EXPECT_TRUE(log.contains("Checking upload files...")) << log.join("\n").toStdString();
@@ -174,7 +174,7 @@ TEST_F(LanUploadTest, BatchFileServesItsPairsInOrderAndLogsNewestFirst)
 
     const std::string media = player_.Files()[0].remoteName;
     EXPECT_EQ(Received(), Files({{kMedia18, media}, {kPackage, "my show"}, {kPackage, "p"}}));
-    const QStringList log = form.Log()->Messages();
+    const QStringList log = LogMessages(*form.Log());
     EXPECT_EQ(log.first(), "File uploaded.") << log.join("\n").toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Uploading package \"%1\"...").arg(Path("p.package"))));
     EXPECT_TRUE(log.contains("Checking upload files..."));
@@ -193,15 +193,15 @@ TEST_F(LanUploadTest, BatchLogKeepsTheUploadersFailureLine)
     form.PlayerPort = player_.Port();
     form.LoadBatchFile(Path("batch.txt"));
     EXPECT_ANY_THROW(form.UploadClick());
-    const QStringList log = form.Log()->Messages();
+    const QStringList log = LogMessages(*form.Log());
     EXPECT_EQ(log.filter("Connecting player").size(), 1) << log.join("\n").toStdString();
     EXPECT_TRUE(form.UploadButton()->isEnabled());
 }
 
 }  // namespace
-}  // namespace publishuitest
+}  // namespace uploadtest
 
-namespace publishuitest {
+namespace uploadtest {
 namespace {
 
 TEST_F(LanUploadTest, ClosingDuringAnUploadDoesNothing)
@@ -224,4 +224,4 @@ TEST_F(LanUploadTest, ClosingDuringAnUploadDoesNothing)
 }
 
 }  // namespace
-}  // namespace publishuitest
+}  // namespace uploadtest

@@ -1,40 +1,77 @@
-// The publishing dialogs' tests: a fresh data folder with the editor's
-// settings (the temporary and export folders inside the test's own folder),
-// projects saved as project files whose picture items name media files of
-// the test, and the content package's archive password.
+// What the publishing dialogs' tests share: a data folder, the editor's
+// settings (temporary folder, web-server account pointing at a fake server on
+// 127.0.0.1), the application's exception handler recording what reaches it,
+// a project with two media files, and helpers to answer the web server's
+// request types and to read the dialogs' log.
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/app_data_utility.h"
 #include "core/config_manager.h"
-#include "support/test_files.h"
+#include "core/log_manager.h"
+#include "model/file_db.h"
+#include "support/fake_web_server.h"
+
+namespace model {
+class TWindowItem;
+}
 
 namespace publishuitest {
 
-class PublishUiTest : public ::testing::Test {
+class PublishUiTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A project file of picture items, one per media file name (made with
-    // the name as content); returns its path.
-    QString MakeProject(const QString &fileName, const QStringList &media);
-    QString Media(const QString &name) const { return work_.path() + "/media/" + name; }
-    QString Path(const QString &name) const { return work_.filePath(name); }
-    // The files 7za extracts from the package with the archive password,
-    // sorted; empty when it fails.
-    QStringList Extracted(const QString &package);
+    // Points the stored account at the server (user "operator", password "secret").
+    void UseServer(const testpeers::FakeWebServer &server);
+    // Adds a video item of a new file of that many bytes to the project.
+    QString AddMedia(const QString &name, qint64 size);
+    // The failures the application's exception handler received.
+    QStringList handled_;
 
+    core::TAppDataUtilityScope data_;
+    core::TLogManager log_;
+    std::unique_ptr<core::TConfigManager> settings_;
     QTemporaryDir work_;
-    std::unique_ptr<core::TAppDataUtilityScope> data_;
-    std::unique_ptr<core::TConfigManager> config_;
+    QString projectFile_;
+    model::TFileDB project_;
+    model::TWindowItem *window_ = nullptr;
+    QByteArray oldBus_;
 };
 
-using testsupport::ReadFile;
-using testsupport::WriteFile;
+// Answers each modal window that shows while it lives, once, with `answer`;
+// message boxes are noted ("<kind>: <text>") and closed unless `answer`
+// closed them.
+class TModalAnswerer {
+public:
+    explicit TModalAnswerer(std::function<void(QWidget *)> answer = {});
+    QStringList Boxes;
+
+private:
+    std::function<void(QWidget *)> answer_;
+    QPointer<QWidget> last_;
+    QTimer timer_;
+};
+
+// The request's "type" attribute.
+std::string RequestType(const testpeers::WebRequest &request);
+// The value of attribute `name` of the first element that has it.
+std::string Attribute(const std::string &content, const std::string &name);
+// The lines of a dialog's log, oldest first; failure lines start with "- ".
+QStringList LogLines(const QWidget *logPage);
+
+// A terminal list of one city with one region of three terminals: 11 a
+// Linux player, 12 a XiXun controller, 13 a test terminal marked not usable.
+std::string TerminalListReply();
 
 }  // namespace publishuitest

@@ -1,0 +1,176 @@
+// The window editor: a tool bar and a scroll box holding the layout panel
+// (TWindowEditPanel) on the left, a splitter, and on the right a 217-pixel
+// column with the fields of the selected program (name, "Detail...", repeat
+// times or play time) and of the selected window (left, top, width, height,
+// main window, transparency), and the zoom pop-up (TWindowZoomPanel).
+//
+// The owner hands it the project tree's selection through SetItems, the play
+// items to preview through UpdatePreview, and listens to OnSelect (the user
+// picked a program or window in the panel) and OnDropFiles (files dropped
+// onto a window). The form follows the region, program and window through
+// their OnChange2 slots, which it clears before it hooks the next ones and
+// when it is freed; so the items must outlive their display or SetItems
+// show others first. A deleted selected window is dropped at once.
+//
+// Filling the fields never writes them back (an updating flag). The popup
+// menu's commands and the arrow keys are shortcuts of the scroll box and
+// everything in it (Qt::WidgetWithChildrenShortcut), so the same keys of
+// other views do not clash with them. Errors of the commands, the fields and
+// the template files reach the application's exception handler. The zoom
+// starts at the setting WindowScale (core::ConfigManager) and each zoom
+// chosen is stored there. Interface thread only.
+#pragma once
+
+#include "preview/preview_services.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSpinBox;
+class QToolButton;
+
+namespace core {
+class TFormTranslator;
+}
+
+namespace model {
+class TItem;
+class TPlayItem;
+class TProgramItem;
+class TRegionItem;
+class TWindowItem;
+}  // namespace model
+
+namespace workspace {
+
+class TWindowEditPanel;
+class TWindowZoomPanel;
+
+class TWindowEditForm : public QWidget {
+    Q_OBJECT
+public:
+    using TSelectEvent = std::function<void(QObject *Sender, model::TProgramItem *Program, model::TWindowItem *Window)>;
+    using TDropFilesEvent = std::function<void(QObject *Sender, const QStringList &Files)>;
+
+    explicit TWindowEditForm(QWidget *parent = nullptr,
+                             const preview::TPreviewServices &Services = preview::TPreviewServices::Standard());
+    ~TWindowEditForm() override;
+
+    model::TRegionItem *Region() const { return Region_; }
+    model::TProgramItem *Program() const { return Program_; }
+    model::TWindowItem *Window() const { return Window_; }
+    TWindowEditPanel *Panel() const { return Panel_; }
+    QScrollArea *ScrollBox() const { return scl1_; }
+    QMenu *PopupMenu() const { return PopupMenu1_; }
+    TWindowZoomPanel *ZoomPanel() const { return pnl3_; }
+
+    // Shows the selection; closes the live preview.
+    void SetItems(model::TRegionItem *Region, model::TProgramItem *Program, model::TWindowItem *Window);
+    void UpdatePreview(model::TWindowItem *Window, const QList<model::TPlayItem *> &Plays);
+
+    model::TWindowItem *NewWindow();
+    bool DeleteWindow();
+    void MoveWindowUp();
+    void MoveWindowDown();
+    void MaximizeWindow();
+    void TileHorizontal();
+    void TileVertical();
+    void LoadTemplateWithDialog();
+    void SaveTemplateWithDialog();
+    void UpdateButtons();
+
+    TSelectEvent OnSelect;
+    TDropFilesEvent OnDropFiles;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateControls(const preview::TPreviewServices &Services);
+    QWidget *CreateFields();
+    QToolButton *AddButton(const char *name, const QString &hint, const QIcon &icon,
+                           const std::function<void()> &command);
+    QAction *AddMenuItem(const char *name, const QString &caption, const QKeySequence &shortcut,
+                         const std::function<void()> &command);
+    QAction *AddKey(const QKeySequence &shortcut, const std::function<void()> &command);
+    // Runs a command of a button, a menu item, a key or a field; its errors
+    // go to the application's exception handler.
+    static void Run(const std::function<void()> &command);
+    void UpdatePopup();
+    void StartZoom();
+    void HandleZoomChange(int Percent);
+
+    void HandleRegionChange(model::TItem *Sender, model::TItem *Item);
+    void HandleProgramChange(model::TItem *Sender, model::TItem *Item);
+    void HandleWindowChange(model::TItem *Sender, model::TItem *Item);
+    void HandleSelectedWindowDeleted();
+
+    void ShowProgram();
+    void EnableProgramFields(bool On);
+    void ApplyProgram();
+    void ShowWindow();
+    void EnableWindowFields(bool On);
+    void ApplyWindow();
+    void EditProgram();
+    void DoSelect(model::TProgramItem *Program, model::TWindowItem *Window);
+    bool ScrollByWheel(QWheelEvent *event);
+
+    model::TRegionItem *Region_ = nullptr;
+    model::TProgramItem *Program_ = nullptr;
+    model::TWindowItem *Window_ = nullptr;
+    bool Updating_ = false;
+
+    TWindowEditPanel *Panel_ = nullptr;
+    QToolButton *btn1_ = nullptr;
+    QToolButton *btn2_ = nullptr;
+    QToolButton *btn3_ = nullptr;
+    QToolButton *btn4_ = nullptr;
+    QToolButton *btn5_ = nullptr;
+    QToolButton *btn6_ = nullptr;
+    QToolButton *btn7_ = nullptr;
+    QToolButton *btn8_ = nullptr;
+    QToolButton *btn9_ = nullptr;
+    QToolButton *btn10_ = nullptr;
+    QScrollArea *scl1_ = nullptr;
+    QGroupBox *gbx1_ = nullptr;
+    QLineEdit *edt1_1_ = nullptr;
+    QPushButton *btn1_1_ = nullptr;
+    QRadioButton *rdo1_1_ = nullptr;
+    QSpinBox *edt1_2_ = nullptr;
+    QRadioButton *rdo1_2_ = nullptr;
+    QLineEdit *edt1_3_ = nullptr;
+    QGroupBox *gbx2_ = nullptr;
+    QLineEdit *edt2_1_ = nullptr;
+    QLineEdit *edt2_2_ = nullptr;
+    QLineEdit *edt2_3_ = nullptr;
+    QLineEdit *edt2_4_ = nullptr;
+    QCheckBox *chk2_1_ = nullptr;
+    QCheckBox *chk2_2_ = nullptr;
+    TWindowZoomPanel *pnl3_ = nullptr;
+    QMenu *PopupMenu1_ = nullptr;
+    QAction *NewWindowItem_ = nullptr;
+    QAction *DeleteWindowItem_ = nullptr;
+    QAction *MoveWindowUpItem_ = nullptr;
+    QAction *MoveWindowDownItem_ = nullptr;
+    QAction *MaximizeWindowItem_ = nullptr;
+    QAction *TileHorizontalItem_ = nullptr;
+    QAction *TileVerticalItem_ = nullptr;
+    QAction *CutItem_ = nullptr;
+    QAction *CopyItem_ = nullptr;
+    QAction *PasteItem_ = nullptr;
+    std::unique_ptr<core::TFormTranslator> translator_;
+};
+
+}  // namespace workspace
