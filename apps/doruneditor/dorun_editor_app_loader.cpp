@@ -10,8 +10,14 @@
 #include "core/ui/splash_form.h"
 #include "model/file_manager.h"
 #include "platform/exception.h"
+#include "publish/ui/batch_upload_form.h"
+#include "publish/ui/configure_upload_lan_form.h"
+#include "publish/ui/package_export_form.h"
+#include "publish/ui/package_upload_ftp_form.h"
+#include "publish/ui/package_upload_lan_form.h"
 #include "publish/ui/send_to_sign_form.h"
 #include "publish/ui/send_to_web_form.h"
+#include "publish/ui/upgrade_upload_lan_form.h"
 #include "render/file_convert_manager.h"
 #include "render/thumbnail_cache_manager.h"
 #include "workspace/main_form.h"
@@ -69,8 +75,9 @@ void TDorunEditorAppLoader::CreateForms()
     WirePublishing();
 }
 
-// Send to WEB and Send to Sign take the open project, saved first when it
-// was modified and the user agrees.
+// Send to WEB, Send to Sign and Export Package take the open project, saved
+// first when it was modified and the user agrees; the upload dialogs send
+// files that are already on disk.
 void TDorunEditorAppLoader::WirePublishing()
 {
     workspace::TMainForm *form = mainForm_.get();
@@ -82,6 +89,15 @@ void TDorunEditorAppLoader::WirePublishing()
         if (form->SaveCheck("SaveFileForPublish"))
             publish::ExecuteSendToSignForm(form, model::FileManager->GetFileName(), model::FileManager->FileDB());
     });
+    form->Actions().Wire("Act_ExportPackage", [form] {
+        if (form->SaveCheck("SaveFileForExport"))
+            publish::ExecutePackageExportForm(form, model::FileManager->GetFileName(), model::FileManager->FileDB());
+    });
+    form->Actions().Wire("Act_UploadPackageLAN", [form] { publish::ExecutePackageUploadLANForm(form); });
+    form->Actions().Wire("Act_BatchUploadPackageLAN", [form] { publish::ExecuteBatchUploadForm(form); });
+    form->Actions().Wire("Act_UploadPackageFTP", [form] { publish::ExecutePackageUploadFTPForm(form); });
+    form->Actions().Wire("Act_UploadConfigureLAN", [form] { publish::ExecuteConfigureUploadLANForm(form); });
+    form->Actions().Wire("Act_UploadUpgradeLAN", [form] { publish::ExecuteUpgradeUploadLANForm(form); });
 }
 
 bool TDorunEditorAppLoader::Load()
