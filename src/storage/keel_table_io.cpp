@@ -110,6 +110,7 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
     fileIO_.ReadRecordTab(header, tab, blocks);
     const std::int64_t length = fileIO_.FileLength();
     std::vector<TRecordList> lists(static_cast<std::size_t>(indexCount + 1));
+    lists[0].reserve(static_cast<std::size_t>(count));
     for (std::int32_t r = 0; r < count; ++r) {
         const TRecordTabItem &item = tab[static_cast<std::size_t>(r)];
         if (item.Deleted)
@@ -133,6 +134,7 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
         for (std::int32_t r : relinked)
             repairs.push_back({k, r, false});
         TRecordList &list = lists[static_cast<std::size_t>(k + 1)];
+        list.reserve(lists[0].size());
         std::vector<bool> seen(static_cast<std::size_t>(count), false);
         std::int32_t head = header.IndexHead(k);
         std::int32_t r = head;
@@ -1049,6 +1051,25 @@ void TKeelTableIO::EmptyTableData()
         list.clear();
 }
 
+void TKeelTableIO::DecodeField(std::int32_t field, const std::uint8_t *storedField, std::int32_t dataPosition,
+                               TFieldBufferItem &item)
+{
+    if (IsBlobFieldType(fieldDefs_.Items(field).FieldType)) {
+        item.Blob()->Clear();
+        item.Blob()->SetLoadInfo(&fileIO_, static_cast<std::int64_t>(dataPosition) + FieldOffset(field),
+                                 FieldCompressed(field), FieldEncrypted(field), this, field);
+        return;
+    }
+    const std::int32_t width = FieldWidth(field);
+    std::vector<std::uint8_t> &value = rawValue_;
+    value.resize(static_cast<std::size_t>(width));
+    fileIO_.DecodeBufferData(storedField, value.data(), FieldEncrypted(field), width);
+    std::memset(item.Buffer, 0, static_cast<std::size_t>(item.Size));
+    std::memcpy(item.Buffer, value.data(), static_cast<std::size_t>(std::min(width, item.Size)));
+    if (IsStringFieldType(fieldDefs_.Items(field).FieldType) && item.Size > 0)
+        static_cast<char *>(item.Buffer)[item.Size - 1] = 0;
+}
+
 void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &list, std::int32_t listPosition)
 {
     if (listPosition < 0 || listPosition >= static_cast<std::int32_t>(list.size()))
@@ -1060,22 +1081,96 @@ void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &lis
     fileIO_.ReadAt(dataPosition, fixedPart.data(), recordSize_, "record data");
     for (std::int32_t f = 0; f < fieldDefs_.Count() && f < buffers.Count(); ++f) {
         TFieldBufferItem &item = buffers.Items(f);
-        if (!item.Active || !item.Buffer)
+        if (item.Active && item.Buffer)
+            DecodeField(f, fixedPart.data() + FieldOffset(f), dataPosition, item);
+    }
+}
+
+std::size_t TKeelTableIO::StoredFieldsStride(const std::vector<std::int32_t> &fields) const
+{
+    std::size_t stride = 0;
+    for (std::int32_t f : fields)
+        if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType))
+            stride += static_cast<std::size_t>(FieldWidth(f));
+    return stride;
+}
+
+void TKeelTableIO::ReadStoredFields(const TRecordList &list, std::int32_t first, std::int32_t count,
+                                    const std::vector<std::int32_t> &fields, std::vector<std::uint8_t> &stored)
+{
+    // The records are put into buckets by the stretch of the file their data
+    // starts in, and each bucket's records are read with one read from its
+    // first record to its last: no sort, and within a stretch the order does
+    // not matter.
+    constexpr std::int64_t kStretch = 256 * 1024;
+    const std::size_t stride = StoredFieldsStride(fields);
+    stored.resize(static_cast<std::size_t>(count) * stride);
+    if (count <= 0)
+        return;
+    struct TPart {
+        std::int32_t Offset;
+        std::int32_t Width;
+    };
+    std::vector<TPart> parts;
+    for (std::int32_t f : fields)
+        if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType))
+            parts.push_back({FieldOffset(f), FieldWidth(f)});
+    const TRecordListItem *items = list.data() + first;
+    std::int64_t low = items[0].DataPosition;
+    std::int64_t high = low;
+    for (std::int32_t i = 1; i < count; ++i) {
+        low = std::min<std::int64_t>(low, items[i].DataPosition);
+        high = std::max<std::int64_t>(high, items[i].DataPosition);
+    }
+    const auto buckets = static_cast<std::size_t>((high - low) / kStretch + 1);
+    std::vector<std::int32_t> &starts = readBuckets_;
+    starts.assign(buckets + 1, 0);
+    for (std::int32_t i = 0; i < count; ++i)
+        ++starts[static_cast<std::size_t>((items[i].DataPosition - low) / kStretch) + 1];
+    for (std::size_t b = 1; b <= buckets; ++b)
+        starts[b] += starts[b - 1];
+    readOrder_.resize(static_cast<std::size_t>(count));
+    {
+        std::vector<std::int32_t> fill(starts.begin(), starts.end() - 1);
+        for (std::int32_t i = 0; i < count; ++i)
+            readOrder_[static_cast<std::size_t>(fill[static_cast<std::size_t>((items[i].DataPosition - low) / kStretch)]++)] = i;
+    }
+    for (std::size_t b = 0; b < buckets; ++b) {
+        const auto begin = static_cast<std::size_t>(starts[b]);
+        const auto end = static_cast<std::size_t>(starts[b + 1]);
+        if (begin == end)
             continue;
-        if (IsBlobFieldType(fieldDefs_.Items(f).FieldType)) {
-            item.Blob()->Clear();
-            item.Blob()->SetLoadInfo(&fileIO_, static_cast<std::int64_t>(dataPosition) + FieldOffset(f),
-                                     FieldCompressed(f), FieldEncrypted(f), this, f);
-            continue;
+        std::int64_t from = items[readOrder_[begin]].DataPosition;
+        std::int64_t to = from;
+        for (std::size_t j = begin + 1; j < end; ++j) {
+            from = std::min<std::int64_t>(from, items[readOrder_[j]].DataPosition);
+            to = std::max<std::int64_t>(to, items[readOrder_[j]].DataPosition);
         }
-        const std::int32_t width = FieldWidth(f);
-        std::vector<std::uint8_t> &value = rawValue_;
-        value.resize(static_cast<std::size_t>(width));
-        fileIO_.DecodeBufferData(fixedPart.data() + FieldOffset(f), value.data(), FieldEncrypted(f), width);
-        std::memset(item.Buffer, 0, static_cast<std::size_t>(item.Size));
-        std::memcpy(item.Buffer, value.data(), static_cast<std::size_t>(std::min(width, item.Size)));
-        if (IsStringFieldType(fieldDefs_.Items(f).FieldType) && item.Size > 0)
-            static_cast<char *>(item.Buffer)[item.Size - 1] = 0;
+        to += recordSize_;
+        readBlock_.resize(static_cast<std::size_t>(to - from));
+        fileIO_.ReadAt(from, readBlock_.data(), to - from, "record data");
+        for (std::size_t j = begin; j < end; ++j) {
+            const std::int32_t k = readOrder_[j];
+            const std::uint8_t *fixedPart = readBlock_.data() + (items[k].DataPosition - from);
+            std::uint8_t *out = stored.data() + static_cast<std::size_t>(k) * stride;
+            for (const TPart &part : parts) {
+                std::memcpy(out, fixedPart + part.Offset, static_cast<std::size_t>(part.Width));
+                out += part.Width;
+            }
+        }
+    }
+}
+
+void TKeelTableIO::DecodeStoredFields(const std::uint8_t *stored, const TRecordListItem &item,
+                                      const std::vector<std::int32_t> &fields, TFieldBuffers &buffers)
+{
+    for (std::int32_t f : fields) {
+        TFieldBufferItem &buffer = buffers.Items(f);
+        const bool blob = IsBlobFieldType(fieldDefs_.Items(f).FieldType);
+        if (buffer.Active && buffer.Buffer)
+            DecodeField(f, stored, item.DataPosition, buffer);
+        if (!blob)
+            stored += FieldWidth(f);
     }
 }
 

@@ -110,6 +110,20 @@ public:
     void DeleteRecordData(std::int32_t naturalPosition);
     void EmptyTableData();
     void ReadRecordData(TFieldBuffers &buffers, const TRecordList &list, std::int32_t listPosition);
+    // Bytes per record that ReadStoredFields keeps for Fields: the stored
+    // widths of the fixed-width ones (a blob field keeps none).
+    std::size_t StoredFieldsStride(const std::vector<std::int32_t> &fields) const;
+    // The stored bytes of Fields of the Count records of List from First
+    // on, StoredFieldsStride bytes per record in list order, read in blocks
+    // of the file taken in the order of the records' data (a pass over many
+    // records needs far fewer reads than one per record). The caller holds
+    // the file lock.
+    void ReadStoredFields(const TRecordList &list, std::int32_t first, std::int32_t count,
+                          const std::vector<std::int32_t> &fields, std::vector<std::uint8_t> &stored);
+    // Fills the buffers of Fields as ReadRecordData would, from one record's
+    // bytes as ReadStoredFields keeps them; the other buffers stay as they are.
+    void DecodeStoredFields(const std::uint8_t *stored, const TRecordListItem &item,
+                            const std::vector<std::int32_t> &fields, TFieldBuffers &buffers);
 
     // Position in list 0 of a record number, or -1.
     std::int32_t NaturalPositionOf(std::int32_t recordNumber) const;
@@ -195,6 +209,10 @@ private:
     void WriteIndexEntries(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
                            std::int32_t first, std::int32_t count);
     std::int64_t RecordEntryPosition(std::int32_t recordNumber) const;
+    // One field of a record read into its buffer, from the field's stored
+    // bytes (a blob field: its load info only).
+    void DecodeField(std::int32_t field, const std::uint8_t *storedField, std::int32_t dataPosition,
+                     TFieldBufferItem &item);
 
     TKeelDBFileIO &fileIO_;
     std::string tableName_;
@@ -239,6 +257,9 @@ private:
     std::vector<std::uint8_t> rawValue_;
     std::vector<std::uint8_t> keyScratch_;
     std::vector<std::uint8_t> readRecord_;
+    std::vector<std::uint8_t> readBlock_;
+    std::vector<std::int32_t> readOrder_;
+    std::vector<std::int32_t> readBuckets_;
     TExprNodes compareNodes_{nullptr};
     TExprNode *keyNode_ = nullptr;
     TExprNode *storedNode_ = nullptr;
