@@ -32,6 +32,7 @@ void TKeelTableIO::Open()
     if (openCount_ == 0) {
         TKeelDBFileLock lock(fileIO_);
         ReadTable();
+        syncedStamp_ = fileIO_.HoldsFileAlone() ? fileIO_.HoldStamp() : 0;
     }
     ++openCount_;
 }
@@ -63,6 +64,7 @@ void TKeelTableIO::ClearTable()
     indexBlocks_.clear();
     links_.clear();
     lists_.clear();
+    indexLoaded_.clear();
     recordSize_ = 0;
     autoIncField_ = -1;
     hasBlobFields_ = false;
@@ -121,37 +123,18 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
     }
     std::vector<std::vector<std::int32_t>> allLinks(static_cast<std::size_t>(indexCount));
     std::vector<std::vector<std::int32_t>> allBlocks(static_cast<std::size_t>(indexCount));
+    std::vector<bool> loaded(static_cast<std::size_t>(indexCount), false);
     std::vector<TChainRepair> repairs;
+    // The primary index's list is read at once, the others when first used;
+    // an index without a tab is refused at once either way.
     for (std::int32_t k = 0; k < indexCount; ++k) {
-        auto &links = allLinks[static_cast<std::size_t>(k)];
-        if (count == 0 || header.IndexTabPosition(k) == 0) {
-            if (count > 0)
-                fileIO_.Damaged("index '" + header.IndexName(k) + "' of table '" + tableName_ + "' has no tab");
+        if (count > 0 && header.IndexTabPosition(k) == 0)
+            fileIO_.Damaged("index '" + header.IndexName(k) + "' of table '" + tableName_ + "' has no tab");
+        if (!(header.IndexOptions(k) & tiPrimary))
             continue;
-        }
-        std::vector<std::int32_t> relinked;
-        fileIO_.ReadIndexTab(header, k, links, allBlocks[static_cast<std::size_t>(k)], relinked);
-        for (std::int32_t r : relinked)
-            repairs.push_back({k, r, false});
-        TRecordList &list = lists[static_cast<std::size_t>(k + 1)];
-        list.reserve(lists[0].size());
-        std::vector<bool> seen(static_cast<std::size_t>(count), false);
-        std::int32_t head = header.IndexHead(k);
-        std::int32_t r = head;
-        std::int32_t steps = 0;
-        while (r != -1) {
-            if (r < 0 || r >= count || seen[static_cast<std::size_t>(r)] || ++steps > count)
-                fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' forms a cycle");
-            seen[static_cast<std::size_t>(r)] = true;
-            const TRecordTabItem &item = tab[static_cast<std::size_t>(r)];
-            if (!item.Deleted)
-                list.push_back({item.DataPosition, r});
-            r = links[static_cast<std::size_t>(r)];
-        }
-        if (list.size() + 1 == lists[0].size())
-            PlaceUnlinkedRecord(k, lists[0], seen, list, links, head, repairs);
-        if (list.size() != lists[0].size())
-            fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' misses records");
+        const auto i = static_cast<std::size_t>(k);
+        LoadIndexList(k, header, tab, lists[0], allLinks[i], allBlocks[i], lists[i + 1], repairs);
+        loaded[i] = true;
     }
     keyCache_.clear();
     header_ = header;
@@ -160,8 +143,83 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
     links_ = std::move(allLinks);
     indexBlocks_ = std::move(allBlocks);
     lists_ = std::move(lists);
+    indexLoaded_ = std::move(loaded);
     repairs_ = std::move(repairs);
     ++changeStamp_;
+}
+
+void TKeelTableIO::LoadIndexList(std::int32_t k, const TKeelTableHeader &header, const TRecordTabItems &tab,
+                                 const TRecordList &natural, std::vector<std::int32_t> &links,
+                                 std::vector<std::int32_t> &blocks, TRecordList &list,
+                                 std::vector<TChainRepair> &repairs)
+{
+    const std::int32_t count = header.RecordCount();
+    if (count == 0)
+        return;
+    std::vector<std::int32_t> relinked;
+    fileIO_.ReadIndexTab(header, k, links, blocks, relinked);
+    for (std::int32_t r : relinked)
+        repairs.push_back({k, r, false});
+    list.reserve(natural.size());
+    std::vector<bool> seen(static_cast<std::size_t>(count), false);
+    std::int32_t head = header.IndexHead(k);
+    std::int32_t r = head;
+    std::int32_t steps = 0;
+    while (r != -1) {
+        if (r < 0 || r >= count || seen[static_cast<std::size_t>(r)] || ++steps > count)
+            fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' forms a cycle");
+        seen[static_cast<std::size_t>(r)] = true;
+        const TRecordTabItem &item = tab[static_cast<std::size_t>(r)];
+        if (!item.Deleted)
+            list.push_back({item.DataPosition, r});
+        r = links[static_cast<std::size_t>(r)];
+    }
+    if (list.size() + 1 == natural.size())
+        PlaceUnlinkedRecord(k, natural, seen, list, links, head, repairs);
+    if (list.size() != natural.size())
+        fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' misses records");
+}
+
+const TRecordList &TKeelTableIO::List(std::int32_t listNumber)
+{
+    if (listNumber >= 1 && static_cast<std::size_t>(listNumber) <= indexLoaded_.size() &&
+        !indexLoaded_[static_cast<std::size_t>(listNumber - 1)]) {
+        TKeelDBFileLock lock(fileIO_);
+        // The index is read against the header the other lists were read
+        // from; when another handle changed the table since, all are read again.
+        if (!fileIO_.HoldsFileAlone() || syncedStamp_ != fileIO_.HoldStamp()) {
+            const std::optional<TKeelTableHeader> read = fileIO_.ReadDirectoryAndTableHeader(tableNumber_);
+            if (!read || !SameName(read->TableName(), tableName_))
+                throw EDatabaseError("Table '" + tableName_ + "' not found");
+            if (read->Bytes != header_.Bytes) {
+                if (read->FieldCount() != header_.FieldCount() || read->IndexCount() != header_.IndexCount())
+                    ReadTable();
+                else
+                    LoadLists(*read);
+            }
+            syncedStamp_ = fileIO_.HoldsFileAlone() ? fileIO_.HoldStamp() : 0;
+        }
+        LoadPendingLists(listNumber - 1);
+    }
+    return lists_.at(static_cast<std::size_t>(listNumber));
+}
+
+void TKeelTableIO::LoadPendingLists(std::int32_t indexNumber)
+{
+    for (std::size_t k = 0; k < indexLoaded_.size(); ++k) {
+        if (indexLoaded_[k] || (indexNumber >= 0 && k != static_cast<std::size_t>(indexNumber)))
+            continue;
+        TRecordList list;
+        std::vector<std::int32_t> links;
+        std::vector<std::int32_t> blocks;
+        std::vector<TChainRepair> repairs;
+        LoadIndexList(static_cast<std::int32_t>(k), header_, recordTab_, lists_[0], links, blocks, list, repairs);
+        lists_[k + 1] = std::move(list);
+        links_[k] = std::move(links);
+        indexBlocks_[k] = std::move(blocks);
+        repairs_.insert(repairs_.end(), repairs.begin(), repairs.end());
+        indexLoaded_[k] = true;
+    }
 }
 
 void TKeelTableIO::PlaceUnlinkedRecord(std::int32_t indexNumber, const TRecordList &natural, const std::vector<bool> &seen, TRecordList &list,
@@ -211,6 +269,7 @@ void TKeelTableIO::SyncWithFile()
     // Nobody else can have written since this handle last read the header
     // in the same hold of the file.
     if (fileIO_.HoldsFileAlone() && syncedStamp_ == fileIO_.HoldStamp()) {
+        LoadPendingLists(-1);
         RepairChains();
         return;
     }
@@ -229,6 +288,8 @@ void TKeelTableIO::SyncWithFile()
         // Another handle may have mended the chains since they were read.
         LoadLists(header);
     }
+    // A write keeps every index's chain in step.
+    LoadPendingLists(-1);
     RepairChains();
     syncedStamp_ = fileIO_.HoldsFileAlone() ? fileIO_.HoldStamp() : 0;
 }
@@ -1176,7 +1237,7 @@ void TKeelTableIO::DecodeStoredFields(const std::uint8_t *stored, const TRecordL
 
 std::int32_t TKeelTableIO::NaturalPositionOf(std::int32_t recordNumber) const
 {
-    const TRecordList &list = List(0);
+    const TRecordList &list = lists_.at(0);
     const auto found = std::lower_bound(list.begin(), list.end(), recordNumber,
                                         [](const TRecordListItem &item, std::int32_t number) {
                                             return item.RecordNumber < number;

@@ -91,8 +91,11 @@ public:
     bool FieldCompressed(std::int32_t field) const;
     bool FieldEncrypted(std::int32_t field) const;
 
-    // List 0 natural order, list k index k - 1.
-    const TRecordList &List(std::int32_t listNumber) const { return lists_.at(static_cast<std::size_t>(listNumber)); }
+    // List 0 natural order, list k index k - 1. A secondary index's list is
+    // read when first asked for (a damaged chain is reported then), under
+    // the file lock and against the header the other lists came from; every
+    // write first reads those still pending.
+    const TRecordList &List(std::int32_t listNumber);
     // Rises whenever the lists are reloaded from the file.
     std::int32_t ChangeStamp() const { return changeStamp_; }
 
@@ -152,6 +155,13 @@ private:
     };
     void ReadTable();
     void LoadLists(const TKeelTableHeader &header);
+    // Reads index K's tab and walks its chain over Tab into List, raising
+    // the damage it finds and noting the repairs it needs.
+    void LoadIndexList(std::int32_t k, const TKeelTableHeader &header, const TRecordTabItems &tab,
+                       const TRecordList &natural, std::vector<std::int32_t> &links,
+                       std::vector<std::int32_t> &blocks, TRecordList &list, std::vector<TChainRepair> &repairs);
+    // Reads the list of IndexNumber (-1: of every index) when still pending.
+    void LoadPendingLists(std::int32_t indexNumber);
     // With exactly one live record missing from the chain of an index (an
     // update stopped while it moved the record), puts it where its stored
     // key sorts, in List and Links, and notes the repair.
@@ -232,6 +242,7 @@ private:
     std::vector<std::vector<std::int32_t>> indexBlocks_;
     std::vector<std::vector<std::int32_t>> links_;
     std::vector<TRecordList> lists_;
+    std::vector<bool> indexLoaded_;
     std::vector<TChainRepair> repairs_;
     // The file's hold stamp when SyncWithFile last read the header while
     // the file was held alone; 0 when the next write must read it again.
