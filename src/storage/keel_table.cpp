@@ -83,6 +83,9 @@ void TKeelTable::InternalOpen()
     TKeelTableIO *table = Database() ? Database()->FindTableIO(tableName_) : nullptr;
     if (!table)
         throw EDatabaseError("Table '" + tableName_ + "' not found");
+    // One hold of the file: the current index's list, read on first use,
+    // needs no second look at the header.
+    TKeelDBFileLock hold(table->FileIO());
     table->Open();
     tableIO_ = table;
     try {

@@ -32,6 +32,7 @@ void TKeelTableIO::Open()
     if (openCount_ == 0) {
         TKeelDBFileLock lock(fileIO_);
         ReadTable();
+        syncedStamp_ = fileIO_.HoldsFileAlone() ? fileIO_.HoldStamp() : 0;
     }
     ++openCount_;
 }
@@ -63,6 +64,7 @@ void TKeelTableIO::ClearTable()
     indexBlocks_.clear();
     links_.clear();
     lists_.clear();
+    indexLoaded_.clear();
     recordSize_ = 0;
     autoIncField_ = -1;
     hasBlobFields_ = false;
@@ -110,6 +112,7 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
     fileIO_.ReadRecordTab(header, tab, blocks);
     const std::int64_t length = fileIO_.FileLength();
     std::vector<TRecordList> lists(static_cast<std::size_t>(indexCount + 1));
+    lists[0].reserve(static_cast<std::size_t>(count));
     for (std::int32_t r = 0; r < count; ++r) {
         const TRecordTabItem &item = tab[static_cast<std::size_t>(r)];
         if (item.Deleted)
@@ -120,36 +123,18 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
     }
     std::vector<std::vector<std::int32_t>> allLinks(static_cast<std::size_t>(indexCount));
     std::vector<std::vector<std::int32_t>> allBlocks(static_cast<std::size_t>(indexCount));
+    std::vector<bool> loaded(static_cast<std::size_t>(indexCount), false);
     std::vector<TChainRepair> repairs;
+    // The primary index's list is read at once, the others when first used;
+    // an index without a tab is refused at once either way.
     for (std::int32_t k = 0; k < indexCount; ++k) {
-        auto &links = allLinks[static_cast<std::size_t>(k)];
-        if (count == 0 || header.IndexTabPosition(k) == 0) {
-            if (count > 0)
-                fileIO_.Damaged("index '" + header.IndexName(k) + "' of table '" + tableName_ + "' has no tab");
+        if (count > 0 && header.IndexTabPosition(k) == 0)
+            fileIO_.Damaged("index '" + header.IndexName(k) + "' of table '" + tableName_ + "' has no tab");
+        if (!(header.IndexOptions(k) & tiPrimary))
             continue;
-        }
-        std::vector<std::int32_t> relinked;
-        fileIO_.ReadIndexTab(header, k, links, allBlocks[static_cast<std::size_t>(k)], relinked);
-        for (std::int32_t r : relinked)
-            repairs.push_back({k, r, false});
-        TRecordList &list = lists[static_cast<std::size_t>(k + 1)];
-        std::vector<bool> seen(static_cast<std::size_t>(count), false);
-        std::int32_t head = header.IndexHead(k);
-        std::int32_t r = head;
-        std::int32_t steps = 0;
-        while (r != -1) {
-            if (r < 0 || r >= count || seen[static_cast<std::size_t>(r)] || ++steps > count)
-                fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' forms a cycle");
-            seen[static_cast<std::size_t>(r)] = true;
-            const TRecordTabItem &item = tab[static_cast<std::size_t>(r)];
-            if (!item.Deleted)
-                list.push_back({item.DataPosition, r});
-            r = links[static_cast<std::size_t>(r)];
-        }
-        if (list.size() + 1 == lists[0].size())
-            PlaceUnlinkedRecord(k, lists[0], seen, list, links, head, repairs);
-        if (list.size() != lists[0].size())
-            fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' misses records");
+        const auto i = static_cast<std::size_t>(k);
+        LoadIndexList(k, header, tab, lists[0], allLinks[i], allBlocks[i], lists[i + 1], repairs);
+        loaded[i] = true;
     }
     keyCache_.clear();
     header_ = header;
@@ -158,8 +143,83 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
     links_ = std::move(allLinks);
     indexBlocks_ = std::move(allBlocks);
     lists_ = std::move(lists);
+    indexLoaded_ = std::move(loaded);
     repairs_ = std::move(repairs);
     ++changeStamp_;
+}
+
+void TKeelTableIO::LoadIndexList(std::int32_t k, const TKeelTableHeader &header, const TRecordTabItems &tab,
+                                 const TRecordList &natural, std::vector<std::int32_t> &links,
+                                 std::vector<std::int32_t> &blocks, TRecordList &list,
+                                 std::vector<TChainRepair> &repairs)
+{
+    const std::int32_t count = header.RecordCount();
+    if (count == 0)
+        return;
+    std::vector<std::int32_t> relinked;
+    fileIO_.ReadIndexTab(header, k, links, blocks, relinked);
+    for (std::int32_t r : relinked)
+        repairs.push_back({k, r, false});
+    list.reserve(natural.size());
+    std::vector<bool> seen(static_cast<std::size_t>(count), false);
+    std::int32_t head = header.IndexHead(k);
+    std::int32_t r = head;
+    std::int32_t steps = 0;
+    while (r != -1) {
+        if (r < 0 || r >= count || seen[static_cast<std::size_t>(r)] || ++steps > count)
+            fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' forms a cycle");
+        seen[static_cast<std::size_t>(r)] = true;
+        const TRecordTabItem &item = tab[static_cast<std::size_t>(r)];
+        if (!item.Deleted)
+            list.push_back({item.DataPosition, r});
+        r = links[static_cast<std::size_t>(r)];
+    }
+    if (list.size() + 1 == natural.size())
+        PlaceUnlinkedRecord(k, natural, seen, list, links, head, repairs);
+    if (list.size() != natural.size())
+        fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' misses records");
+}
+
+const TRecordList &TKeelTableIO::List(std::int32_t listNumber)
+{
+    if (listNumber >= 1 && static_cast<std::size_t>(listNumber) <= indexLoaded_.size() &&
+        !indexLoaded_[static_cast<std::size_t>(listNumber - 1)]) {
+        TKeelDBFileLock lock(fileIO_);
+        // The index is read against the header the other lists were read
+        // from; when another handle changed the table since, all are read again.
+        if (!fileIO_.HoldsFileAlone() || syncedStamp_ != fileIO_.HoldStamp()) {
+            const std::optional<TKeelTableHeader> read = fileIO_.ReadDirectoryAndTableHeader(tableNumber_);
+            if (!read || !SameName(read->TableName(), tableName_))
+                throw EDatabaseError("Table '" + tableName_ + "' not found");
+            if (read->Bytes != header_.Bytes) {
+                if (read->FieldCount() != header_.FieldCount() || read->IndexCount() != header_.IndexCount())
+                    ReadTable();
+                else
+                    LoadLists(*read);
+            }
+            syncedStamp_ = fileIO_.HoldsFileAlone() ? fileIO_.HoldStamp() : 0;
+        }
+        LoadPendingLists(listNumber - 1);
+    }
+    return lists_.at(static_cast<std::size_t>(listNumber));
+}
+
+void TKeelTableIO::LoadPendingLists(std::int32_t indexNumber)
+{
+    for (std::size_t k = 0; k < indexLoaded_.size(); ++k) {
+        if (indexLoaded_[k] || (indexNumber >= 0 && k != static_cast<std::size_t>(indexNumber)))
+            continue;
+        TRecordList list;
+        std::vector<std::int32_t> links;
+        std::vector<std::int32_t> blocks;
+        std::vector<TChainRepair> repairs;
+        LoadIndexList(static_cast<std::int32_t>(k), header_, recordTab_, lists_[0], links, blocks, list, repairs);
+        lists_[k + 1] = std::move(list);
+        links_[k] = std::move(links);
+        indexBlocks_[k] = std::move(blocks);
+        repairs_.insert(repairs_.end(), repairs.begin(), repairs.end());
+        indexLoaded_[k] = true;
+    }
 }
 
 void TKeelTableIO::PlaceUnlinkedRecord(std::int32_t indexNumber, const TRecordList &natural, const std::vector<bool> &seen, TRecordList &list,
@@ -209,6 +269,7 @@ void TKeelTableIO::SyncWithFile()
     // Nobody else can have written since this handle last read the header
     // in the same hold of the file.
     if (fileIO_.HoldsFileAlone() && syncedStamp_ == fileIO_.HoldStamp()) {
+        LoadPendingLists(-1);
         RepairChains();
         return;
     }
@@ -227,6 +288,8 @@ void TKeelTableIO::SyncWithFile()
         // Another handle may have mended the chains since they were read.
         LoadLists(header);
     }
+    // A write keeps every index's chain in step.
+    LoadPendingLists(-1);
     RepairChains();
     syncedStamp_ = fileIO_.HoldsFileAlone() ? fileIO_.HoldStamp() : 0;
 }
@@ -1049,6 +1112,25 @@ void TKeelTableIO::EmptyTableData()
         list.clear();
 }
 
+void TKeelTableIO::DecodeField(std::int32_t field, const std::uint8_t *storedField, std::int32_t dataPosition,
+                               TFieldBufferItem &item)
+{
+    if (IsBlobFieldType(fieldDefs_.Items(field).FieldType)) {
+        item.Blob()->Clear();
+        item.Blob()->SetLoadInfo(&fileIO_, static_cast<std::int64_t>(dataPosition) + FieldOffset(field),
+                                 FieldCompressed(field), FieldEncrypted(field), this, field);
+        return;
+    }
+    const std::int32_t width = FieldWidth(field);
+    std::vector<std::uint8_t> &value = rawValue_;
+    value.resize(static_cast<std::size_t>(width));
+    fileIO_.DecodeBufferData(storedField, value.data(), FieldEncrypted(field), width);
+    std::memset(item.Buffer, 0, static_cast<std::size_t>(item.Size));
+    std::memcpy(item.Buffer, value.data(), static_cast<std::size_t>(std::min(width, item.Size)));
+    if (IsStringFieldType(fieldDefs_.Items(field).FieldType) && item.Size > 0)
+        static_cast<char *>(item.Buffer)[item.Size - 1] = 0;
+}
+
 void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &list, std::int32_t listPosition)
 {
     if (listPosition < 0 || listPosition >= static_cast<std::int32_t>(list.size()))
@@ -1060,28 +1142,102 @@ void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &lis
     fileIO_.ReadAt(dataPosition, fixedPart.data(), recordSize_, "record data");
     for (std::int32_t f = 0; f < fieldDefs_.Count() && f < buffers.Count(); ++f) {
         TFieldBufferItem &item = buffers.Items(f);
-        if (!item.Active || !item.Buffer)
+        if (item.Active && item.Buffer)
+            DecodeField(f, fixedPart.data() + FieldOffset(f), dataPosition, item);
+    }
+}
+
+std::size_t TKeelTableIO::StoredFieldsStride(const std::vector<std::int32_t> &fields) const
+{
+    std::size_t stride = 0;
+    for (std::int32_t f : fields)
+        if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType))
+            stride += static_cast<std::size_t>(FieldWidth(f));
+    return stride;
+}
+
+void TKeelTableIO::ReadStoredFields(const TRecordList &list, std::int32_t first, std::int32_t count,
+                                    const std::vector<std::int32_t> &fields, std::vector<std::uint8_t> &stored)
+{
+    // The records are put into buckets by the stretch of the file their data
+    // starts in, and each bucket's records are read with one read from its
+    // first record to its last: no sort, and within a stretch the order does
+    // not matter.
+    constexpr std::int64_t kStretch = 256 * 1024;
+    const std::size_t stride = StoredFieldsStride(fields);
+    stored.resize(static_cast<std::size_t>(count) * stride);
+    if (count <= 0)
+        return;
+    struct TPart {
+        std::int32_t Offset;
+        std::int32_t Width;
+    };
+    std::vector<TPart> parts;
+    for (std::int32_t f : fields)
+        if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType))
+            parts.push_back({FieldOffset(f), FieldWidth(f)});
+    const TRecordListItem *items = list.data() + first;
+    std::int64_t low = items[0].DataPosition;
+    std::int64_t high = low;
+    for (std::int32_t i = 1; i < count; ++i) {
+        low = std::min<std::int64_t>(low, items[i].DataPosition);
+        high = std::max<std::int64_t>(high, items[i].DataPosition);
+    }
+    const auto buckets = static_cast<std::size_t>((high - low) / kStretch + 1);
+    std::vector<std::int32_t> &starts = readBuckets_;
+    starts.assign(buckets + 1, 0);
+    for (std::int32_t i = 0; i < count; ++i)
+        ++starts[static_cast<std::size_t>((items[i].DataPosition - low) / kStretch) + 1];
+    for (std::size_t b = 1; b <= buckets; ++b)
+        starts[b] += starts[b - 1];
+    readOrder_.resize(static_cast<std::size_t>(count));
+    {
+        std::vector<std::int32_t> fill(starts.begin(), starts.end() - 1);
+        for (std::int32_t i = 0; i < count; ++i)
+            readOrder_[static_cast<std::size_t>(fill[static_cast<std::size_t>((items[i].DataPosition - low) / kStretch)]++)] = i;
+    }
+    for (std::size_t b = 0; b < buckets; ++b) {
+        const auto begin = static_cast<std::size_t>(starts[b]);
+        const auto end = static_cast<std::size_t>(starts[b + 1]);
+        if (begin == end)
             continue;
-        if (IsBlobFieldType(fieldDefs_.Items(f).FieldType)) {
-            item.Blob()->Clear();
-            item.Blob()->SetLoadInfo(&fileIO_, static_cast<std::int64_t>(dataPosition) + FieldOffset(f),
-                                     FieldCompressed(f), FieldEncrypted(f), this, f);
-            continue;
+        std::int64_t from = items[readOrder_[begin]].DataPosition;
+        std::int64_t to = from;
+        for (std::size_t j = begin + 1; j < end; ++j) {
+            from = std::min<std::int64_t>(from, items[readOrder_[j]].DataPosition);
+            to = std::max<std::int64_t>(to, items[readOrder_[j]].DataPosition);
         }
-        const std::int32_t width = FieldWidth(f);
-        std::vector<std::uint8_t> &value = rawValue_;
-        value.resize(static_cast<std::size_t>(width));
-        fileIO_.DecodeBufferData(fixedPart.data() + FieldOffset(f), value.data(), FieldEncrypted(f), width);
-        std::memset(item.Buffer, 0, static_cast<std::size_t>(item.Size));
-        std::memcpy(item.Buffer, value.data(), static_cast<std::size_t>(std::min(width, item.Size)));
-        if (IsStringFieldType(fieldDefs_.Items(f).FieldType) && item.Size > 0)
-            static_cast<char *>(item.Buffer)[item.Size - 1] = 0;
+        to += recordSize_;
+        readBlock_.resize(static_cast<std::size_t>(to - from));
+        fileIO_.ReadAt(from, readBlock_.data(), to - from, "record data");
+        for (std::size_t j = begin; j < end; ++j) {
+            const std::int32_t k = readOrder_[j];
+            const std::uint8_t *fixedPart = readBlock_.data() + (items[k].DataPosition - from);
+            std::uint8_t *out = stored.data() + static_cast<std::size_t>(k) * stride;
+            for (const TPart &part : parts) {
+                std::memcpy(out, fixedPart + part.Offset, static_cast<std::size_t>(part.Width));
+                out += part.Width;
+            }
+        }
+    }
+}
+
+void TKeelTableIO::DecodeStoredFields(const std::uint8_t *stored, const TRecordListItem &item,
+                                      const std::vector<std::int32_t> &fields, TFieldBuffers &buffers)
+{
+    for (std::int32_t f : fields) {
+        TFieldBufferItem &buffer = buffers.Items(f);
+        const bool blob = IsBlobFieldType(fieldDefs_.Items(f).FieldType);
+        if (buffer.Active && buffer.Buffer)
+            DecodeField(f, stored, item.DataPosition, buffer);
+        if (!blob)
+            stored += FieldWidth(f);
     }
 }
 
 std::int32_t TKeelTableIO::NaturalPositionOf(std::int32_t recordNumber) const
 {
-    const TRecordList &list = List(0);
+    const TRecordList &list = lists_.at(0);
     const auto found = std::lower_bound(list.begin(), list.end(), recordNumber,
                                         [](const TRecordListItem &item, std::int32_t number) {
                                             return item.RecordNumber < number;

@@ -91,8 +91,11 @@ public:
     bool FieldCompressed(std::int32_t field) const;
     bool FieldEncrypted(std::int32_t field) const;
 
-    // List 0 natural order, list k index k - 1.
-    const TRecordList &List(std::int32_t listNumber) const { return lists_.at(static_cast<std::size_t>(listNumber)); }
+    // List 0 natural order, list k index k - 1. A secondary index's list is
+    // read when first asked for (a damaged chain is reported then), under
+    // the file lock and against the header the other lists came from; every
+    // write first reads those still pending.
+    const TRecordList &List(std::int32_t listNumber);
     // Rises whenever the lists are reloaded from the file.
     std::int32_t ChangeStamp() const { return changeStamp_; }
 
@@ -110,6 +113,20 @@ public:
     void DeleteRecordData(std::int32_t naturalPosition);
     void EmptyTableData();
     void ReadRecordData(TFieldBuffers &buffers, const TRecordList &list, std::int32_t listPosition);
+    // Bytes per record that ReadStoredFields keeps for Fields: the stored
+    // widths of the fixed-width ones (a blob field keeps none).
+    std::size_t StoredFieldsStride(const std::vector<std::int32_t> &fields) const;
+    // The stored bytes of Fields of the Count records of List from First
+    // on, StoredFieldsStride bytes per record in list order, read in blocks
+    // of the file taken in the order of the records' data (a pass over many
+    // records needs far fewer reads than one per record). The caller holds
+    // the file lock.
+    void ReadStoredFields(const TRecordList &list, std::int32_t first, std::int32_t count,
+                          const std::vector<std::int32_t> &fields, std::vector<std::uint8_t> &stored);
+    // Fills the buffers of Fields as ReadRecordData would, from one record's
+    // bytes as ReadStoredFields keeps them; the other buffers stay as they are.
+    void DecodeStoredFields(const std::uint8_t *stored, const TRecordListItem &item,
+                            const std::vector<std::int32_t> &fields, TFieldBuffers &buffers);
 
     // Position in list 0 of a record number, or -1.
     std::int32_t NaturalPositionOf(std::int32_t recordNumber) const;
@@ -138,6 +155,13 @@ private:
     };
     void ReadTable();
     void LoadLists(const TKeelTableHeader &header);
+    // Reads index K's tab and walks its chain over Tab into List, raising
+    // the damage it finds and noting the repairs it needs.
+    void LoadIndexList(std::int32_t k, const TKeelTableHeader &header, const TRecordTabItems &tab,
+                       const TRecordList &natural, std::vector<std::int32_t> &links,
+                       std::vector<std::int32_t> &blocks, TRecordList &list, std::vector<TChainRepair> &repairs);
+    // Reads the list of IndexNumber (-1: of every index) when still pending.
+    void LoadPendingLists(std::int32_t indexNumber);
     // With exactly one live record missing from the chain of an index (an
     // update stopped while it moved the record), puts it where its stored
     // key sorts, in List and Links, and notes the repair.
@@ -195,6 +219,10 @@ private:
     void WriteIndexEntries(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
                            std::int32_t first, std::int32_t count);
     std::int64_t RecordEntryPosition(std::int32_t recordNumber) const;
+    // One field of a record read into its buffer, from the field's stored
+    // bytes (a blob field: its load info only).
+    void DecodeField(std::int32_t field, const std::uint8_t *storedField, std::int32_t dataPosition,
+                     TFieldBufferItem &item);
 
     TKeelDBFileIO &fileIO_;
     std::string tableName_;
@@ -214,6 +242,7 @@ private:
     std::vector<std::vector<std::int32_t>> indexBlocks_;
     std::vector<std::vector<std::int32_t>> links_;
     std::vector<TRecordList> lists_;
+    std::vector<bool> indexLoaded_;
     std::vector<TChainRepair> repairs_;
     // The file's hold stamp when SyncWithFile last read the header while
     // the file was held alone; 0 when the next write must read it again.
@@ -239,6 +268,9 @@ private:
     std::vector<std::uint8_t> rawValue_;
     std::vector<std::uint8_t> keyScratch_;
     std::vector<std::uint8_t> readRecord_;
+    std::vector<std::uint8_t> readBlock_;
+    std::vector<std::int32_t> readOrder_;
+    std::vector<std::int32_t> readBuckets_;
     TExprNodes compareNodes_{nullptr};
     TExprNode *keyNode_ = nullptr;
     TExprNode *storedNode_ = nullptr;

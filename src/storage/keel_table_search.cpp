@@ -234,17 +234,21 @@ void TKeelTableSearch::ActivateFilter()
     const auto count = static_cast<std::int32_t>(list.size());
     SetState(dsFilter);
     TRecordList kept;
+    const auto progress = [this](std::int32_t percent) {
+        if (OnFilterProgress)
+            OnFilterProgress(*this, percent);
+    };
     try {
-        kept = FilterRecordList(
-            list,
-            [this](std::int32_t position) {
-                ReadRecordBuffer(*activeBuffer_, position);
-                return FilterParser->Accept(FilterOptions_, OnFilterRecord);
-            },
-            [this](std::int32_t percent) {
-                if (OnFilterProgress)
-                    OnFilterProgress(*this, percent);
-            });
+        if (OnFilterRecord)
+            kept = FilterRecordList(
+                list,
+                [this](std::int32_t position) {
+                    ReadRecordBuffer(*activeBuffer_, position);
+                    return FilterParser->Accept(FilterOptions_, OnFilterRecord);
+                },
+                progress);
+        else
+            kept = FilterNamedFields(list, progress);
     } catch (...) {
         SetState(dsBrowse);
         throw;
@@ -254,6 +258,41 @@ void TKeelTableSearch::ActivateFilter()
         list = std::move(kept);
     cursor_ = -1;
     First();
+}
+
+TRecordList TKeelTableSearch::FilterNamedFields(const TRecordList &list,
+                                                const std::function<void(std::int32_t percent)> &progress)
+{
+    // The stored bytes of one window of records are held at a time, so a
+    // pass over a large table needs bounded memory.
+    constexpr std::size_t kWindowBytes = 4 * 1024 * 1024;
+    TKeelTableIO &table = *SearchTableIO();
+    const std::vector<std::int32_t> fields = FilterParser->NamedFields();
+    const std::size_t stride = table.StoredFieldsStride(fields);
+    const auto count = static_cast<std::int32_t>(list.size());
+    const auto window = static_cast<std::int32_t>(
+        std::min<std::size_t>(kWindowBytes / std::max<std::size_t>(stride, 1), static_cast<std::size_t>(count)));
+    TFieldBuffers buffers;
+    BuildFieldBuffers(*activeBuffer_, buffers);
+    std::vector<std::uint8_t> stored;
+    std::int32_t windowStart = 0;
+    std::int32_t windowEnd = 0;
+    return FilterRecordList(
+        list,
+        [&](std::int32_t position) {
+            if (position >= windowEnd) {
+                windowStart = position;
+                windowEnd = std::min(count, position + std::max(window, 1));
+                table.ReadStoredFields(list, windowStart, windowEnd - windowStart, fields, stored);
+            }
+            const TRecordListItem &item = list[static_cast<std::size_t>(position)];
+            table.DecodeStoredFields(stored.data() + static_cast<std::size_t>(position - windowStart) * stride, item,
+                                     fields, buffers);
+            activeBuffer_->Bookmark = item.RecordNumber;
+            activeBuffer_->BookmarkFlag = bfCurrent;
+            return FilterParser->Accept(FilterOptions_, OnFilterRecord);
+        },
+        progress);
 }
 
 void TKeelTableSearch::DeactivateFilter()

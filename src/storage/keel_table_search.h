@@ -6,7 +6,8 @@
 // below.
 //
 // Filtering reads every record of the shown list into the active buffer in
-// the filter state and keeps the accepted ones; OnFilterProgress reports
+// the filter state and keeps the accepted ones (without an OnFilterRecord
+// handler only the fields the expression names are read); OnFilterProgress reports
 // Trunc(i / count * 100) after record i. Setting Filter on an open table
 // parses the text at once, so a bad text raises and the previous filter
 // stays in force. A filter applies after opening, and again after a refresh
@@ -112,6 +113,10 @@ private:
     std::int32_t LocateRecord(const std::string &keyFields, const std::vector<TKeyValue> &keyValues,
                               TLocateOptions options, TKeelRecordBuffer &buffer);
     void ParseFilterText();
+    // The filter pass without an OnFilterRecord handler: only the fields the
+    // expression names are read into the active buffer, many records per
+    // read of the file.
+    TRecordList FilterNamedFields(const TRecordList &list, const std::function<void(std::int32_t percent)> &progress);
     bool MasterLinkActive() const;
     // The master's current values into both key buffers, then the range.
     void ApplyMasterRange(bool masterHasRecord);

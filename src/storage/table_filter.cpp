@@ -2,6 +2,8 @@
 
 #include "storage/field.h"
 
+#include <algorithm>
+
 namespace storage {
 
 TTableFilter::TTableFilter(TDataSet &dataSet) : DataSet(dataSet), Parser(*this) {}
@@ -28,6 +30,23 @@ void TTableFilter::SetText(const std::string &text)
         throw;
     }
     Text_ = text;
+}
+
+std::vector<std::int32_t> TTableFilter::NamedFields() const
+{
+    std::vector<std::int32_t> fields;
+    if (!HasExpression())
+        return fields;
+    for (const TExprNode *node = Parser.Nodes.First(); node; node = node->Next.get()) {
+        if (node->Kind != nkField || node->FieldIndex < 0)
+            continue;
+        const std::int32_t fieldNo = DataSet.Fields(node->FieldIndex).FieldNo();
+        if (fieldNo >= 1)
+            fields.push_back(fieldNo - 1);
+    }
+    std::sort(fields.begin(), fields.end());
+    fields.erase(std::unique(fields.begin(), fields.end()), fields.end());
+    return fields;
 }
 
 bool TTableFilter::Accept(TFilterOptions options, const TFilterRecordEvent &onFilterRecord)

@@ -33,6 +33,11 @@ public:
     const std::string &Text() const { return Text_; }
     bool HasExpression() const { return !Text_.empty(); }
 
+    // The fields the expression reads, as table field numbers (field number
+    // - 1), each once in ascending order; a record read for the expression
+    // alone needs no other.
+    std::vector<std::int32_t> NamedFields() const;
+
     // Tests the record the data set's filter buffer holds.
     bool Accept(TFilterOptions options, const TFilterRecordEvent &onFilterRecord);
 
