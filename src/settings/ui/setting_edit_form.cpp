@@ -190,6 +190,13 @@ void TSettingEditForm::ShowWindow()
         frame.moveCenter(parentWidget()->frameGeometry().center());
         move(frame.topLeft());
     }
+    // Shown from a modal dialog (the options' verification button), the
+    // window would be blocked by it: it becomes modal itself until hidden.
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this && windowModality() == Qt::NonModal) {
+        hide();
+        setWindowModality(Qt::ApplicationModal);
+    }
     show();
     raise();
     activateWindow();
@@ -198,8 +205,10 @@ void TSettingEditForm::ShowWindow()
 void TSettingEditForm::hideEvent(QHideEvent *event)
 {
     QMainWindow::hideEvent(event);
-    if (!event->spontaneous())
-        manager_.SaveFile();
+    if (event->spontaneous())
+        return;
+    setWindowModality(Qt::NonModal);
+    manager_.SaveFile();
 }
 
 QString TSettingEditForm::PackageName() const

@@ -65,7 +65,7 @@ public:
     QAction *Action(const QString &name) const;
 
     // Makes the window visible (centred on its parent the first time) or
-    // brings it to the front.
+    // brings it to the front; over a modal dialog it is modal until hidden.
     void ShowWindow();
     void UpdateCaption(const QString &FileName, bool Modified);
 
