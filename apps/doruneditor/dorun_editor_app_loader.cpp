@@ -10,6 +10,10 @@
 #include "core/ui/splash_form.h"
 #include "model/file_manager.h"
 #include "platform/exception.h"
+#include "publish/ui/configuration_send_to_sign_form.h"
+#include "publish/ui/configuration_send_to_web_form.h"
+#include "publish/ui/send_to_sign_form.h"
+#include "publish/ui/send_to_web_form.h"
 #include "render/file_convert_manager.h"
 #include "render/thumbnail_cache_manager.h"
 #include "settings/dynamic_content_file.h"
@@ -22,6 +26,7 @@
 #include "settings/ui/play_control_edit_form.h"
 #include "settings/ui/play_filter_edit_form.h"
 #include "settings/ui/play_period_edit_form.h"
+#include "settings/ui/setting_package_senders.h"
 #include "settings/ui/timing_edit_form.h"
 #include "workspace/main_form.h"
 #include "workspace/main_form_actions.h"
@@ -93,6 +98,7 @@ void TDorunEditorAppLoader::CreateSettingForm(TForm *&global, const QString &act
 void TDorunEditorAppLoader::FreeSettingForms()
 {
     workspace::ShowPlayControlSettings = nullptr;
+    settings::ui::SettingPackageSenders = {};
     while (!settingForms_.empty()) {
         TSettingForm &last = settingForms_.back();
         last.form->hide();
@@ -109,10 +115,31 @@ void TDorunEditorAppLoader::CreateForms()
     mainForm_ = std::make_unique<workspace::TMainForm>(*model::FileManager, *core::ConfigManager);
     workspace::MainForm = mainForm_.get();
     mainForm_->SetLanguageFilter(&LanguageFilter());
+    WirePublishing();
+    CreateSettingForms();
+}
 
-    // settings::ui::SettingPackageSenders stays unset until the editor has
-    // the setting-package send dialogs: the windows' send commands are
-    // disabled meanwhile.
+// Send to WEB and Send to Sign take the open project, saved first when it
+// was modified and the user agrees.
+void TDorunEditorAppLoader::WirePublishing()
+{
+    workspace::TMainForm *form = mainForm_.get();
+    form->Actions().Wire("Act_SendToWeb", [form] {
+        if (form->SaveCheck("SaveFileForPublish"))
+            publish::ExecuteSendToWebForm(form, model::FileManager->GetFileName(), model::FileManager->FileDB());
+    });
+    form->Actions().Wire("Act_SendToSign", [form] {
+        if (form->SaveCheck("SaveFileForPublish"))
+            publish::ExecuteSendToSignForm(form, model::FileManager->GetFileName(), model::FileManager->FileDB());
+    });
+}
+
+// The terminal-settings windows, hidden, in the order of their managers;
+// their packages go to the setting-package send dialogs.
+void TDorunEditorAppLoader::CreateSettingForms()
+{
+    settings::ui::SettingPackageSenders.SendToWeb = publish::ExecuteConfigurationSendToWebForm;
+    settings::ui::SettingPackageSenders.SendToSign = publish::ExecuteConfigurationSendToSignForm;
     using namespace settings;
     using namespace settings::ui;
     CreateSettingForm<TPlayControlEditForm, TPlayControlManager>(PlayControlEditForm, "Act_PlayControlConfiguration");

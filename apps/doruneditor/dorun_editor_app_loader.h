@@ -46,6 +46,8 @@ public:
 private:
     void CreateManagers();
     void CreateForms();
+    void WirePublishing();
+    void CreateSettingForms();
     // Makes the kind's window over its manager, sets its global and wires
     // the main window's action to show it.
     template <class TForm, class TManager>

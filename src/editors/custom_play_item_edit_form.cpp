@@ -142,8 +142,13 @@ void TCustomPlayItemEditForm::WriteValues(model::TPlayItem &item) const
 {
     item.SetCaption(edt1->text());
     if (fileName_)
-        item.SetFileName(fileName_->GetFileName());
+        SaveFileName(item);
     SaveKindValues(item);
+}
+
+void TCustomPlayItemEditForm::SaveFileName(model::TPlayItem &item) const
+{
+    item.SetFileName(fileName_->GetFileName());
 }
 
 void TCustomPlayItemEditForm::CheckFields()

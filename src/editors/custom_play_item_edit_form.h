@@ -108,6 +108,9 @@ protected:
     virtual void WriteDefaultParameters(TDefaultParameterWriter &writer) const = 0;
     // The user changed the file name (not while loading), after the caption rule.
     virtual void FileNameChanged(const QString &) {}
+    // Right after the caption: the validated name of the file-name field.
+    // The kinds whose text need not come from a file write their source here.
+    virtual void SaveFileName(model::TPlayItem &item) const;
 
     void CheckFields() override;
 

@@ -1,8 +1,19 @@
 #include "editors/play_item_editors.h"
 
+#include "editors/clock_play_edit_form.h"
+#include "editors/database_play_edit_form.h"
+#include "editors/media_file_play_editors.h"
+#include "editors/multi_line_text_file_play_edit_form.h"
+#include "editors/noise_play_edit_form.h"
+#include "editors/pixel_text_play_edit_form.h"
 #include "editors/play_item_edit_opener.h"
 #include "editors/play_schedule_edit_form.h"
 #include "editors/related_play_edit_form.h"
+#include "editors/rss_text_play_edit_form.h"
+#include "editors/sensor_play_edit_form.h"
+#include "editors/text_play_edit_form.h"
+#include "editors/timer_play_edit_form.h"
+#include "editors/weather_play_edit_form.h"
 #include "model/play_list_edit_dialogs.h"
 
 namespace editors {
@@ -13,6 +24,17 @@ void RegisterPlayItemEditors()
         return ExecutePlayScheduleEditForm(DialogParent(owner), periods);
     });
     model::TPlayListEditDialogs::SetRelatedPlayEditForm(&ExecuteRelatedPlayEditForm);
+    RegisterMediaFilePlayEditors();
+    RegisterPlayItemEditForm<TMultiLineTextFilePlayEditForm>(model::TPlayItemType::MultiLineTextFile);
+    RegisterPlayItemEditForm<TRSSTextPlayEditForm>(model::TPlayItemType::RSSText);
+    RegisterPlayItemEditForm<TDatabasePlayEditForm>(model::TPlayItemType::Database);
+    RegisterPlayItemEditForm<TClockPlayEditForm>(model::TPlayItemType::Clock);
+    RegisterPlayItemEditForm<TTimerPlayEditForm>(model::TPlayItemType::Timer);
+    RegisterPlayItemEditForm<TWeatherPlayEditForm>(model::TPlayItemType::Weather);
+    RegisterPlayItemEditForm<TSensorPlayEditForm>(model::TPlayItemType::Sensor);
+    RegisterPlayItemEditForm<TNoisePlayEditForm>(model::TPlayItemType::Noise);
+    RegisterPlayItemEditForm<TTextPlayEditForm>(model::TPlayItemType::Text);
+    RegisterPlayItemEditForm<TPixelTextPlayEditForm>(model::TPlayItemType::PixelText);
 }
 
 }  // namespace editors

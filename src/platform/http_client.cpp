@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <chrono>
 #include <curl/curl.h>
 #include <exception>
 #include <memory>
@@ -22,6 +23,11 @@ struct Transfer {
     THttpBody *body = nullptr;
     QByteArray reply;
     bool tooLarge = false;
+    bool timedOut = false;
+    bool stopped = false;
+    // Bytes moved either way and the time they last grew, for ReadTimeout.
+    curl_off_t moved = 0;
+    qint64 lastMove = 0;
     // A failure of the body while curl reads it, raised again after the transfer.
     std::exception_ptr bodyFailure;
 };
@@ -64,11 +70,34 @@ int SeekBody(void *user, curl_off_t offset, int origin)
     return CURL_SEEKFUNC_OK;
 }
 
-int Progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
+qint64 SteadyNow(const THttpClient &client)
+{
+    if (client.SteadyMilliseconds)
+        return client.SteadyMilliseconds();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int Progress(void *user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
 {
     auto *transfer = static_cast<Transfer *>(user);
-    if (transfer->client->OnWork)
-        transfer->client->OnWork(static_cast<qint64>(uploaded));
+    const THttpClient &client = *transfer->client;
+    if (client.StopFlag && client.StopFlag->load()) {
+        transfer->stopped = true;
+        return 1;
+    }
+    if (client.ReadTimeout > 0) {
+        const qint64 now = SteadyNow(client);
+        if (downloaded + uploaded != transfer->moved) {
+            transfer->moved = downloaded + uploaded;
+            transfer->lastMove = now;
+        } else if (now - transfer->lastMove >= client.ReadTimeout) {
+            transfer->timedOut = true;
+            return 1;
+        }
+    }
+    if (client.OnWork)
+        client.OnWork(static_cast<qint64>(uploaded));
     PumpEvents();
     return 0;
 }
@@ -156,11 +185,16 @@ QByteArray THttpClient::Perform(const QByteArray &url, bool post, THttpBody *bod
 
     if (OnWorkBegin)
         OnWorkBegin(total);
+    transfer.lastMove = SteadyNow(*this);
     const CURLcode rc = curl_easy_perform(handle);
     if (OnWorkEnd)
         OnWorkEnd();
     if (transfer.bodyFailure)
         std::rethrow_exception(transfer.bodyFailure);
+    if (transfer.stopped)
+        throw EHttpError(QStringLiteral("Request to %1 was stopped.").arg(address));
+    if (transfer.timedOut)
+        throw EHttpError(QStringLiteral("Request to %1 failed: Read timed out.").arg(address));
     if (transfer.tooLarge)
         throw EHttpError(QStringLiteral("The reply of %1 is too large.").arg(address));
     if (rc != CURLE_OK) {

@@ -5,9 +5,16 @@
 // path only: a query string (which may carry a password digest) never appears
 // in an error text. https addresses are verified against the system's
 // certificates. The reply body is read whole into memory, up to a bound.
+//
+// A request made on a worker thread pumps nothing. There it can be bounded by
+// ReadTimeout (a transfer that moves no byte for that long fails, its message
+// ending "Read timed out.") and ended from another thread through StopFlag,
+// both checked by the progress callback, which curl calls about once a second
+// while a transfer waits and more often while it moves.
 #pragma once
 
 #include <QByteArray>
+#include <atomic>
 #include <functional>
 
 #include "platform/exception.h"
@@ -40,6 +47,14 @@ public:
     // Sent as "User-Agent" and "Accept" when not empty (curl's defaults else).
     QByteArray UserAgent;
     QByteArray Accept;
+    // Milliseconds a transfer may go without a byte received or sent; 0 for
+    // no such bound (only the two-minute stall rule applies).
+    int ReadTimeout = 0;
+    // The steady milliseconds ReadTimeout is measured in; the system's steady
+    // clock when empty.
+    std::function<qint64()> SteadyMilliseconds;
+    // When set, the transfer is aborted once it reads true ("... was stopped.").
+    const std::atomic<bool> *StopFlag = nullptr;
 
     // POSTs `body` (none: an empty body) with the given Content-Type and
     // returns the reply body; transport failures and HTTP error statuses raise.

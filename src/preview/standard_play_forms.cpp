@@ -1,16 +1,22 @@
 #include "preview/standard_play_forms.h"
 
+#include "preview/clock_play_form.h"
+#include "preview/database_play_form.h"
 #include "preview/flash_file_play_form.h"
 #include "preview/image_file_play_form.h"
 #include "preview/multi_line_text_file_play_form.h"
+#include "preview/noise_play_form.h"
 #include "preview/play_form_table.h"
 #include "preview/rss_text_play_form.h"
+#include "preview/sensor_play_form.h"
 #include "preview/slide_image_play_form.h"
 #include "preview/subtitle_text_file_play_form.h"
 #include "preview/text_file_play_form.h"
+#include "preview/timer_play_form.h"
 #include "preview/video_file_play_form.h"
 #include "preview/video_signal_play_form.h"
 #include "preview/video_stream_play_form.h"
+#include "preview/weather_play_form.h"
 #include "preview/web_play_form.h"
 
 namespace preview {
@@ -32,6 +38,12 @@ void AddStandardPlayForms(TPlayFormTable &Table)
     Table.Add(TPlayItemType::VideoSignal, std::make_unique<TPlayFormMakerOf<TVideoSignalPlayForm>>());
     Table.Add(TPlayItemType::FlashFile, std::make_unique<TPlayFormMakerOf<TFlashFilePlayForm>>());
     Table.Add(TPlayItemType::Web, std::make_unique<TPlayFormMakerOf<TWebPlayForm>>());
+    Table.Add(TPlayItemType::Database, std::make_unique<TPlayFormMakerOf<TDatabasePlayForm>>());
+    Table.Add(TPlayItemType::Clock, std::make_unique<TPlayFormMakerOf<TClockPlayForm>>());
+    Table.Add(TPlayItemType::Timer, std::make_unique<TPlayFormMakerOf<TTimerPlayForm>>());
+    Table.Add(TPlayItemType::Weather, std::make_unique<TPlayFormMakerOf<TWeatherPlayForm>>());
+    Table.Add(TPlayItemType::Sensor, std::make_unique<TPlayFormMakerOf<TSensorPlayForm>>());
+    Table.Add(TPlayItemType::Noise, std::make_unique<TPlayFormMakerOf<TNoisePlayForm>>());
 }
 
 const TPlayFormTable &StandardPlayForms()

@@ -128,6 +128,7 @@ void TPlayerFileUploader::CheckUploadFiles(QStringList &mediaFiles, const std::f
         log("Checking upload files...");
     QStringList pending = mediaFiles;
     while (!pending.isEmpty()) {
+        CheckStopRequested(StopRequested);
         const QStringList batch = pending.mid(0, MaxQueryFiles);
         pending.remove(0, batch.size());
         const QDomDocument reply = LoadXmlReply(QueryFiles(FilesQueryXml(batch)), connection_.Host());
@@ -222,6 +223,7 @@ void TPlayerFileUploader::UploadFile(quint8 kind, const QString &remoteName, con
         QByteArray frame(MaxFrameLength, Qt::Uninitialized);
         char *data = frame.data() + 4 + positionSize;
         for (;;) {
+            CheckStopRequested(StopRequested);
             const qint64 offset = file.pos();
             const qint64 got = file.read(data, chunkSize);
             if (got < 0)
@@ -249,6 +251,9 @@ void TPlayerFileUploader::UploadFile(quint8 kind, const QString &remoteName, con
             throw EPlayerProtocolError("Error when finish upload.");
         Message("File uploaded.", true);
         Progress(0);
+    } catch (const EOperationCanceled &) {
+        connection_.Disconnect();
+        throw;
     } catch (const std::exception &e) {
         Message(platform::ExceptionClassName(e) + ": " + QString::fromUtf8(e.what()), false);
         throw;

@@ -11,6 +11,9 @@
 // Calling order per player: Connect, ReadPlayerInfo (sets PlayerVersion), then
 // any number of QueryFiles and uploads. Runs on the calling thread and blocks
 // in every read until data, the 10-second read time-out or disconnection.
+// StopRequested is asked before every file query and every data frame: a stop
+// closes the connection (the player never finishes the half-sent file) and
+// raises EOperationCanceled, which the uploader does not log itself.
 #pragma once
 
 #include <QByteArray>
@@ -19,6 +22,7 @@
 #include <functional>
 
 #include "platform/tcp_client.h"
+#include "publish/operation_canceled.h"
 
 namespace publish {
 
@@ -39,6 +43,7 @@ public:
 
     std::function<void(TPlayerFileUploader *sender, const QString &text, bool succeeded)> OnMessage;
     std::function<void(TPlayerFileUploader *sender, int percent)> OnProgress;
+    TStopRequested StopRequested;
 
     const QString &PlayerVersion() const { return playerVersion_; }
     platform::TTcpClient &Connection() { return connection_; }

@@ -2,12 +2,13 @@
 
 #include <QFileInfo>
 #include <algorithm>
-#include <optional>
+#include <exception>
 
 #include "core/file_md5.h"
 #include "core/md5_digest.h"
 #include "platform/http_client.h"
 #include "publish/multi_part_form_data_stream.h"
+#include "publish/operation_canceled.h"
 #include "publish/web_server_error.h"
 #include "publish/web_terminal_list_reader.h"
 #include "publish/xml_reply.h"
@@ -64,8 +65,9 @@ void TWebServerClient::Exchange(const TWebServerRequest &request, TWebEndpoint e
                                 const TReplyReader &read)
 {
     const QByteArray url = request.Url(BaseAddress(endpoint), endpoint);
-    std::optional<EWebServerError> lastFailure;
+    std::exception_ptr lastFailure;
     for (int attempt = 0; attempt < std::max(1, attempts); ++attempt) {
+        CheckStopRequested(StopRequested);
         try {
             platform::THttpClient http;
             if (transferEvents) {
@@ -73,20 +75,30 @@ void TWebServerClient::Exchange(const TWebServerRequest &request, TWebEndpoint e
                 http.OnWork = OnWork;
                 http.OnWorkEnd = OnWorkEnd;
             }
-            const QByteArray replyBytes = http.Post(url, body, contentType);
-            const TReplyVerdict verdict = read(replyBytes, QString::fromUtf8(platform::THttpClient::DisplayAddress(url)));
+            QByteArray replyBytes;
+            try {
+                replyBytes = http.Post(url, body, contentType);
+            } catch (const platform::Exception &e) {
+                throw EWebServerCommunicationError(e.Message());
+            }
+            TReplyVerdict verdict;
+            try {
+                verdict = read(replyBytes, QString::fromUtf8(platform::THttpClient::DisplayAddress(url)));
+            } catch (const EWebServerError &) {
+                throw;
+            } catch (const platform::Exception &e) {
+                throw EWebServerReplyError(e.Message());
+            }
             const bool refused = accountCheck ? verdict.Result != "SUCCESS" : verdict.Result == "FAILED";
             if (refused)
-                throw EWebServerError(verdict.Message.isEmpty() ? QStringLiteral("The server refused the request.")
-                                                                : verdict.Message);
+                throw EWebServerRefusal(verdict.Message.isEmpty() ? QStringLiteral("The server refused the request.")
+                                                                  : verdict.Message);
             return;
-        } catch (const EWebServerError &e) {
-            lastFailure = e;
-        } catch (const platform::Exception &e) {
-            lastFailure = EWebServerError(e.Message());
+        } catch (const EWebServerError &) {
+            lastFailure = std::current_exception();
         }
     }
-    throw *lastFailure;
+    std::rethrow_exception(lastFailure);
 }
 
 TWebServerClient::TReplyVerdict TWebServerClient::Verdict(const QXmlStreamAttributes &root)

@@ -5,6 +5,10 @@
 // decide success. A failed attempt is posted again, with the body rewound,
 // until the request type's attempts are used up; the last failure is raised.
 // The password travels only as its MD5 digest. Runs on the calling thread.
+// Failures are raised as the kinds of web_server_error.h: the post failed,
+// the reply refused, the reply was unreadable. StopRequested is asked before
+// every attempt (so before every chunk): a stop raises EOperationCanceled and
+// is never retried.
 #pragma once
 
 #include <QDomDocument>
@@ -13,6 +17,7 @@
 #include <QXmlStreamAttributes>
 #include <functional>
 
+#include "publish/operation_canceled.h"
 #include "publish/web_server_request.h"
 #include "publish/web_terminal_list.h"
 #include "publish/web_terminal_status.h"
@@ -44,6 +49,8 @@ public:
     std::function<void(qint64 total)> OnWorkBegin;
     std::function<void(qint64 done)> OnWork;
     std::function<void()> OnWorkEnd;
+    // Asked before each attempt; true stops with EOperationCanceled.
+    TStopRequested StopRequested;
     // Progress of a chunked media upload over the whole file.
     std::function<void(qint64 fileSize)> OnFileOpen;
     std::function<void(qint64 filePosition)> OnFileProgress;

@@ -12,7 +12,7 @@ int ReadId(const QDomElement &element, const QString &name)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
-        throw EWebServerError(QStringLiteral("'%1' is not a valid integer value.").arg(text));
+        throw EWebServerReplyError(QStringLiteral("'%1' is not a valid integer value.").arg(text));
     return value;
 }
 

@@ -32,7 +32,7 @@ struct TWebCity {
 };
 
 // Reads the three levels under the reply's root by nesting alone; element names
-// are not examined. An id that is not an integer raises EWebServerError.
+// are not examined. An id that is not an integer raises EWebServerReplyError.
 QList<TWebCity> ReadTerminalList(const QDomDocument &reply);
 
 }  // namespace publish

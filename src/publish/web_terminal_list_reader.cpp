@@ -52,7 +52,7 @@ void TWebTerminalListReader::Element(int depth, const QXmlStreamAttributes &attr
 QList<TWebCity> TWebTerminalListReader::Cities() const
 {
     if (failed_)
-        throw EWebServerError(QStringLiteral("'%1' is not a valid integer value.").arg(badId_));
+        throw EWebServerReplyError(QStringLiteral("'%1' is not a valid integer value.").arg(badId_));
     return cities_;
 }
 

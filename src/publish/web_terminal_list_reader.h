@@ -2,7 +2,7 @@
 // (StreamXmlReply), with ReadTerminalList's results: the three levels under
 // the root by nesting alone, element names not examined, deeper elements
 // ignored. The first id that is not an integer is kept and raised as
-// EWebServerError by Cities(), so a reply that is not XML or is refused
+// EWebServerReplyError by Cities(), so a reply that is not XML or is refused
 // reports that first, as it does when read as a document.
 #pragma once
 

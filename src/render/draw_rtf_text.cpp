@@ -1,32 +1,18 @@
 #include "render/draw_rtf_text.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QImage>
 #include <QPainter>
 #include <QTextDocument>
 
 #include <cmath>
 
 #include "render/rich_text_font_family.h"
+#include "render/rich_text_layout.h"
 #include "render/rtf_reader.h"
 
 namespace render {
 
 namespace {
-
-// Text is laid out for a 96-dpi device whatever the canvas is, so that a
-// point is 4/3 pixel on every canvas.
-QPaintDevice &LayoutDevice()
-{
-    static QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        const int dotsPerMeter = int(std::lround(96 / 0.0254));
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        return image;
-    }();
-    return device;
-}
 
 QTextCharFormat DefaultCharFormat(const QPainter &canvas)
 {
@@ -60,15 +46,8 @@ TDrawRtfText::TDrawRtfText(QPainter &canvas, const QRect &rect, const QByteArray
     if (zoom > 1 && zoom <= 6400)
         scale_ = zoom / 100.0;
 
-    document_->documentLayout()->setPaintDevice(&LayoutDevice());
-    document_->setDocumentMargin(0);
+    SetUpRichTextLayout(*document_, flags_ & DrawRtfFlagWordWrap);
     document_->setDefaultFont(defaultFormat_.font());
-    QTextOption option = document_->defaultTextOption();
-    option.setWrapMode((flags_ & DrawRtfFlagWordWrap) ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                                      : QTextOption::NoWrap);
-    // Word processors put a tab stop every half inch unless the text says otherwise.
-    option.setTabStopDistance(48);
-    document_->setDefaultTextOption(option);
     TRtfReader::Read(text, defaultFormat_, *document_);
 
     // Lay out once at the wrapping width (or unbounded), then again at the

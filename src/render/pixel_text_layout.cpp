@@ -30,6 +30,8 @@ TPixelTextLayout::TPixelTextLayout(TPixelTextBlock &root, TPixelTextDrawParamete
     : root_(root), parameter_(parameter), status_(parameter.Status), canvas_(canvas),
       engine_(CurrentPixelTextFontEngine())
 {
+    if (canvas_ && canvas_->hasClipping())
+        clip_ = canvas_->clipBoundingRect().toAlignedRect();
 }
 
 const TPixelTextFont &TPixelTextLayout::FontOf(const TPixelTextBlock &leaf) const
@@ -195,6 +197,11 @@ void TPixelTextLayout::Draw()
     DrawBlock(root_);
 }
 
+bool TPixelTextLayout::Visible(int x, int y, int width, int height) const
+{
+    return clip_.isNull() || clip_.intersects(QRect(x, y, width, height));
+}
+
 void TPixelTextLayout::DrawBlock(const TPixelTextBlock &block)
 {
     if (!block.IsLeaf()) {
@@ -227,7 +234,7 @@ void TPixelTextLayout::DrawBlock(const TPixelTextBlock &block)
             if (parameter_.Wrapping() && parameter_.WrapWidth() < status_.X + w)
                 SetupLine(block, i - 1, LineStart::Wrap);
             selectionStartTest(i);
-            if (canvas_) {
+            if (canvas_ && Visible(status_.X + left, status_.Y + top, w, status_.GetLineHeight())) {
                 if (status_.Highlight)
                     canvas_->fillRect(status_.X + left, status_.Y + top, w, status_.GetLineHeight(),
                                       palette.color(QPalette::Highlight));

@@ -6,11 +6,13 @@
 // measuring and searching share this one walk, so all three lay the text out
 // identically. Runs of different fonts on a line share one baseline.
 //
+// Characters outside a clipping canvas's clip are laid out but not drawn.
 // The walk leaves its extent in the draw parameter's status. Fonts come from
 // the global PixelTextFontEngine; font errors pass out unchanged and whatever
 // was drawn before stays on the canvas. The background is not painted.
 #pragma once
 
+#include <QRect>
 #include <utility>
 
 #include "render/pixel_text_draw_parameter.h"
@@ -56,6 +58,8 @@ private:
     // Sets the first line up, aligned in the box when a height asks for it.
     void StartDocument(const TPixelTextBlock &firstLeaf);
     void DrawBlock(const TPixelTextBlock &block);
+    // Whether a character cell meets the canvas's clip (always without one).
+    bool Visible(int x, int y, int width, int height) const;
     bool FindInBlock(TPixelTextBlock &block, const TPixelTextPositionSearchParameter &search,
                      TPixelTextPosition &position);
 
@@ -70,6 +74,7 @@ private:
     TPixelTextDrawParameter &parameter_;
     TPixelTextDrawingStatus &status_;
     QPainter *canvas_;
+    QRect clip_;
     TPixelTextFontEngine &engine_;
 };
 

@@ -17,12 +17,8 @@ using model::TPlayItemType;
 
 QMap<TPlayItemType, const char *> KindsWithoutPlayer()
 {
-    const char *drawn = "the players that draw their own picture come with their previews";
     const char *none = "no preview exists for the kind";
-    return {{TPlayItemType::Database, drawn},          {TPlayItemType::Clock, drawn},
-            {TPlayItemType::Timer, drawn},             {TPlayItemType::Weather, drawn},
-            {TPlayItemType::Sensor, drawn},            {TPlayItemType::Noise, drawn},
-            {TPlayItemType::ExternalProgram, none},    {TPlayItemType::Pis, none}};
+    return {{TPlayItemType::ExternalProgram, none}, {TPlayItemType::Pis, none}};
 }
 
 TEST(PlayFormTableTest, EveryKindHasAPlayerOrAStatedReason)

@@ -4,7 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "fake_player.h"
+#include "support/fake_player.h"
+#include "support/refused_port.h"
 #include "publish/xml_reply.h"
 
 using publish::TPlayerFileUploader;
@@ -285,12 +286,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, PlayerMalformedReplyTest,
 TEST(PlayerFileUploaderTest, ConnectToClosedPortRaises)
 {
     TPlayerFileUploader uploader;
-    uint16_t port;
-    {
-        FakePlayer gone("x", 8);
-        port = gone.Port();
-    }
-    uploader.Connection().SetPort(port);
+    const testpeers::RefusedPort refused;
+    uploader.Connection().SetPort(refused.Port());
     EXPECT_THROW(uploader.Connect("127.0.0.1"), platform::ETcpError);
 }
 

@@ -22,7 +22,8 @@ struct PlayerFrame {
 struct ReceivedFile {
     uint8_t kind = 0;
     std::string remoteName;
-    std::string bytes;
+    std::string bytes;  // empty with DropBodies
+    uint64_t size = 0;
 };
 
 class FakePlayer {
@@ -36,6 +37,9 @@ public:
     std::function<uint8_t(size_t index)> UploadStatus = [](size_t) { return 1; };
     // Replaces the whole reply to the information request when set.
     std::string RawInformationReply;
+    // Keeps data frames and file bytes out of the record (large uploads);
+    // only the files' sizes count.
+    bool DropBodies = false;
 
     std::vector<PlayerFrame> Frames() const;
     std::vector<ReceivedFile> Files() const;

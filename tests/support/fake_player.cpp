@@ -1,4 +1,4 @@
-#include "fake_player.h"
+#include "support/fake_player.h"
 
 namespace testpeers {
 
@@ -61,7 +61,9 @@ void FakePlayer::Serve(PeerConnection &peer)
         uint8_t end = 0;
         if (!peer.ReadExact(frame.payload.data(), frame.payload.size()) || !peer.ReadExact(&end, 1) || end != 0xFE)
             return;
-        {
+        const bool data = frame.command == 1 && frame.payload.size() > static_cast<size_t>(positionSize_)
+                          && frame.payload.compare(0, positionSize_, finish) != 0;
+        if (!DropBodies || !data) {
             std::lock_guard lock(mutex_);
             frames_.push_back(frame);
         }
@@ -80,9 +82,11 @@ void FakePlayer::Serve(PeerConnection &peer)
                 files_.push_back(current);
             } else {
                 const uint64_t offset = LittleEndian(frame.payload, 0, positionSize_);
-                if (offset != current.bytes.size())
+                if (offset != current.size)
                     return;
-                current.bytes += frame.payload.substr(positionSize_);
+                current.size += frame.payload.size() - positionSize_;
+                if (!DropBodies)
+                    current.bytes.append(frame.payload, positionSize_);
             }
             const uint8_t status = UploadStatus(uploadIndex++);
             const std::string reply{'\xFF', '\x01', '\x01', '\x00', static_cast<char>(status), '\xFE'};

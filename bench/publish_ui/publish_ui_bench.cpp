@@ -1,0 +1,140 @@
+// Two ratios of the publishing dialogs, each against a reference in the same
+// run (offscreen):
+//  - a file sent to the fake player through the send-to-sign dialog (its sign
+//    loop, progress bar and event pumping) against TPlayerFileUploader's
+//    UploadMedia of the same file to the same player (goal >= 0.9 as a
+//    throughput ratio);
+//  - ticking a city of 10,000 terminals in the check tree (cascades down and
+//    up) against setting those states with no cascade (goal <= 3 as a time
+//    ratio).
+// Usage: publish_ui_bench [MiB, default 512]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+#include "core/app_data_utility.h"
+#include "core/config_manager.h"
+#include "publish/player_file_uploader.h"
+#include "publish/player_list.h"
+#include "publish/ui/check_tree_view.h"
+#include "publish/ui/configuration_send_to_sign_form.h"
+#include "support/fake_player.h"
+
+namespace {
+
+QString MakeFile(const QTemporaryDir &dir, const QString &name, qint64 mebibytes)
+{
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>(i * 31);
+    for (qint64 i = 0; i < mebibytes; ++i)
+        file.write(block);
+    return file.fileName();
+}
+
+double DirectUpload(quint16 port, const QString &file)
+{
+    publish::TPlayerFileUploader uploader;
+    uploader.Connection().SetPort(port);
+    QElapsedTimer timer;
+    timer.start();
+    uploader.Connect("127.0.0.1");
+    uploader.ReadPlayerInfo();
+    uploader.UploadMedia("bench.bin", file);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double DialogUpload(quint16 port, const QString &file)
+{
+    publish::TConfigurationSendToSignForm form(nullptr, file, publish::TConfigurationSendToSignForm::ModeConfigure);
+    form.SetPlayerPort(port);
+    form.show();
+    QElapsedTimer timer;
+    timer.start();
+    form.StartButton()->click();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+void SignBench(qint64 mebibytes)
+{
+    QTemporaryDir dir;
+    const QString file = MakeFile(dir, "bench.configure", mebibytes);
+    testpeers::FakePlayer player("DorunPlayer0.18 bench", 8);
+    player.DropBodies = true;
+    publish::TPlayerList signs;
+    signs.Add({"bench", "127.0.0.1"});
+    signs.SavePlayers();
+    double direct = 1e9, dialog = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        direct = std::min(direct, DirectUpload(player.Port(), file));
+        dialog = std::min(dialog, DialogUpload(player.Port(), file));
+    }
+    const auto files = player.Files();
+    const bool complete = files.size() == 6 && std::all_of(files.begin(), files.end(), [&](const auto &f) {
+        return f.size == static_cast<uint64_t>(mebibytes) << 20;
+    });
+    std::printf("send to sign, %lld MiB: UploadMedia %.3f s (%.0f MiB/s), dialog %.3f s (%.0f MiB/s), "
+                "throughput ratio %.3f (goal >= 0.9)%s\n",
+                static_cast<long long>(mebibytes), direct, mebibytes / direct, dialog, mebibytes / dialog,
+                direct / dialog, complete ? "" : " [files incomplete]");
+}
+
+void TreeBench()
+{
+    constexpr int Regions = 100, Terminals = 100;
+    publish::TCheckTreeView view;
+    publish::TCheckTreeNode *city = view.CreateNode(nullptr, "city");
+    view.InitCheckType(city, publish::ctCheckBox);
+    std::vector<publish::TCheckTreeNode *> nodes{city};
+    for (int r = 0; r < Regions; ++r) {
+        publish::TCheckTreeNode *region = view.CreateNode(city, "region");
+        view.InitCheckType(region, publish::ctCheckBox);
+        nodes.push_back(region);
+        for (int t = 0; t < Terminals; ++t) {
+            publish::TCheckTreeNode *terminal = view.CreateNode(region, "terminal");
+            view.InitCheckType(terminal, publish::ctCheckBox);
+            nodes.push_back(terminal);
+        }
+    }
+    double cascade = 1e9, plain = 1e9;
+    QElapsedTimer timer;
+    for (int round = 0; round < 5; ++round) {
+        timer.start();
+        view.ToggleNode(city);
+        cascade = std::min(cascade, timer.nsecsElapsed() / 1e9);
+        view.ToggleNode(city);
+        timer.start();
+        for (publish::TCheckTreeNode *node : nodes)
+            view.SetCheckState(node, publish::csChecked, false, false);
+        plain = std::min(plain, timer.nsecsElapsed() / 1e9);
+        for (publish::TCheckTreeNode *node : nodes)
+            view.SetCheckState(node, publish::csUnchecked, false, false);
+    }
+    std::printf("ticking a city of %d terminals: cascade %.2f ms, no cascade %.2f ms, ratio %.2f (goal <= 3)\n",
+                Regions * Terminals, cascade * 1e3, plain * 1e3, cascade / plain);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qputenv("HOME", home.path().toUtf8());
+    core::TAppDataUtilityScope data;
+    core::TConfigManager settings;
+    core::ConfigManager = &settings;
+    const qint64 mebibytes = argc > 1 ? std::atoll(argv[1]) : 512;
+    TreeBench();
+    SignBench(mebibytes);
+    core::ConfigManager = nullptr;
+    return 0;
+}

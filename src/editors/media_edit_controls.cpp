@@ -1,0 +1,68 @@
+#include "editors/media_edit_controls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPalette>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "workspace/form_controls.h"
+
+namespace editors {
+
+using workspace::Named;
+
+const QStringList kAspectRatioItems = {"Preserve Aspect Ratio", "Stretch to Fill Window"};
+const QStringList kMoveDirectionItems = {"Stay", "Right to Left", "Left to Right", "Bottom to Top",
+                                         "Top to Bottom"};
+
+QLabel *NewLabel(QWidget *parent, const QString &text, const char *name)
+{
+    return Named(new QLabel(text, parent), name);
+}
+
+QComboBox *NewListBox(QWidget *parent, const QStringList &items, const char *name)
+{
+    auto *box = Named(new QComboBox(parent), name);
+    box->addItems(items);
+    return box;
+}
+
+QSpinBox *NewUpDown(QWidget *parent, int minimum, int maximum, const char *name)
+{
+    auto *box = Named(new QSpinBox(parent), name);
+    box->setRange(minimum, maximum);
+    box->setValue(minimum);
+    return box;
+}
+
+QSlider *NewSpeedBar(QWidget *parent, const char *name)
+{
+    auto *bar = Named(new QSlider(Qt::Horizontal, parent), name);
+    bar->setRange(1, 100);
+    bar->setTickInterval(10);
+    bar->setTickPosition(QSlider::TicksBelow);
+    bar->setValue(1);
+    return bar;
+}
+
+void SetFieldColor(QWidget *field, bool window)
+{
+    QPalette palette = field->palette();
+    const QPalette standard = QApplication::palette(field);
+    palette.setColor(QPalette::Base, window ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
+    field->setPalette(palette);
+}
+
+void ClearRadios(std::initializer_list<QRadioButton *> buttons)
+{
+    for (QRadioButton *button : buttons) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+}  // namespace editors

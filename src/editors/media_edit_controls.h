@@ -1,0 +1,40 @@
+// Controls that the media and file kinds' dialogs build alike: labels, drop-
+// down lists, up-down number fields, speed track bars, and the lists of
+// entries several kinds offer. Each control carries its object name, which is
+// its key in the language files. Also the two background colours of a field
+// (the window colour when it takes input, the button face when it does not)
+// and clearing a pair of radio buttons.
+#pragma once
+
+#include <QStringList>
+
+#include <initializer_list>
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QWidget;
+
+namespace editors {
+
+// AspectRatio 0 and 1.
+extern const QStringList kAspectRatioItems;
+// MoveDirection 0 to 4.
+extern const QStringList kMoveDirectionItems;
+
+QLabel *NewLabel(QWidget *parent, const QString &text, const char *name);
+// A drop-down list that takes only its entries.
+QComboBox *NewListBox(QWidget *parent, const QStringList &items, const char *name);
+// An edit with an up-down, starting at its minimum.
+QSpinBox *NewUpDown(QWidget *parent, int minimum, int maximum, const char *name);
+// A horizontal track bar from 1 to 100 with a tick every 10, starting at 1.
+QSlider *NewSpeedBar(QWidget *parent, const char *name);
+
+// The field's background: the window colour when `window`, else the button face.
+void SetFieldColor(QWidget *field, bool window);
+// Neither button ticked.
+void ClearRadios(std::initializer_list<QRadioButton *> buttons);
+
+}  // namespace editors

@@ -1,0 +1,49 @@
+#include "editors/noise_play_edit_form.h"
+
+#include <QFormLayout>
+#include <QLabel>
+
+#include "editors/default_parameter_writer.h"
+#include "editors/text_font_rows.h"
+#include "editors/time_edit.h"
+#include "model/play_item.h"
+#include "workspace/form_controls.h"
+
+namespace editors {
+
+using workspace::Named;
+
+TNoisePlayEditForm::TNoisePlayEditForm(QWidget *owner, model::TWindowItem *window)
+    : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Noise, "Noise...")
+{
+    font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
+    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
+    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt3);
+    FinishPlayItemForm();
+}
+
+TNoisePlayEditForm::~TNoisePlayEditForm() = default;
+
+void TNoisePlayEditForm::LoadKindValues(const model::TPlayItem &item)
+{
+    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
+    edt3->SetSeconds(item.StayTime());
+}
+
+void TNoisePlayEditForm::SaveKindValues(model::TPlayItem &item) const
+{
+    item.SetFontName(font_->FontName());
+    item.SetFontSize(font_->FontSize());
+    item.SetFontColor(font_->FontColor());
+    item.SetStayTime(edt3->Seconds());
+}
+
+void TNoisePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
+{
+    writer.String("FontName", font_->FontName());
+    writer.Integer("FontSize", font_->FontSize());
+    writer.Integer("FontColor", font_->FontColor());
+    writer.Integer("StayTime", edt3->Seconds());
+}
+
+}  // namespace editors

@@ -1,0 +1,73 @@
+#include "editors/repeat_or_play_time_panels.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "editors/time_edit.h"
+#include "workspace/form_controls.h"
+
+namespace editors {
+
+using workspace::Named;
+
+TRepeatOrPlayTimePanels::TRepeatOrPlayTimePanels(QWidget *parent, QFormLayout *layout, const TNames &names)
+    : QObject(parent)
+{
+    mode_ = Named(new QComboBox(parent), names.Mode);
+    mode_->addItems({"Repeat Times", "Play Time"});
+    repeatPanel_ = Named(new QWidget(parent), names.RepeatPanel);
+    auto *repeatRow = new QHBoxLayout(repeatPanel_);
+    repeatRow->setContentsMargins(0, 0, 0, 0);
+    repeat_ = Named(new QSpinBox(repeatPanel_), names.Repeat);
+    repeat_->setRange(1, 99);
+    repeatRow->addWidget(repeat_);
+    timePanel_ = Named(new QWidget(parent), names.TimePanel);
+    auto *timeRow = new QHBoxLayout(timePanel_);
+    timeRow->setContentsMargins(0, 0, 0, 0);
+    time_ = Named(new TTimeEdit(TTimeEdit::TKind::Free, timePanel_), names.Time);
+    time_->setText(QStringLiteral("  :  :  "));
+    timeRow->addWidget(time_);
+    auto *row = new QHBoxLayout;
+    row->addWidget(mode_);
+    row->addWidget(repeatPanel_, 1);
+    row->addWidget(timePanel_, 1);
+    layout->addRow(Named(new QLabel("Play:", parent), "lblPlay"), row);
+    connect(mode_, &QComboBox::currentIndexChanged, this, [this] {
+        ShowPanels();
+        if (OnModeChange)
+            OnModeChange();
+    });
+    ShowPanels();
+}
+
+void TRepeatOrPlayTimePanels::Load(int playTimeType, int repeatTimes, int playTime)
+{
+    SetPlayTimeType(playTimeType);
+    repeat_->setValue(repeatTimes);
+    time_->SetSeconds(playTime);
+}
+
+int TRepeatOrPlayTimePanels::PlayTimeType() const { return mode_->currentIndex(); }
+
+void TRepeatOrPlayTimePanels::SetPlayTimeType(int playTimeType)
+{
+    const QSignalBlocker quiet(mode_);
+    mode_->setCurrentIndex(playTimeType == 1 ? 1 : 0);
+    ShowPanels();
+}
+
+int TRepeatOrPlayTimePanels::RepeatTimes() const { return repeat_->value(); }
+
+int TRepeatOrPlayTimePanels::PlayTime() const { return time_->Seconds(); }
+
+void TRepeatOrPlayTimePanels::ShowPanels()
+{
+    repeatPanel_->setVisible(PlayTimeType() == 0);
+    timePanel_->setVisible(PlayTimeType() == 1);
+}
+
+}  // namespace editors

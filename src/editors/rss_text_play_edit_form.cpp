@@ -1,0 +1,133 @@
+#include "editors/rss_text_play_edit_form.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+#include "editors/background_panels.h"
+#include "editors/color_box.h"
+#include "editors/default_parameter_writer.h"
+#include "editors/repeat_or_play_time_panels.h"
+#include "editors/text_font_rows.h"
+#include "editors/time_edit.h"
+#include "model/play_item.h"
+#include "workspace/form_controls.h"
+
+namespace editors {
+
+using workspace::Named;
+
+namespace {
+
+// The entries of cbo3 and the directions they store.
+constexpr int kDirections[] = {0, 1, 3};
+
+}  // namespace
+
+TRSSTextPlayEditForm::TRSSTextPlayEditForm(QWidget *owner, model::TWindowItem *window)
+    : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::RSSText, "RSS Text...")
+{
+    edt2 = Named(new QLineEdit(this), "edt2");
+    Fields()->addRow(Named(new QLabel("URL:", this), "lblUrl"), edt2);
+    font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt3", "cbo2"});
+    cbo3 = Named(new QComboBox(this), "cbo3");
+    cbo3->addItems({"Stay", "Right to Left", "Bottom to Top"});
+    lblStayTime = Named(new QLabel("Stay Time:", this), "lblStayTime");
+    edt4 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt4");
+    auto *direction = new QHBoxLayout;
+    direction->addWidget(cbo3, 1);
+    direction->addWidget(lblStayTime);
+    direction->addWidget(edt4);
+    Fields()->addRow(Named(new QLabel("Move Direction:", this), "lblMoveDirection"), direction);
+    trk1 = Named(new QSlider(Qt::Horizontal, this), "trk1");
+    trk1->setRange(1, 100);
+    trk1->setTickInterval(10);
+    trk1->setTickPosition(QSlider::TicksBelow);
+    Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), trk1);
+    play_ = new TRepeatOrPlayTimePanels(this, Fields(), {"cbo4", "pnl1", "edt5", "pnl2", "edt6"});
+    background_ = new TBackgroundPanels(this, {"cbo5", "pnl3", "cbo6", "cbo7", "pnl4", "edt7", "btn3"});
+    auto *backgroundRow = new QHBoxLayout;
+    backgroundRow->addWidget(background_->ModeBox());
+    backgroundRow->addWidget(background_->ColorPanel(), 1);
+    backgroundRow->addWidget(background_->ImagePanel(), 1);
+    Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), backgroundRow);
+
+    connect(edt2, &QLineEdit::textChanged, this, [this](const QString &url) { SetCaptionFrom(url); });
+    connect(cbo3, &QComboBox::currentIndexChanged, this, &TRSSTextPlayEditForm::cbo3Change);
+    play_->OnModeChange = [this] { PlayModeChange(); };
+    FinishPlayItemForm();
+}
+
+TRSSTextPlayEditForm::~TRSSTextPlayEditForm() = default;
+
+bool TRSSTextPlayEditForm::StayChosen() const { return cbo3->currentIndex() == 0; }
+
+int TRSSTextPlayEditForm::MoveDirectionCode() const { return kDirections[qMax(0, cbo3->currentIndex())]; }
+
+void TRSSTextPlayEditForm::cbo3Change()
+{
+    lblStayTime->setVisible(StayChosen());
+    edt4->setVisible(StayChosen());
+    if (!Loading() && StayChosen())
+        play_->SetPlayTimeType(1);
+}
+
+void TRSSTextPlayEditForm::PlayModeChange()
+{
+    if (!Loading() && StayChosen() && play_->PlayTimeType() != 1)
+        play_->SetPlayTimeType(1);
+}
+
+void TRSSTextPlayEditForm::LoadKindValues(const model::TPlayItem &item)
+{
+    edt2->setText(item.FileName());
+    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
+    const int direction = item.MoveDirection();
+    cbo3->setCurrentIndex(direction == 1 ? 1 : direction == 3 ? 2 : 0);
+    cbo3Change();
+    edt4->SetSeconds(item.StayTime());
+    trk1->setValue(item.MoveSpeed());
+    play_->Load(item.PlayTimeType(), item.RepeatTimes(), item.PlayTime());
+    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), item.BackgroundColor2(),
+                      item.BackgroundImage());
+}
+
+void TRSSTextPlayEditForm::SaveKindValues(model::TPlayItem &item) const
+{
+    item.SetFileName(edt2->text());
+    item.SetFontName(font_->FontName());
+    item.SetFontSize(font_->FontSize());
+    item.SetFontColor(font_->FontColor());
+    item.SetMoveDirection(std::uint8_t(MoveDirectionCode()));
+    item.SetStayTime(edt4->Seconds());
+    item.SetMoveSpeed(trk1->value());
+    item.SetPlayTimeType(std::uint8_t(play_->PlayTimeType()));
+    item.SetRepeatTimes(play_->RepeatTimes());
+    item.SetPlayTime(play_->PlayTime());
+    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
+    item.SetBackgroundColor1(background_->Color1()->Color());
+    item.SetBackgroundColor2(background_->Color2()->Color());
+    item.SetBackgroundImage(background_->Image()->text());
+}
+
+void TRSSTextPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
+{
+    writer.String("FontName", font_->FontName());
+    writer.Integer("FontSize", font_->FontSize());
+    writer.Integer("FontColor", font_->FontColor());
+    writer.Integer("MoveDirection", MoveDirectionCode());
+    writer.Integer("StayTime", edt4->Seconds());
+    writer.Integer("MoveSpeed", trk1->value());
+    writer.Integer("PlayTimeType", play_->PlayTimeType());
+    writer.Integer("RepeatTimes", play_->RepeatTimes());
+    writer.Integer("PlayTime", play_->PlayTime());
+    writer.Integer("BackgroundMode", background_->Mode());
+    writer.Integer("BackgroundColor1", background_->Color1()->Color());
+    writer.Integer("BackgroundColor2", background_->Color2()->Color());
+    writer.String("BackgroundImage", background_->Image()->text());
+}
+
+}  // namespace editors

@@ -1,0 +1,78 @@
+#include "editors/sensor_play_edit_form.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "editors/color_box.h"
+#include "editors/default_parameter_writer.h"
+#include "editors/memo_text.h"
+#include "editors/text_font_rows.h"
+#include "editors/time_edit.h"
+#include "model/play_item.h"
+#include "model/value_text.h"
+#include "workspace/form_controls.h"
+
+namespace editors {
+
+using workspace::Named;
+
+TSensorPlayEditForm::TSensorPlayEditForm(QWidget *owner, model::TWindowItem *window)
+    : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Sensor, "Sensor...")
+{
+    mem1 = Named(new QPlainTextEdit(this), "mem1");
+    mem1->setFixedHeight(80);
+    Fields()->addRow(Named(new QLabel("Text:", this), "lblText"), mem1);
+    font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
+    chk1 = Named(new QCheckBox("Show Outline of Text.", this), "chk1");
+    cbo3 = Named(new TColorBox(this), "cbo3");
+    auto *outline = new QHBoxLayout;
+    outline->addWidget(chk1);
+    outline->addWidget(Named(new QLabel("Outline Color:", this), "lblOutlineColor"));
+    outline->addWidget(cbo3, 1);
+    Fields()->addRow(outline);
+    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
+    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt3);
+    edt5 = Named(new QLineEdit(this), "edt5");
+    Fields()->addRow(Named(new QLabel("Temperature Calibrate:", this), "lblCalibrate"), edt5);
+    FinishPlayItemForm();
+}
+
+TSensorPlayEditForm::~TSensorPlayEditForm() = default;
+
+void TSensorPlayEditForm::LoadKindValues(const model::TPlayItem &item)
+{
+    mem1->setPlainText(item.InternalText());
+    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
+    chk1->setChecked(item.ShowOutline());
+    cbo3->SetColor(item.OutlineColor());
+    edt3->SetSeconds(item.StayTime());
+    edt5->setText(QString::number(item.EntrySpeed()));
+}
+
+void TSensorPlayEditForm::SaveKindValues(model::TPlayItem &item) const
+{
+    item.SetInternalText(MemoText(mem1));
+    item.SetFontName(font_->FontName());
+    item.SetFontSize(font_->FontSize());
+    item.SetFontColor(font_->FontColor());
+    item.SetShowOutline(chk1->isChecked());
+    item.SetOutlineColor(cbo3->Color());
+    item.SetStayTime(edt3->Seconds());
+    item.SetEntrySpeed(model::StrToInt(edt5->text()));
+}
+
+void TSensorPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
+{
+    writer.String("FontName", font_->FontName());
+    writer.Integer("FontSize", font_->FontSize());
+    writer.Integer("FontColor", font_->FontColor());
+    writer.Bool("ShowOutline", chk1->isChecked());
+    writer.Integer("OutlineColor", cbo3->Color());
+    writer.Integer("StayTime", edt3->Seconds());
+}
+
+}  // namespace editors

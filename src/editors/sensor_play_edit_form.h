@@ -1,0 +1,42 @@
+// TSensorPlayEditForm, "Sensor...", the dialog of the sensor-readings item
+// (kind 30): caption, "Text:" (InternalText, the text with the readings'
+// placeholders, stored unchanged), font, "Show Outline of Text." and
+// "Outline Color:", "Stay Time:" and "Temperature Calibrate:", an integer
+// kept in EntrySpeed (a text that is no integer keeps the dialog open with
+// the conversion error). Defaults: FontName, FontSize, FontColor,
+// ShowOutline, OutlineColor, StayTime.
+#pragma once
+
+#include <memory>
+
+#include "editors/custom_play_item_edit_form.h"
+
+class QCheckBox;
+class QPlainTextEdit;
+
+namespace editors {
+
+class TColorBox;
+class TTextFontRows;
+class TTimeEdit;
+
+class TSensorPlayEditForm : public TCustomPlayItemEditForm {
+    Q_OBJECT
+public:
+    TSensorPlayEditForm(QWidget *owner, model::TWindowItem *window);
+    ~TSensorPlayEditForm() override;
+
+private:
+    void LoadKindValues(const model::TPlayItem &item) override;
+    void SaveKindValues(model::TPlayItem &item) const override;
+    void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
+
+    QPlainTextEdit *mem1;
+    std::unique_ptr<TTextFontRows> font_;
+    QCheckBox *chk1;
+    TColorBox *cbo3;
+    TTimeEdit *edt3;
+    QLineEdit *edt5;
+};
+
+}  // namespace editors

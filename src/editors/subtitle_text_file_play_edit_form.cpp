@@ -1,0 +1,195 @@
+#include "editors/subtitle_text_file_play_edit_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "editors/background_panels.h"
+#include "editors/color_box.h"
+#include "editors/default_parameter_writer.h"
+#include "editors/font_name_box.h"
+#include "editors/media_edit_controls.h"
+#include "editors/time_edit.h"
+#include "model/play_item.h"
+#include "model/value_text.h"
+#include "workspace/form_controls.h"
+
+namespace editors {
+
+using workspace::Named;
+
+namespace {
+
+constexpr int kStay = 0;
+constexpr int kBottomToTop = 3;
+constexpr int kTopToBottom = 4;
+constexpr int kRepeatTimes = 0;
+constexpr int kPlayTime = 1;
+
+QWidget *Panel(QWidget *parent, const char *name, QWidget *content)
+{
+    auto *panel = Named(new QWidget(parent), name);
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(content);
+    return panel;
+}
+
+}  // namespace
+
+TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, model::TWindowItem *window)
+    : TTextSourcePlayEditForm(owner, window, model::TPlayItemType::SubtitleTextFile, "Subtitle Text File...")
+{
+    cbo1 = Named(new TFontNameBox(this), "cbo1");
+    edt2 = NewUpDown(this, 1, 200, "edt2");
+    cbo2 = Named(new TColorBox(this), "cbo2");
+    chk1 = Named(new QCheckBox("Show Outline of Text.", this), "chk1");
+    cbo3 = Named(new TColorBox(this), "cbo3");
+    cbo4 = NewListBox(this, kMoveDirectionItems, "cbo4");
+    trk1 = NewSpeedBar(this, "trk1");
+    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
+    edt4 = Named(new QLineEdit(this), "edt4");
+    cbo5 = NewListBox(this, {"Repeat Times", "Play Time"}, "cbo5");
+    edt5 = NewUpDown(this, 1, 99, "edt5");
+    pnl1 = Panel(this, "pnl1", edt5);
+    edt6 = Named(new TTimeEdit(TTimeEdit::TKind::Free, this), "edt6");
+    pnl2 = Panel(this, "pnl2", edt6);
+    background_ = new TBackgroundPanels(this, {"cbo6", "pnl3", "cbo7", "cbo8", "pnl4", "edt7", "btn3"});
+
+    AddSourceRows();
+    auto *font = new QHBoxLayout;
+    font->addWidget(cbo1, 1);
+    font->addWidget(edt2);
+    font->addWidget(cbo2);
+    Fields()->addRow(NewLabel(this, "Font:", "lbl3"), font);
+    auto *outline = new QHBoxLayout;
+    outline->addWidget(chk1);
+    outline->addWidget(NewLabel(this, "Outline Color:", "lbl4"));
+    outline->addWidget(cbo3, 1);
+    Fields()->addRow(QString(), outline);
+    Fields()->addRow(NewLabel(this, "Move Direction:", "lbl5"), cbo4);
+    Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), trk1);
+    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl7"), edt3);
+    Fields()->addRow(NewLabel(this, "Display Lines:", "lbl8"), edt4);
+    auto *play = new QHBoxLayout;
+    play->addWidget(cbo5);
+    play->addWidget(pnl1, 1);
+    play->addWidget(pnl2, 1);
+    Fields()->addRow(NewLabel(this, "Play:", "lbl9"), play);
+    auto *back = new QHBoxLayout;
+    back->addWidget(background_->ModeBox());
+    back->addWidget(background_->ColorPanel(), 1);
+    back->addWidget(background_->ImagePanel(), 1);
+    Fields()->addRow(NewLabel(this, "Background:", "lbl10"), back);
+
+    connect(cbo4, &QComboBox::currentIndexChanged, this, &TSubtitleTextFilePlayEditForm::cbo4Change);
+    connect(cbo5, &QComboBox::currentIndexChanged, this, &TSubtitleTextFilePlayEditForm::cbo5Change);
+    setMinimumSize(611, 410);
+    FinishPlayItemForm();
+    ShowPlayTypePanels();
+    ApplyEnabling();
+}
+
+void TSubtitleTextFilePlayEditForm::ApplyEnabling()
+{
+    const int direction = cbo4->currentIndex();
+    const bool vertical = direction == kBottomToTop || direction == kTopToBottom;
+    edt3->setEnabled(direction == kStay || vertical);
+    edt4->setEnabled(vertical);
+}
+
+void TSubtitleTextFilePlayEditForm::ShowPlayTypePanels()
+{
+    pnl1->setVisible(cbo5->currentIndex() == kRepeatTimes);
+    pnl2->setVisible(cbo5->currentIndex() == kPlayTime);
+}
+
+void TSubtitleTextFilePlayEditForm::cbo4Change()
+{
+    if (Loading())
+        return;
+    if (cbo4->currentIndex() == kStay)
+        cbo5->setCurrentIndex(kPlayTime);
+    ShowPlayTypePanels();
+    ApplyEnabling();
+}
+
+void TSubtitleTextFilePlayEditForm::cbo5Change()
+{
+    if (Loading())
+        return;
+    if (cbo4->currentIndex() == kStay)
+        cbo5->setCurrentIndex(kPlayTime);
+    ShowPlayTypePanels();
+}
+
+int TSubtitleTextFilePlayEditForm::DisplayLines() const { return model::StrToInt(edt4->text()); }
+
+void TSubtitleTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
+{
+    LoadSource(item);
+    cbo1->SetFontName(item.FontName());
+    edt2->setValue(item.FontSize());
+    cbo2->SetColor(item.FontColor());
+    chk1->setChecked(item.ShowOutline());
+    cbo3->SetColor(item.OutlineColor());
+    cbo4->setCurrentIndex(item.MoveDirection());
+    edt3->SetSeconds(item.StayTime());
+    edt4->setText(QString::number(item.EntrySpeed()));
+    trk1->setValue(item.MoveSpeed());
+    cbo5->setCurrentIndex(item.PlayTimeType());
+    ShowPlayTypePanels();
+    edt5->setValue(item.RepeatTimes());
+    edt6->SetSeconds(item.PlayTime());
+    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), item.BackgroundColor2(),
+                      item.BackgroundImage());
+    ApplyEnabling();
+}
+
+void TSubtitleTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
+{
+    SaveText(item);
+    item.SetFontName(cbo1->FontName());
+    item.SetFontSize(edt2->value());
+    item.SetFontColor(cbo2->Color());
+    item.SetShowOutline(chk1->isChecked());
+    item.SetOutlineColor(cbo3->Color());
+    item.SetMoveDirection(std::uint8_t(cbo4->currentIndex()));
+    item.SetStayTime(edt3->Seconds());
+    item.SetEntrySpeed(DisplayLines());
+    item.SetMoveSpeed(trk1->value());
+    item.SetPlayTimeType(std::uint8_t(cbo5->currentIndex()));
+    item.SetRepeatTimes(edt5->value());
+    item.SetPlayTime(edt6->Seconds());
+    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
+    item.SetBackgroundColor1(background_->Color1()->Color());
+    item.SetBackgroundColor2(background_->Color2()->Color());
+    item.SetBackgroundImage(background_->Image()->text());
+}
+
+void TSubtitleTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
+{
+    writer.String("FontName", cbo1->FontName());
+    writer.Integer("FontSize", edt2->value());
+    writer.Integer("FontColor", cbo2->Color());
+    writer.Bool("ShowOutline", chk1->isChecked());
+    writer.Integer("OutlineColor", cbo3->Color());
+    writer.Integer("MoveDirection", cbo4->currentIndex());
+    writer.Integer("StayTime", edt3->Seconds());
+    writer.Integer("DisplayLineNumber", DisplayLines());
+    writer.Integer("MoveSpeed", trk1->value());
+    writer.Integer("PlayTimeType", cbo5->currentIndex());
+    writer.Integer("RepeatTimes", edt5->value());
+    writer.Integer("PlayTime", edt6->Seconds());
+    writer.Integer("BackgroundMode", background_->Mode());
+    writer.Integer("BackgroundColor1", background_->Color1()->Color());
+    writer.Integer("BackgroundColor2", background_->Color2()->Color());
+    writer.String("BackgroundImage", background_->Image()->text());
+}
+
+}  // namespace editors

@@ -1,0 +1,123 @@
+#include "editors/text_file_play_edit_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "editors/background_panels.h"
+#include "editors/color_box.h"
+#include "editors/default_parameter_writer.h"
+#include "editors/font_name_box.h"
+#include "editors/media_edit_controls.h"
+#include "editors/time_edit.h"
+#include "model/play_item.h"
+#include "workspace/form_controls.h"
+
+namespace editors {
+
+using workspace::Named;
+
+namespace {
+
+constexpr std::uint8_t kStay = 0;
+constexpr std::uint8_t kBottomToTop = 3;
+
+}  // namespace
+
+TTextFilePlayEditForm::TTextFilePlayEditForm(QWidget *owner, model::TWindowItem *window)
+    : TTextSourcePlayEditForm(owner, window, model::TPlayItemType::TextFile, "Text File...")
+{
+    cbo1 = Named(new TFontNameBox(this), "cbo1");
+    edt2 = NewUpDown(this, 1, 200, "edt2");
+    cbo2 = Named(new TColorBox(this), "cbo2");
+    chk1 = Named(new QCheckBox("Show Outline of Text.", this), "chk1");
+    cbo3 = Named(new TColorBox(this), "cbo3");
+    cbo4 = NewListBox(this, {"Stay", "Bottom to Top"}, "cbo4");
+    trk1 = NewSpeedBar(this, "trk1");
+    cbo5 = NewListBox(this, {"Left", "Center", "Right"}, "cbo5");
+    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
+    background_ = new TBackgroundPanels(this, {"cbo6", "pnl2", "cbo7", nullptr, "pnl3", "edt4", "btn3"});
+
+    AddSourceRows();
+    auto *font = new QHBoxLayout;
+    font->addWidget(cbo1, 1);
+    font->addWidget(edt2);
+    font->addWidget(cbo2);
+    Fields()->addRow(NewLabel(this, "Font :", "lbl3"), font);
+    auto *outline = new QHBoxLayout;
+    outline->addWidget(chk1);
+    outline->addWidget(NewLabel(this, "Outline Color:", "lbl4"));
+    outline->addWidget(cbo3, 1);
+    Fields()->addRow(QString(), outline);
+    Fields()->addRow(NewLabel(this, "Move Direction:", "lbl5"), cbo4);
+    Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), trk1);
+    Fields()->addRow(NewLabel(this, "Align:", "lbl7"), cbo5);
+    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl8"), edt3);
+    auto *back = new QHBoxLayout;
+    back->addWidget(background_->ModeBox());
+    back->addWidget(background_->ColorPanel(), 1);
+    back->addWidget(background_->ImagePanel(), 1);
+    Fields()->addRow(NewLabel(this, "Background:", "lbl9"), back);
+    setMinimumSize(613, 375);
+    FinishPlayItemForm();
+}
+
+std::uint8_t TTextFilePlayEditForm::MoveDirectionCode() const
+{
+    return cbo4->currentIndex() == 1 ? kBottomToTop : kStay;
+}
+
+void TTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
+{
+    LoadSource(item);
+    cbo1->SetFontName(item.FontName());
+    edt2->setValue(item.FontSize());
+    cbo2->SetColor(item.FontColor());
+    chk1->setChecked(item.ShowOutline());
+    cbo3->SetColor(item.OutlineColor());
+    cbo4->setCurrentIndex(item.MoveDirection() == kBottomToTop ? 1 : 0);
+    trk1->setValue(item.MoveSpeed());
+    cbo5->setCurrentIndex(item.Align());
+    edt3->SetSeconds(item.StayTime());
+    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), 0, item.BackgroundImage());
+}
+
+void TTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
+{
+    SaveText(item);
+    item.SetFontName(cbo1->FontName());
+    item.SetFontSize(edt2->value());
+    item.SetFontColor(cbo2->Color());
+    item.SetShowOutline(chk1->isChecked());
+    item.SetOutlineColor(cbo3->Color());
+    item.SetMoveDirection(MoveDirectionCode());
+    item.SetMoveSpeed(trk1->value());
+    item.SetAlign(std::uint8_t(cbo5->currentIndex()));
+    item.SetStayTime(edt3->Seconds());
+    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
+    item.SetBackgroundColor1(background_->Color1()->Color());
+    item.SetBackgroundImage(background_->Image()->text());
+}
+
+void TTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
+{
+    writer.String("FontName", cbo1->FontName());
+    writer.Integer("FontSize", edt2->value());
+    writer.Integer("FontColor", cbo2->Color());
+    writer.Bool("ShowOutline", chk1->isChecked());
+    writer.Integer("OutlineColor", cbo3->Color());
+    writer.Integer("MoveDirection", MoveDirectionCode());
+    writer.Integer("MoveSpeed", trk1->value());
+    writer.Integer("Align", cbo5->currentIndex());
+    writer.Integer("StayTime", edt3->Seconds());
+    writer.Integer("BackgroundMode", background_->Mode());
+    writer.Integer("BackgroundColor", background_->Color1()->Color());
+    writer.String("BackgroundImage", background_->Image()->text());
+}
+
+}  // namespace editors

@@ -1,0 +1,42 @@
+#include "editors/text_font_rows.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+
+#include "editors/color_box.h"
+#include "editors/font_name_box.h"
+#include "workspace/form_controls.h"
+
+namespace editors {
+
+using workspace::Named;
+
+TTextFontRows::TTextFontRows(QWidget *parent, QFormLayout *layout, const TNames &names)
+{
+    name_ = Named(new TFontNameBox(parent), names.Font);
+    size_ = Named(new QSpinBox(parent), names.Size);
+    size_->setRange(1, 200);
+    color_ = Named(new TColorBox(parent), names.Color);
+    auto *row = new QHBoxLayout;
+    row->addWidget(name_, 1);
+    row->addWidget(size_);
+    row->addWidget(color_);
+    layout->addRow(Named(new QLabel("Font:", parent), "lblFont"), row);
+}
+
+void TTextFontRows::Load(const QString &name, int size, int color)
+{
+    name_->SetFontName(name);
+    size_->setValue(size);
+    color_->SetColor(color);
+}
+
+QString TTextFontRows::FontName() const { return name_->FontName(); }
+
+int TTextFontRows::FontSize() const { return size_->value(); }
+
+int TTextFontRows::FontColor() const { return color_->Color(); }
+
+}  // namespace editors

@@ -1,0 +1,44 @@
+// The font of the text kinds as one row of their dialogs: the sorted font
+// list (FontName), the size field with its up-down, 1 to 200 (FontSize),
+// and the colour box (FontColor). Each dialog gives the three controls its
+// own names.
+#pragma once
+
+#include <QString>
+
+class QFormLayout;
+class QSpinBox;
+class QWidget;
+
+namespace editors {
+
+class TColorBox;
+class TFontNameBox;
+
+class TTextFontRows {
+public:
+    struct TNames {
+        const char *Font;
+        const char *Size;
+        const char *Color;
+    };
+
+    // Adds the row "Font:" to the layout.
+    TTextFontRows(QWidget *parent, QFormLayout *layout, const TNames &names);
+
+    void Load(const QString &name, int size, int color);
+    QString FontName() const;
+    int FontSize() const;
+    int FontColor() const;
+
+    TFontNameBox *NameBox() const { return name_; }
+    QSpinBox *SizeBox() const { return size_; }
+    TColorBox *ColorBox() const { return color_; }
+
+private:
+    TFontNameBox *name_;
+    QSpinBox *size_;
+    TColorBox *color_;
+};
+
+}  // namespace editors

@@ -1,0 +1,98 @@
+#include "preview/timer_play_form.h"
+
+#include <QPainter>
+
+#include <cstdlib>
+
+#include "core/clock.h"
+#include "core/date_time_text.h"
+#include "model/play_item.h"
+#include "render/color_value.h"
+#include "render/draw_text.h"
+
+namespace preview {
+
+TTimerPlayForm::TTimerPlayForm(const TPlayContext &Context, bool Mute, int ZoomPercent)
+    : TDrawnPlayForm(Context, Mute, ZoomPercent, QStringLiteral("Timer..."), 200)
+{
+}
+
+TTimerPlayForm::~TTimerPlayForm() = default;
+
+double TTimerPlayForm::ReadTarget(const QString &FileName)
+{
+    bool ok = false;
+    const double days = FileName.trimmed().toDouble(&ok);
+    return ok ? days : 0.0;
+}
+
+QString TTimerPlayForm::FillTemplate(const QString &Template, qint64 S)
+{
+    QString text = Template;
+    text.replace(QLatin1String("%d"), QString::number(S / 86400), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%h"), QString::number((S / 3600) % 24), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%m"), QString::number((S / 60) % 60), Qt::CaseInsensitive);
+    text.replace(QLatin1String("%s"), QString::number(S % 60), Qt::CaseInsensitive);
+    return text;
+}
+
+qint64 TTimerPlayForm::ComputeSeconds() const
+{
+    const qint64 target = core::RoundHalfEven(Target_ * 86400000.0);
+    const qint64 now = core::RoundHalfEven(core::Clock().Now() * 86400000.0);
+    return std::llabs(target - now) / 1000;
+}
+
+void TTimerPlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TPlayItem &PlayItem)
+{
+    ReadOrientation(WindowItem);
+    StartTick_ = core::Clock().SteadyMilliseconds();
+    StayTime_ = PlayItem.StayTime();
+    Target_ = ReadTarget(PlayItem.FileName());
+    Template_ = PlayItem.InternalText();
+    Font_ = PlayerFont(PlayItem.FontName(), PlayItem.FontSize(), PlayItem.FontBold(), PlayItem.FontItalic());
+    FontColor_ = PlayItem.FontColor();
+    Finished_ = false;
+    Seconds_ = ComputeSeconds();
+    Timer1().Start();
+    RenderPicture();
+}
+
+void TTimerPlayForm::StopItem() { Timer1().Stop(); }
+
+void TTimerPlayForm::Timer1Timer()
+{
+    Timer1().Stop();
+    if ((core::Clock().SteadyMilliseconds() - StartTick_) / 1000 > StayTime_) {
+        if (!Finished_) {
+            Finished_ = true;
+            NotifyFinished();
+        }
+    } else {
+        const qint64 seconds = ComputeSeconds();
+        if (seconds != Seconds_ || Resized_) {
+            Resized_ = false;
+            Seconds_ = seconds;
+            RenderPicture();
+        }
+    }
+    Timer1().Start();
+}
+
+void TTimerPlayForm::Resized() { Resized_ = true; }
+
+int TTimerPlayForm::DrawPicture(QPainter &Painter, const QSize &Surface)
+{
+    using render::TDrawText;
+    Painter.fillRect(QRect(QPoint(0, 0), Surface), Qt::black);
+    if (Template_.isEmpty())
+        return 0;
+    const TDrawText text(FillTemplate(Template_, Seconds_), Font_, Surface.width(),
+                         TDrawText::dtWordBreak | TDrawText::dtEditControl | TDrawText::dtCenter);
+    const int top = (Surface.height() - text.Height()) / 2;
+    Painter.setPen(render::ColorFromValue(FontColor_));
+    text.Draw(Painter, QRect(0, top, Surface.width(), Surface.height() - top));
+    return 0;
+}
+
+}  // namespace preview

@@ -1,0 +1,35 @@
+// "Publish Content Account...": the account typed after the stored one was
+// refused. Both edits start empty; the password is masked. Fixed size. The
+// typed values are handed back only; nothing here stores them.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QLineEdit;
+
+namespace core {
+class TFormTranslator;
+}
+
+namespace publish {
+
+class TPublishAccountForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPublishAccountForm(QWidget *owner);
+    ~TPublishAccountForm() override;
+
+    QLineEdit *UserNameEdit() const { return userNameEdit_; }
+    QLineEdit *PasswordEdit() const { return passwordEdit_; }
+
+private:
+    QLineEdit *userNameEdit_ = nullptr;
+    QLineEdit *passwordEdit_ = nullptr;
+    std::unique_ptr<core::TFormTranslator> translator_;
+};
+
+// On OK copies the two edits and answers true.
+bool ExecutePublishAccountForm(QWidget *owner, QString &userName, QString &password);
+
+}  // namespace publish
