@@ -167,6 +167,23 @@ TEST_F(PlayPeriodEditFormTest, ExportProposesThePackageInTheExportFolderAndPacks
     EXPECT_FALSE(QFile::exists(config_->ExportPath + "/playperiod.configure"));
 }
 
+TEST_F(PlayPeriodEditFormTest, AFailedExportReachesTheCallerWithoutTheMessageAndLeavesTheCommandsEnabled)
+{
+    // A folder in the package's place cannot be replaced.
+    prompts_.saveChoice = NewFolder("failed");
+    EXPECT_ANY_THROW(form->Export());
+    EXPECT_TRUE(form->Action("Act_Export")->isEnabled());
+    EXPECT_TRUE(form->Action("Act_NewFile")->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    const QString file = NewFolder("blocked") + "/file";
+    WriteFile(file, "not a folder");
+    config_->ExportPath = file + "/export";
+    EXPECT_ANY_THROW(form->SendToWeb());
+    EXPECT_TRUE(sent_.isEmpty());
+    EXPECT_TRUE(form->Action("Act_SendToWeb")->isEnabled());
+}
+
 TEST_F(PlayPeriodEditFormTest, SendsWriteThePackageIntoTheExportFolderAndHandItOn)
 {
     const QString package = config_->ExportPath + "/playperiod.configure";
