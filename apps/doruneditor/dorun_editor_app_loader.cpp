@@ -11,6 +11,8 @@
 #include "model/file_manager.h"
 #include "platform/exception.h"
 #include "publish/ui/batch_upload_form.h"
+#include "publish/ui/configuration_send_to_sign_form.h"
+#include "publish/ui/configuration_send_to_web_form.h"
 #include "publish/ui/configure_upload_lan_form.h"
 #include "publish/ui/package_export_form.h"
 #include "publish/ui/package_upload_ftp_form.h"
@@ -20,13 +22,29 @@
 #include "publish/ui/upgrade_upload_lan_form.h"
 #include "render/file_convert_manager.h"
 #include "render/thumbnail_cache_manager.h"
+#include "settings/dynamic_content_file.h"
+#include "settings/play_control_file.h"
+#include "settings/play_filter_file.h"
+#include "settings/play_period_file.h"
+#include "settings/setting_managers.h"
+#include "settings/timing_file.h"
+#include "settings/ui/dynamic_content_edit_form.h"
+#include "settings/ui/play_control_edit_form.h"
+#include "settings/ui/play_filter_edit_form.h"
+#include "settings/ui/play_period_edit_form.h"
+#include "settings/ui/setting_package_senders.h"
+#include "settings/ui/timing_edit_form.h"
 #include "workspace/main_form.h"
 #include "workspace/main_form_actions.h"
+#include "workspace/options_form.h"
 
 TDorunEditorAppLoader::TDorunEditorAppLoader() = default;
 
-TDorunEditorAppLoader::~TDorunEditorAppLoader()
+TDorunEditorAppLoader::~TDorunEditorAppLoader() { FreeForms(); }
+
+void TDorunEditorAppLoader::FreeForms()
 {
+    FreeSettingForms();
     workspace::MainForm = nullptr;
     mainForm_.reset();
 }
@@ -62,6 +80,37 @@ void TDorunEditorAppLoader::CreateManagers()
     // of the kind table, each created into its slot of
     // settings::SettingManagers (which refuses any other order), so that the
     // loader frees them in reverse before the core managers.
+    using namespace settings;
+    CreateManager<TPlayControlManager>(SettingManagers.Slot(TPlayControlManager::Kind));
+    CreateManager<TPlayPeriodManager>(SettingManagers.Slot(TPlayPeriodManager::Kind));
+    CreateManager<TPlayFilterManager>(SettingManagers.Slot(TPlayFilterManager::Kind));
+    CreateManager<TDynamicContentManager>(SettingManagers.Slot(TDynamicContentManager::Kind));
+    CreateManager<TTimingManager>(SettingManagers.Slot(TTimingManager::Kind));
+}
+
+template <class TForm, class TManager>
+void TDorunEditorAppLoader::CreateSettingForm(TForm *&global, const QString &action)
+{
+    auto form = std::make_unique<TForm>(settings::SettingManagers.Get<TManager>(), mainForm_.get());
+    global = form.get();
+    TForm **reference = &global;
+    settingForms_.push_back({std::move(form), [reference] { *reference = nullptr; }});
+    TForm *shown = global;
+    mainForm_->Actions().Wire(action, [shown] { shown->ShowWindow(); });
+}
+
+// Hidden first, so that a window still shown saves as on any hide; then
+// freed in the reverse order of their creation.
+void TDorunEditorAppLoader::FreeSettingForms()
+{
+    workspace::ShowPlayControlSettings = nullptr;
+    settings::ui::SettingPackageSenders = {};
+    while (!settingForms_.empty()) {
+        TSettingForm &last = settingForms_.back();
+        last.form->hide();
+        last.clearGlobal();
+        settingForms_.pop_back();
+    }
 }
 
 // The main window with the loader's language filter. The sixteen
@@ -73,6 +122,7 @@ void TDorunEditorAppLoader::CreateForms()
     workspace::MainForm = mainForm_.get();
     mainForm_->SetLanguageFilter(&LanguageFilter());
     WirePublishing();
+    CreateSettingForms();
 }
 
 // Send to WEB, Send to Sign and Export Package take the open project, saved
@@ -100,6 +150,23 @@ void TDorunEditorAppLoader::WirePublishing()
     form->Actions().Wire("Act_UploadUpgradeLAN", [form] { publish::ExecuteUpgradeUploadLANForm(form); });
 }
 
+// The terminal-settings windows, hidden, in the order of their managers;
+// their packages go to the setting-package send dialogs.
+void TDorunEditorAppLoader::CreateSettingForms()
+{
+    settings::ui::SettingPackageSenders.SendToWeb = publish::ExecuteConfigurationSendToWebForm;
+    settings::ui::SettingPackageSenders.SendToSign = publish::ExecuteConfigurationSendToSignForm;
+    using namespace settings;
+    using namespace settings::ui;
+    CreateSettingForm<TPlayControlEditForm, TPlayControlManager>(PlayControlEditForm, "Act_PlayControlConfiguration");
+    CreateSettingForm<TPlayPeriodEditForm, TPlayPeriodManager>(PlayPeriodEditForm, "Act_PlayPeriodConfiguration");
+    CreateSettingForm<TPlayFilterEditForm, TPlayFilterManager>(PlayFilterEditForm, "Act_PlayFilterConfiguration");
+    CreateSettingForm<TDynamicContentEditForm, TDynamicContentManager>(DynamicContentEditForm,
+                                                                       "Act_DynamicContentConfiguration");
+    CreateSettingForm<TTimingEditForm, TTimingManager>(TimingEditForm, "Act_TimingConfiguration");
+    workspace::ShowPlayControlSettings = [] { PlayControlEditForm->ShowWindow(); };
+}
+
 bool TDorunEditorAppLoader::Load()
 {
     QGuiApplication::setApplicationDisplayName("DorunEditor");
@@ -119,8 +186,7 @@ bool TDorunEditorAppLoader::Load()
         mainForm_->OpenStartupFile();
     } catch (const std::exception &e) {
         splash_.reset();
-        workspace::MainForm = nullptr;
-        mainForm_.reset();
+        FreeForms();
         core::ShowMessageBox(platform::ExceptionClassName(e) + ":\r\n" + QString::fromUtf8(e.what()), core::mkError);
         return false;
     }

@@ -4,10 +4,16 @@
 // project. Any exception of the sequence ends it with an error box showing
 // the exception's class name and message; Load then returns false, no window
 // stays, and the managers created so far are freed in reverse order with the
-// loader. Freeing the loader frees the main window first, then the managers.
+// loader. The terminal-settings windows are made hidden right after the main
+// window, each shown by its Sign Configuration action. Freeing the loader
+// hides and frees the settings windows in reverse, then the main window, then
+// the managers.
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/ui/custom_app_loader.h"
 
@@ -17,6 +23,10 @@ class TSplashForm;
 
 namespace workspace {
 class TMainForm;
+}
+
+namespace settings::ui {
+class TSettingEditForm;
 }
 
 class TDorunEditorAppLoader : public core::TCustomAppLoader {
@@ -37,8 +47,20 @@ private:
     void CreateManagers();
     void CreateForms();
     void WirePublishing();
+    void CreateSettingForms();
+    // Makes the kind's window over its manager, sets its global and wires
+    // the main window's action to show it.
+    template <class TForm, class TManager>
+    void CreateSettingForm(TForm *&global, const QString &action);
+    void FreeSettingForms();
+    void FreeForms();
 
     // Owned only while Load runs.
     std::unique_ptr<core::TSplashForm> splash_;
     std::unique_ptr<workspace::TMainForm> mainForm_;
+    struct TSettingForm {
+        std::unique_ptr<settings::ui::TSettingEditForm> form;
+        std::function<void()> clearGlobal;
+    };
+    std::vector<TSettingForm> settingForms_;
 };

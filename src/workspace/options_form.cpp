@@ -29,6 +29,8 @@
 
 namespace workspace {
 
+std::function<void()> ShowPlayControlSettings;
+
 namespace {
 
 struct TPageCaption {
@@ -111,8 +113,11 @@ TOptionsForm::TOptionsForm(QWidget *owner, int pageIndex) : TCustomEditForm(owne
     verification->addLayout(codeRow);
     btn4 = Named(new QPushButton("Set the Verification code for player", pages[2]), "btn4");
     btn4->setAutoDefault(false);
-    // The play-control settings window joins with the terminal settings.
-    btn4->setEnabled(false);
+    btn4->setEnabled(bool(ShowPlayControlSettings));
+    connect(btn4, &QPushButton::clicked, this, [] {
+        if (ShowPlayControlSettings)
+            ShowPlayControlSettings();
+    });
     verification->addWidget(btn4, 0, Qt::AlignLeft);
     verification->addStretch();
 

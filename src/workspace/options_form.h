@@ -8,6 +8,8 @@
 // message box. The Options runner of TConfigManager::ShowOptionsDialog.
 #pragma once
 
+#include <functional>
+
 #include "workspace/custom_edit_form.h"
 
 class QCheckBox;
@@ -64,6 +66,11 @@ private:
     QLineEdit *edt10;
     QPushButton *btn5;
 };
+
+// Shows the play-control settings window, where the players' verification
+// code is set; the program sets it once that window exists. While it is
+// unset "Set the Verification code for player" stays disabled.
+extern std::function<void()> ShowPlayControlSettings;
 
 // Shows the dialog over the settings; on OK writes it back; true on OK.
 bool RunOptionsForm(QWidget *owner, int pageIndex, core::TConfigManager &settings);

@@ -20,6 +20,11 @@
 #include "settings_fixture.h"
 #include "support/test_files.h"
 #include "support/test_folders.h"
+#include "settings/dynamic_content_file.h"
+#include "settings/play_control_file.h"
+#include "settings/play_filter_file.h"
+#include "settings/play_period_file.h"
+#include "settings/timing_file.h"
 #include "test_kinds.h"
 
 namespace settingstest {
@@ -104,6 +109,77 @@ std::vector<GoldenKind> GoldenKinds()
                                      FillList(f, {{QString::fromUtf8("Grüße"), 1}, {"a&b", 2}, {"quote\"", 3}});
                                  }),
         Golden<TTestListManager>("testlistempty", [](TTestListFile &) {}),
+        Golden<settings::TPlayControlManager>("playcontroldefaults", [](settings::TPlayControlFile &) {}),
+        Golden<settings::TPlayControlManager>("playcontrol",
+                                              [](settings::TPlayControlFile &f) {
+                                                  f.SetScriptDispatchMode(0);
+                                                  f.SetScriptSortMethod(1);
+                                                  f.SetSynchronizeMode(true);
+                                                  f.SetVerificationCode("code \"A\" & <B>'s");
+                                                  f.SetZoomContents(true);
+                                                  f.SetWindowsVideoFileRenderType(7);
+                                                  f.SetWindowsVideoStreamRenderType(2);
+                                                  f.SetLinuxVideoFileRenderType(2);
+                                                  f.SetLinuxVideoStreamRenderType(3);
+                                                  f.SetNotifyDispatchType(0);
+                                                  f.SetAutoRemoveUselessScripts(false);
+                                                  f.SetShowFloatingClockOnIdle(true);
+                                              }),
+        Golden<settings::TPlayPeriodManager>("playperiod",
+                                             [](settings::TPlayPeriodFile &f) {
+                                                 auto &a = f.AddNewItem();
+                                                 a.SetStartTime(Time(8, 15, 30));
+                                                 a.SetStopTime(Time(17, 45, 59));
+                                                 auto &b = f.AddNewItem();
+                                                 b.SetStartTime(Time(22, 0, 0));
+                                                 b.SetStopTime(Time(6, 30, 0));
+                                             }),
+        Golden<settings::TPlayPeriodManager>("playperiodempty", [](settings::TPlayPeriodFile &) {}),
+        Golden<settings::TPlayFilterManager>("playfilter",
+                                             [](settings::TPlayFilterFile &f) {
+                                                 auto &a = f.AddNewItem();
+                                                 a.SetStartDate(Date(2024, 1, 1));
+                                                 a.SetStopDate(Date(2024, 1, 1));
+                                                 a.SetFilterText("A");
+                                                 auto &b = f.AddNewItem();
+                                                 b.SetDateType(1);
+                                                 b.SetStartDate(Date(2024, 3, 2));
+                                                 b.SetStopDate(Date(2024, 3, 5));
+                                                 b.SetDateFilterType(2);
+                                                 b.SetDateFilterMonth("1,15");
+                                                 b.SetTimeType(1);
+                                                 b.SetStartTime(Time(8, 0, 0));
+                                                 b.SetStopTime(Time(18, 30, 0));
+                                                 b.SetFilterText("say \"hi\" & <go>");
+                                                 auto &c = f.AddNewItem();
+                                                 c.SetDateType(5);
+                                                 c.SetStartDate(Date(2025, 12, 31));
+                                                 c.SetStopDate(Date(2026, 1, 2));
+                                                 c.SetDateFilterType(1);
+                                                 c.SetDateFilterWeek("1,3,7");
+                                                 c.SetTimeType(9);
+                                                 c.SetFilterText("B");
+                                             }),
+        Golden<settings::TDynamicContentManager>("dynamiccontent",
+                                                 [](settings::TDynamicContentFile &f) {
+                                                     auto &a = f.AddNewItem();
+                                                     a.SetURL("http://a.example/x?p=1&q=\"2\"");
+                                                     a.AddNewTime().SetTime(Time(8, 0, 0));
+                                                     a.AddNewTime().SetTime(Time(20, 30, 0));
+                                                     a.AddNewTime().SetTime(Time(8, 0, 0));
+                                                     f.AddNewItem().SetURL("http://b.example/");
+                                                 }),
+        Golden<settings::TTimingManager>("timing",
+                                         [](settings::TTimingFile &f) {
+                                             f.SetEnable(true);
+                                             f.SetServer("time.\"x\"&y");
+                                             f.SetInterval(5400);
+                                         }),
+        Golden<settings::TTimingManager>("timingoff",
+                                         [](settings::TTimingFile &f) {
+                                             f.SetServer("ntp.example");
+                                             f.SetInterval(360000);
+                                         }),
     };
 }
 

@@ -173,4 +173,19 @@ TEST_F(OptionsFormTest, CheckShowsTheMediaServersRefusalAfterTheFirstServerAccep
     EXPECT_EQ(media.Requests()[0].path, "/EditorRequestService.php");
 }
 
+TEST_F(OptionsFormTest, SetTheVerificationCodeShowsThePlayControlSettings)
+{
+    int shown = 0;
+    ShowPlayControlSettings = [&shown] { ++shown; };
+    WhenShown<TOptionsForm>([](TOptionsForm *form) {
+        auto *button = Child<QPushButton>(form, "btn4");
+        EXPECT_TRUE(button->isEnabled());
+        button->click();
+        form->CancelButton()->click();
+    });
+    EXPECT_FALSE(settings_->ShowOptionsDialog(nullptr, 2));
+    ShowPlayControlSettings = nullptr;
+    EXPECT_EQ(shown, 1);
+}
+
 }  // namespace

@@ -1,0 +1,61 @@
+// The play-filter window: the list of filter entries ("Date & Time" with the
+// entry's description, "Filter Text") and the editors of the selected one:
+// date type and range, the day filter with seven weekday and thirty-one
+// month-day boxes, time type and range, and the filter text. Any edit stores
+// every editor into the entry through its setters and rewrites the row. A
+// week or month list read from a file may separate its numbers by commas
+// and blanks. Title word "PlayFilter"; the title is rebuilt after a language
+// change.
+#pragma once
+
+#include <QList>
+
+#include "settings/play_filter_file.h"
+#include "settings/ui/setting_edit_form.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QRadioButton;
+class QTimeEdit;
+
+namespace settings::ui {
+
+class TSettingListPanel;
+
+class TPlayFilterEditForm : public TSettingEditForm {
+public:
+    explicit TPlayFilterEditForm(TPlayFilterManager &manager, QWidget *parent = nullptr);
+
+protected:
+    void LoadDocument() override;
+
+private:
+    TPlayFilterFile &Document() const { return manager_.SettingsFile(); }
+    QWidget *CreateEditors(QWidget *parent);
+    void EnableItemControls(bool enable);
+    void ShowItem(int index);
+    void StoreItem();
+    void ItemEdited();
+
+    TPlayFilterManager &manager_;
+    TSettingListPanel *panel_;
+    QRadioButton *rbForever_;
+    QRadioButton *rbDate_;
+    QDateEdit *dtpStartDate_;
+    QDateEdit *dtpStopDate_;
+    QRadioButton *rbEveryDay_;
+    QRadioButton *rbEveryWeek_;
+    QRadioButton *rbEveryMonth_;
+    QList<QCheckBox *> weekDays_;
+    QList<QCheckBox *> monthDays_;
+    QRadioButton *rbAllDay_;
+    QRadioButton *rbTime_;
+    QTimeEdit *dtpStartTime_;
+    QTimeEdit *dtpStopTime_;
+    QLineEdit *edtFilter_;
+};
+
+extern TPlayFilterEditForm *PlayFilterEditForm;
+
+}  // namespace settings::ui

@@ -1,0 +1,50 @@
+// Small helpers the setting windows share for their controls: days-based
+// times and dates into and out of Qt's pickers, and a labelled row.
+#pragma once
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QString>
+#include <QTimeEdit>
+
+#include "core/date_time_text.h"
+
+namespace settings::ui {
+
+template <class T>
+T *Named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+inline QTimeEdit *NewTimePicker(QWidget *parent, const char *name)
+{
+    auto *picker = Named(new QTimeEdit(parent), name);
+    picker->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    return picker;
+}
+
+inline QDateEdit *NewDatePicker(QWidget *parent, const char *name)
+{
+    auto *picker = Named(new QDateEdit(parent), name);
+    picker->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    picker->setCalendarPopup(true);
+    return picker;
+}
+
+inline double PickerTime(const QTimeEdit *picker) { return core::TimeToDays(picker->time()); }
+inline void SetPickerTime(QTimeEdit *picker, double days) { picker->setTime(core::DaysToTime(days)); }
+inline double PickerDate(const QDateEdit *picker) { return core::DateToDays(picker->date()); }
+inline void SetPickerDate(QDateEdit *picker, double days) { picker->setDate(core::DaysToDate(days)); }
+
+inline QString LongTimeText(double days) { return core::FormatDateTime(QString::fromLatin1(core::kLongTimeFormat), days); }
+
+// Enabled editors on the window colour, disabled ones on the button face.
+inline void EnableEditor(QWidget *editor, bool enable)
+{
+    editor->setEnabled(enable);
+    editor->setBackgroundRole(enable ? QPalette::Base : QPalette::Button);
+}
+
+}  // namespace settings::ui

@@ -1,0 +1,80 @@
+#include "settings/ui/timing_edit_form.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "core/time_utility.h"
+#include "settings/ui/setting_controls.h"
+
+namespace settings::ui {
+
+TTimingEditForm *TimingEditForm = nullptr;
+
+TTimingEditForm::TTimingEditForm(TTimingManager &manager, QWidget *parent)
+    : TSettingEditForm(manager, {"TTimingEditForm", "Timing", false},
+                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
+      manager_(manager)
+{
+    resize(572, 159 + 60);
+    auto *page = new QWidget(this);
+    auto *grid = new QGridLayout(page);
+    chkEnable_ = Named(new QCheckBox("Enable Timing.", page), "chk1");
+    grid->addWidget(chkEnable_, 0, 0, 1, 2);
+    grid->addWidget(Named(new QLabel("Server:", page), "lbl1"), 1, 0);
+    edtServer_ = Named(new QLineEdit(page), "edt1");
+    grid->addWidget(edtServer_, 1, 1);
+    grid->addWidget(Named(new QLabel("Interval:", page), "lbl2"), 2, 0);
+    edtInterval_ = Named(new QLineEdit(page), "edt2");
+    grid->addWidget(edtInterval_, 2, 1, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(3, 1);
+    setCentralWidget(page);
+
+    connect(chkEnable_, &QCheckBox::clicked, this, [this] {
+        if (Updating())
+            return;
+        Document().SetEnable(chkEnable_->isChecked());
+        UpdateEnabling();
+    });
+    connect(edtServer_, &QLineEdit::textChanged, this, [this] {
+        if (!Updating())
+            Document().SetServer(edtServer_->text());
+    });
+    connect(edtInterval_, &QLineEdit::textChanged, this, [this] {
+        if (Updating())
+            return;
+        try {
+            Document().SetInterval(core::TTimeUtility::StrToSeconds(edtInterval_->text()));
+        } catch (const core::TimeUtilityException &) {
+            // Not a time yet: the interval stays until the text is one.
+        }
+    });
+    Start();
+}
+
+void TTimingEditForm::ShowInterval(int seconds)
+{
+    const QString text = core::TTimeUtility::SecondsToStr(seconds);
+    const int hourDigits = std::max<int>(2, static_cast<int>(text.indexOf(':')));
+    // Qt's mask digits: "0" may stay blank, "9" must be given.
+    edtInterval_->setInputMask("0" + QString(hourDigits - 1, '9') + ":99:99;_");
+    edtInterval_->setText(text);
+}
+
+void TTimingEditForm::LoadDocument()
+{
+    chkEnable_->setChecked(Document().Enable());
+    edtServer_->setText(Document().Server());
+    ShowInterval(Document().Interval());
+    UpdateEnabling();
+}
+
+void TTimingEditForm::UpdateEnabling()
+{
+    EnableEditor(edtServer_, chkEnable_->isChecked());
+    EnableEditor(edtInterval_, chkEnable_->isChecked());
+}
+
+}  // namespace settings::ui

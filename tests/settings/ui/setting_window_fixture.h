@@ -1,0 +1,37 @@
+// What the setting window tests run in: the documents' fixture, the senders
+// replaced by recorders, a loaded manager of the kind, and helpers that look
+// at the window's file, title and exported package.
+#pragma once
+
+#include <QAction>
+#include <QStringList>
+#include <memory>
+
+#include "../settings_fixture.h"
+#include "settings/ui/setting_edit_form.h"
+
+namespace settingsuitest {
+
+class SettingWindowFixture : public settingstest::SettingsFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <class TManager>
+    std::unique_ptr<TManager> LoadedManager()
+    {
+        auto manager = std::make_unique<TManager>();
+        manager->Load();
+        return manager;
+    }
+
+    static void Trigger(settings::ui::TSettingEditForm &form, const char *action) { form.Action(action)->trigger(); }
+    // The configure.xml and configure.info of the package Export writes
+    // (the save dialog answered with a path in a fresh folder).
+    QByteArray ExportedMember(settings::ui::TSettingEditForm &form, const QString &member);
+
+    // "web:<path>", "sign:<path>:<mode>".
+    QStringList sent_;
+};
+
+}  // namespace settingsuitest
