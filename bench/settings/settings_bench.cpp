@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_files.h"
 #include "core/app_data_utility.h"
 #include "core/compress_utility.h"
 #include "core/config_manager.h"
@@ -83,27 +84,6 @@ public:
     static constexpr settings::TSettingKind Kind = settings::TSettingKind::PlayPeriod;
     TBenchListFile() : TListSettingsFile(Kind, "PeriodItem_") {}
 };
-
-// Bytes that do not compress, as pictures and Flash files hardly do.
-void MakeFile(const QString &fileName, qint64 size, std::uint64_t seed)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(fileName));
-    std::vector<std::uint64_t> block(1 << 17);
-    std::uint64_t x = seed * 0x9E3779B97F4A7C15ull + 1;
-    for (qint64 written = 0; written < size;) {
-        for (std::uint64_t &word : block) {
-            x ^= x << 13;
-            x ^= x >> 7;
-            x ^= x << 17;
-            word = x;
-        }
-        const qint64 chunk = std::min<qint64>(size - written, qint64(block.size() * sizeof(std::uint64_t)));
-        file.write(reinterpret_cast<const char *>(block.data()), chunk);
-        written += chunk;
-    }
-}
 
 // Processor seconds used so far by this process and its finished children.
 double CpuSeconds()
@@ -182,7 +162,7 @@ int main(int argc, char **argv)
     QDir().mkpath(media);
     for (int i = 0; i < fileCount; ++i) {
         const QString name = QStringLiteral("%1/member%2.bin").arg(media).arg(i, 2, 10, QLatin1Char('0'));
-        MakeFile(name, totalMiB * 1024 * 1024 / fileCount, std::uint64_t(i) + 1);
+        bench::WriteIncompressibleFile(name, totalMiB * 1024 * 1024 / fileCount, std::uint64_t(i) + 1);
         manager.SettingsFile().Files << name;
     }
     std::vector<double> exports, exportCpu;
