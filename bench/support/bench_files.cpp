@@ -27,4 +27,16 @@ void WriteIncompressibleFile(const QString &fileName, qint64 size, std::uint64_t
     }
 }
 
+QString WritePatternFile(const QTemporaryDir &dir, const QString &name, qint64 mebibytes)
+{
+    QFile file(dir.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>(i * 31);
+    for (qint64 i = 0; i < mebibytes; ++i)
+        file.write(block);
+    return file.fileName();
+}
+
 }  // namespace bench
