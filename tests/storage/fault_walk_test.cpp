@@ -242,6 +242,20 @@ void AppendCase(const std::string &file, TFilePlan *plan, const TRow &row)
     WithRetry(plan, [&] { table.AppendRecordData(record.Buffers, nullptr); });
 }
 
+// Gives the record with Id the new Id and Name, leaving its memo as it is.
+void UpdateCase(const std::string &file, TFilePlan *plan, std::int32_t id, std::int32_t newId, const char *name)
+{
+    TOpenFile open(file);
+    TKeelTableIO table(open.io, "T");
+    table.Open();
+    TTestRecord record(table);
+    record.SetInt32(0, newId);
+    record.SetText(1, name);
+    record.Buffers.Items(2).Active = false;
+    const std::int32_t natural = NaturalOf(table, id);
+    WithRetry(plan, [&] { table.UpdateRecordData(record.Buffers, natural, nullptr); });
+}
+
 std::vector<TWalkCase> WalkCases()
 {
     const std::vector<std::string> both{"T", "E"};
@@ -266,30 +280,10 @@ std::vector<TWalkCase> WalkCases()
                      [boundary](const std::string &file, TFilePlan *plan) { AppendCase(file, plan, boundary); },
                      {both, block}, {both, With(block, boundary)}});
     cases.push_back({"update of indexed fields", build(five),
-                     [](const std::string &file, TFilePlan *plan) {
-                         TOpenFile open(file);
-                         TKeelTableIO table(open.io, "T");
-                         table.Open();
-                         TTestRecord record(table);
-                         record.SetInt32(0, 10);
-                         record.SetText(1, "a0");
-                         record.Buffers.Items(2).Active = false;
-                         const std::int32_t natural = NaturalOf(table, 2);
-                         WithRetry(plan, [&] { table.UpdateRecordData(record.Buffers, natural, nullptr); });
-                     },
+                     [](const std::string &file, TFilePlan *plan) { UpdateCase(file, plan, 2, 10, "a0"); },
                      {both, five}, {both, moved}});
     cases.push_back({"update moving a record to the end", build(five),
-                     [](const std::string &file, TFilePlan *plan) {
-                         TOpenFile open(file);
-                         TKeelTableIO table(open.io, "T");
-                         table.Open();
-                         TTestRecord record(table);
-                         record.SetInt32(0, 1);
-                         record.SetText(1, "zz");
-                         record.Buffers.Items(2).Active = false;
-                         const std::int32_t natural = NaturalOf(table, 1);
-                         WithRetry(plan, [&] { table.UpdateRecordData(record.Buffers, natural, nullptr); });
-                     },
+                     [](const std::string &file, TFilePlan *plan) { UpdateCase(file, plan, 1, 1, "zz"); },
                      {both, five},
                      {both, [five] {
                           std::vector<TRow> rows = five;
