@@ -6,6 +6,7 @@
 // index lists every live record in key order, and the next write succeeds.
 // The walk prints how many fault points it tried per operation and how many
 // left a good file.
+#include "fault_test_file.h"
 #include "storage_test_support.h"
 
 #include "storage/database.h"
@@ -62,13 +63,6 @@ void PutRow(TTestRecord &record, const TRow &row)
     record.SetText(1, row.Name);
     record.SetBlob(2, row.Memo);
 }
-
-// An open file layer on a file, with the test owner's lock settings.
-struct TOpenFile {
-    TTestOwner owner;
-    TKeelDBFileIO io{&owner};
-    explicit TOpenFile(const std::string &file) { io.OpenDatabaseFile(file, mtDisk, false); }
-};
 
 void AppendRows(TKeelTableIO &table, const std::vector<TRow> &rows)
 {
