@@ -11,15 +11,6 @@ namespace monitor {
 
 namespace {
 
-publish::TWebServerAccount Account(const TSettings &settings)
-{
-    publish::TWebServerAccount account;
-    account.Url = settings.Url;
-    account.Username = settings.Username;
-    account.Password = settings.Password;
-    return account;
-}
-
 QString StateKey(const QString &terminalId) { return terminalId.toLower(); }
 
 // A temperature above 40 raises an alarm; a text that is no number raises none.
@@ -40,7 +31,7 @@ void TTerminalMonitor::RequestTerminalList()
     terminals_.clear();
     terminalStates_.clear();
     try {
-        ParseTerminalList(publish::TWebServerClient(Account(settings_)).GetTerminalList());
+        ParseTerminalList(publish::TWebServerClient(settings_.Account()).GetTerminalList());
     } catch (const publish::EWebServerError &) {
         // An unreachable server or a refused account shows as an empty list.
     } catch (const std::exception &) {
@@ -51,7 +42,7 @@ void TTerminalMonitor::RequestTerminalList()
 void TTerminalMonitor::RequestTerminalStatus()
 {
     try {
-        ParseTerminalStatus(publish::TWebServerClient(Account(settings_)).GetTerminalStatus(terminalIds_.join(',')));
+        ParseTerminalStatus(publish::TWebServerClient(settings_.Account()).GetTerminalStatus(terminalIds_.join(',')));
     } catch (const publish::EWebServerError &) {
         // The states keep their last values.
     } catch (const std::exception &) {
