@@ -121,16 +121,7 @@ void TTerminalMonitor::ParseTerminalStatus(const QList<publish::TWebTerminalStat
         state->TerminalId = status.Id;
         state->OnlineText = onlineText;
         state->CurrentContent = status.CurrentContent;
-        state->SensorSummary = std::move(readings.SensorSummary);
-        state->SensorDeviceType = std::move(readings.SensorDeviceType);
-        state->Brightness = std::move(readings.Brightness);
-        state->Temperature1 = std::move(readings.Temperature1);
-        state->Temperature2 = std::move(readings.Temperature2);
-        state->Door1 = std::move(readings.Door1);
-        state->Door2 = std::move(readings.Door2);
-        state->Door3 = std::move(readings.Door3);
-        state->Power1 = std::move(readings.Power1);
-        state->Power2 = std::move(readings.Power2);
+        static_cast<TStatusReadings &>(*state) = std::move(readings);
     }
 }
 
