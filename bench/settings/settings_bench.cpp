@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench_files.h"
+#include "bench_measure.h"
 #include "core/app_data_utility.h"
 #include "core/compress_utility.h"
 #include "core/config_manager.h"
@@ -31,6 +32,8 @@
 #include "settings/setting_package.h"
 
 namespace {
+
+using bench::Median;
 
 // A scalar kind whose package carries files of its own, as the logo and
 // touch-screen kinds do.
@@ -86,22 +89,7 @@ public:
 };
 
 // Processor seconds used so far by this process and its finished children.
-double CpuSeconds()
-{
-    double total = 0;
-    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
-        rusage usage{};
-        getrusage(who, &usage);
-        total += usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    }
-    return total;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+double CpuSeconds() { return bench::CpuSeconds(RUSAGE_SELF) + bench::CpuSeconds(RUSAGE_CHILDREN); }
 
 double SevenZip(const QStringList &files, const QString &zip, const QString &password)
 {
