@@ -325,17 +325,29 @@ std::vector<TWalkCase> WalkCases()
     return cases;
 }
 
+// A case's base file, built in a folder of its own, and the file each run
+// starts from afresh as a copy of its bytes.
+struct TWalkFiles {
+    TScratchFolder Folder;
+    std::string File = Folder.File("walk.kdb");
+    std::vector<std::uint8_t> BaseBytes;
+    explicit TWalkFiles(const TWalkCase &walk)
+    {
+        const std::string base = Folder.File("base.kdb");
+        walk.Build(base);
+        BaseBytes = ReadFileBytes(base);
+        WriteFileBytes(File, BaseBytes);
+    }
+};
+
 }  // namespace
 
 TEST(FaultWalk, EveryStopLeavesAFileThatOpensWithEveryCommittedRecord)
 {
     for (const TWalkCase &walk : WalkCases()) {
-        TScratchFolder folder;
-        const std::string base = folder.File("base.kdb");
-        const std::string file = folder.File("walk.kdb");
-        walk.Build(base);
-        const std::vector<std::uint8_t> baseBytes = ReadFileBytes(base);
-        WriteFileBytes(file, baseBytes);
+        const TWalkFiles files(walk);
+        const std::string &file = files.File;
+        const std::vector<std::uint8_t> &baseBytes = files.BaseBytes;
         const TFilePlan::TChildRun counted =
             TFilePlan::RunInChild(TFilePlan::TMode::Count, 0, [&] { walk.Run(file, nullptr); return true; });
         ASSERT_TRUE(counted.Completed) << walk.Name;
@@ -361,12 +373,9 @@ TEST(FaultWalk, EveryStopLeavesAFileThatOpensWithEveryCommittedRecord)
 TEST(FaultWalk, AFullDiskThatFreesUpLetsTheNextWriteSucceed)
 {
     for (const TWalkCase &walk : WalkCases()) {
-        TScratchFolder folder;
-        const std::string base = folder.File("base.kdb");
-        const std::string file = folder.File("walk.kdb");
-        walk.Build(base);
-        const std::vector<std::uint8_t> baseBytes = ReadFileBytes(base);
-        WriteFileBytes(file, baseBytes);
+        const TWalkFiles files(walk);
+        const std::string &file = files.File;
+        const std::vector<std::uint8_t> &baseBytes = files.BaseBytes;
         int calls = 0;
         {
             TFilePlan counter;
