@@ -34,6 +34,15 @@ void TSettings::Save()
     bindings_.Save(ini, protector_);
 }
 
+publish::TWebServerAccount TSettings::Account() const
+{
+    publish::TWebServerAccount account;
+    account.Url = Url;
+    account.Username = Username;
+    account.Password = Password;
+    return account;
+}
+
 bool TSettings::Execute()
 {
     TOptionsForm &form = *optionsForm_;

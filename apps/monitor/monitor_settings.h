@@ -13,6 +13,7 @@
 
 #include "core/secret_protector.h"
 #include "core/setting_bindings.h"
+#include "publish/web_server_client.h"
 
 namespace monitor {
 
@@ -35,6 +36,8 @@ public:
     bool Execute();
 
     TOptionsForm &OptionsForm() { return *optionsForm_; }
+    // The three values as the web server client's account.
+    publish::TWebServerAccount Account() const;
 
     QString Url;
     QString Username;

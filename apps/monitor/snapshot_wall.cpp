@@ -6,26 +6,13 @@
 
 namespace monitor {
 
-namespace {
-
-publish::TWebServerAccount Account(const TSettings &settings)
-{
-    publish::TWebServerAccount account;
-    account.Url = settings.Url;
-    account.Username = settings.Username;
-    account.Password = settings.Password;
-    return account;
-}
-
-}  // namespace
-
 TSnapshotWall::TSnapshotWall(const TSettings &settings) : settings_(settings) {}
 
 void TSnapshotWall::RequestTerminalList()
 {
     nextItems_.clear();
     try {
-        ParseTerminalList(publish::TWebServerClient(Account(settings_)).GetTerminalList());
+        ParseTerminalList(publish::TWebServerClient(settings_.Account()).GetTerminalList());
     } catch (const std::exception &) {
         // An empty list empties the wall at the next change check.
         nextItems_.clear();
@@ -48,7 +35,7 @@ void TSnapshotWall::RequestSnapshotName(const QString &terminalId, QString &name
 {
     name.clear();
     try {
-        ParseSnapshotName(terminalId, publish::TWebServerClient(Account(settings_)).GetTerminalStatus(terminalId), name);
+        ParseSnapshotName(terminalId, publish::TWebServerClient(settings_.Account()).GetTerminalStatus(terminalId), name);
     } catch (const std::exception &) {
         // A terminal whose status fails shows a black tile.
         name.clear();

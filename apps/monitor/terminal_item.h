@@ -5,13 +5,16 @@
 //    content, sensor readings), kept for the program's whole run;
 //  - alarm record: what a status raised against the state before it, with
 //    the time it was raised and whether it was read.
+// The sensor readings are those of the status text.
 #pragma once
 
 #include <QString>
 
+#include "status_text.h"
+
 namespace monitor {
 
-struct TTerminalItem {
+struct TTerminalItem : TStatusReadings {
     QString TerminalId;
     QString Mac;
     QString TerminalName;
@@ -19,16 +22,6 @@ struct TTerminalItem {
     QString CityName;
     QString OnlineText;
     QString CurrentContent;
-    QString SensorSummary;
-    QString SensorDeviceType;
-    QString Brightness;
-    QString Temperature1;
-    QString Temperature2;
-    QString Door1;
-    QString Door2;
-    QString Door3;
-    QString Power1;
-    QString Power2;
     qint32 ImageIndex = -1;
     // Day count of the suite's clock.
     double AlarmTime = 0;

@@ -11,15 +11,6 @@ namespace monitor {
 
 namespace {
 
-publish::TWebServerAccount Account(const TSettings &settings)
-{
-    publish::TWebServerAccount account;
-    account.Url = settings.Url;
-    account.Username = settings.Username;
-    account.Password = settings.Password;
-    return account;
-}
-
 QString StateKey(const QString &terminalId) { return terminalId.toLower(); }
 
 // A temperature above 40 raises an alarm; a text that is no number raises none.
@@ -40,7 +31,7 @@ void TTerminalMonitor::RequestTerminalList()
     terminals_.clear();
     terminalStates_.clear();
     try {
-        ParseTerminalList(publish::TWebServerClient(Account(settings_)).GetTerminalList());
+        ParseTerminalList(publish::TWebServerClient(settings_.Account()).GetTerminalList());
     } catch (const publish::EWebServerError &) {
         // An unreachable server or a refused account shows as an empty list.
     } catch (const std::exception &) {
@@ -51,7 +42,7 @@ void TTerminalMonitor::RequestTerminalList()
 void TTerminalMonitor::RequestTerminalStatus()
 {
     try {
-        ParseTerminalStatus(publish::TWebServerClient(Account(settings_)).GetTerminalStatus(terminalIds_.join(',')));
+        ParseTerminalStatus(publish::TWebServerClient(settings_.Account()).GetTerminalStatus(terminalIds_.join(',')));
     } catch (const publish::EWebServerError &) {
         // The states keep their last values.
     } catch (const std::exception &) {
@@ -130,16 +121,7 @@ void TTerminalMonitor::ParseTerminalStatus(const QList<publish::TWebTerminalStat
         state->TerminalId = status.Id;
         state->OnlineText = onlineText;
         state->CurrentContent = status.CurrentContent;
-        state->SensorSummary = std::move(readings.SensorSummary);
-        state->SensorDeviceType = std::move(readings.SensorDeviceType);
-        state->Brightness = std::move(readings.Brightness);
-        state->Temperature1 = std::move(readings.Temperature1);
-        state->Temperature2 = std::move(readings.Temperature2);
-        state->Door1 = std::move(readings.Door1);
-        state->Door2 = std::move(readings.Door2);
-        state->Door3 = std::move(readings.Door3);
-        state->Power1 = std::move(readings.Power1);
-        state->Power2 = std::move(readings.Power2);
+        static_cast<TStatusReadings &>(*state) = std::move(readings);
     }
 }
 

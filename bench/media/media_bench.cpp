@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench_measure.h"
 #include "model/content_item.h"
 #include "model/play_item.h"
 #include "model/play_item_type.h"
@@ -27,13 +28,7 @@
 
 namespace {
 
-double CpuSeconds(int who)
-{
-    rusage usage{};
-    getrusage(who, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+using bench::CpuSeconds;
 
 bool Run(const QString &program, const QStringList &arguments)
 {

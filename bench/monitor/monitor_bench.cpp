@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_measure.h"
 #include "core/app_data_utility.h"
 #include "core/config_manager.h"
 #include "fake_account_server.h"
@@ -19,15 +20,7 @@
 #include "platform/http_client.h"
 #include "platform/ini_file.h"
 
-namespace {
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-}  // namespace
+using bench::Median;
 
 int main(int argc, char **argv)
 {

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_files.h"
 #include "core/compress_utility.h"
 #include "core/config_manager.h"
 #include "core/file_md5.h"
@@ -39,27 +40,6 @@ public:
         a.Line(a.File());
     }
 };
-
-// Incompressible bytes, as media files are.
-void MakeMediaFile(const QString &fileName, qint64 size, std::uint64_t seed)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(fileName));
-    std::vector<std::uint64_t> block(1 << 17);
-    std::uint64_t x = seed * 0x9E3779B97F4A7C15ull + 1;
-    for (qint64 written = 0; written < size;) {
-        for (std::uint64_t &word : block) {
-            x ^= x << 13;
-            x ^= x >> 7;
-            x ^= x << 17;
-            word = x;
-        }
-        const qint64 chunk = std::min<qint64>(size - written, qint64(block.size() * sizeof(std::uint64_t)));
-        file.write(reinterpret_cast<const char *>(block.data()), chunk);
-        written += chunk;
-    }
-}
 
 // Seconds of a run: the whole, and its first phase (digests, with copies
 // for the export); the rest is archiving.
@@ -143,7 +123,7 @@ int main(int argc, char **argv)
     const qint64 size = totalMiB * 1048576 / count;
     for (int i = 0; i < count; ++i) {
         media << QStringLiteral("%1/media/clip%2.mp4").arg(work.path()).arg(i, 3, 10, QLatin1Char('0'));
-        MakeMediaFile(media.last(), size, i + 1);
+        bench::WriteIncompressibleFile(media.last(), size, i + 1);
     }
 
     model::TFileDB project;

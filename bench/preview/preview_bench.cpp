@@ -19,6 +19,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_measure.h"
 #include "core/clock.h"
 #include "model/content_item.h"
 #include "model/play_item_type.h"
@@ -31,15 +32,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Median;
+using bench::CpuSeconds;
 
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using Clock = std::chrono::steady_clock;
 
 QImage Picture(const QSize &size, int seed)
 {
@@ -98,13 +94,6 @@ double EffectTickMicroseconds(int effect, const QImage &from, const QImage &to)
     return Median(times);
 }
 
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 void ProgramPreview(int seconds)
 {
     QTemporaryDir folder;
@@ -146,10 +135,10 @@ void ProgramPreview(int seconds)
     preview::TPreviewScreenForm form(nullptr, 100, script);
     QTimer::singleShot(seconds * 1000, &form, &QDialog::accept);
     QElapsedTimer wall;
-    const double cpuBefore = CpuSeconds();
+    const double cpuBefore = CpuSeconds(RUSAGE_SELF);
     wall.start();
     form.exec();
-    const double cpu = CpuSeconds() - cpuBefore;
+    const double cpu = CpuSeconds(RUSAGE_SELF) - cpuBefore;
     const double elapsed = wall.elapsed() / 1000.0;
     std::printf("program preview, 16 windows at zoom 100: %.2f CPU s in %.2f s wall = %.3f CPU s per s (goal < 0.5)\n",
                 cpu, elapsed, cpu / elapsed);

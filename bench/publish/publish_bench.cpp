@@ -9,24 +9,13 @@
 #include <fstream>
 #include <string>
 
+#include "bench_files.h"
 #include "support/fake_web_server.h"
 #include "support/loopback_server.h"
 #include "publish/player_file_uploader.h"
 #include "publish/web_server_client.h"
 
 namespace {
-
-QString MakeFile(const QTemporaryDir &dir, const QString &name, qint64 mebibytes)
-{
-    QFile file(dir.filePath(name));
-    file.open(QIODevice::WriteOnly);
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (int i = 0; i < block.size(); ++i)
-        block[i] = static_cast<char>(i * 31);
-    for (qint64 i = 0; i < mebibytes; ++i)
-        file.write(block);
-    return file.fileName();
-}
 
 long PeakResidentKiB()
 {
@@ -78,7 +67,7 @@ int main(int argc, char **argv)
     const qint64 webMiB = argc > 2 ? std::atoll(argv[2]) : 2048;
     QTemporaryDir dir;
 
-    const QString playerFile = MakeFile(dir, "player.bin", playerMiB);
+    const QString playerFile = bench::WritePatternFile(dir, "player.bin", playerMiB);
     double plainSeconds = 0;
     {
         testpeers::LoopbackServer plain(PlainReceive);
@@ -113,7 +102,7 @@ int main(int argc, char **argv)
                 plainSeconds / protocolSeconds);
     QFile::remove(playerFile);
 
-    const QString webFile = MakeFile(dir, "web.bin", webMiB);
+    const QString webFile = bench::WritePatternFile(dir, "web.bin", webMiB);
     testpeers::FakeWebServer server([](const testpeers::WebRequest &) {
         return testpeers::WebReply{200, "<reply result=\"SUCCESS\"/>"};
     });

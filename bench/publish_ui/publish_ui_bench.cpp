@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench_files.h"
 #include "core/app_data_utility.h"
 #include "core/config_manager.h"
 #include "publish/player_file_uploader.h"
@@ -25,18 +26,6 @@
 #include "support/fake_player.h"
 
 namespace {
-
-QString MakeFile(const QTemporaryDir &dir, const QString &name, qint64 mebibytes)
-{
-    QFile file(dir.filePath(name));
-    file.open(QIODevice::WriteOnly);
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (int i = 0; i < block.size(); ++i)
-        block[i] = static_cast<char>(i * 31);
-    for (qint64 i = 0; i < mebibytes; ++i)
-        file.write(block);
-    return file.fileName();
-}
 
 double DirectUpload(quint16 port, const QString &file)
 {
@@ -64,7 +53,7 @@ double DialogUpload(quint16 port, const QString &file)
 void SignBench(qint64 mebibytes)
 {
     QTemporaryDir dir;
-    const QString file = MakeFile(dir, "bench.configure", mebibytes);
+    const QString file = bench::WritePatternFile(dir, "bench.configure", mebibytes);
     testpeers::FakePlayer player("DorunPlayer0.18 bench", 8);
     player.DropBodies = true;
     publish::TPlayerList signs;

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_files.h"
+#include "bench_measure.h"
 #include "core/app_data_utility.h"
 #include "core/compress_utility.h"
 #include "core/config_manager.h"
@@ -30,6 +32,8 @@
 #include "settings/setting_package.h"
 
 namespace {
+
+using bench::Median;
 
 // A scalar kind whose package carries files of its own, as the logo and
 // touch-screen kinds do.
@@ -84,44 +88,8 @@ public:
     TBenchListFile() : TListSettingsFile(Kind, "PeriodItem_") {}
 };
 
-// Bytes that do not compress, as pictures and Flash files hardly do.
-void MakeFile(const QString &fileName, qint64 size, std::uint64_t seed)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(fileName));
-    std::vector<std::uint64_t> block(1 << 17);
-    std::uint64_t x = seed * 0x9E3779B97F4A7C15ull + 1;
-    for (qint64 written = 0; written < size;) {
-        for (std::uint64_t &word : block) {
-            x ^= x << 13;
-            x ^= x >> 7;
-            x ^= x << 17;
-            word = x;
-        }
-        const qint64 chunk = std::min<qint64>(size - written, qint64(block.size() * sizeof(std::uint64_t)));
-        file.write(reinterpret_cast<const char *>(block.data()), chunk);
-        written += chunk;
-    }
-}
-
 // Processor seconds used so far by this process and its finished children.
-double CpuSeconds()
-{
-    double total = 0;
-    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
-        rusage usage{};
-        getrusage(who, &usage);
-        total += usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    }
-    return total;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+double CpuSeconds() { return bench::CpuSeconds(RUSAGE_SELF) + bench::CpuSeconds(RUSAGE_CHILDREN); }
 
 double SevenZip(const QStringList &files, const QString &zip, const QString &password)
 {
@@ -182,7 +150,7 @@ int main(int argc, char **argv)
     QDir().mkpath(media);
     for (int i = 0; i < fileCount; ++i) {
         const QString name = QStringLiteral("%1/member%2.bin").arg(media).arg(i, 2, 10, QLatin1Char('0'));
-        MakeFile(name, totalMiB * 1024 * 1024 / fileCount, std::uint64_t(i) + 1);
+        bench::WriteIncompressibleFile(name, totalMiB * 1024 * 1024 / fileCount, std::uint64_t(i) + 1);
         manager.SettingsFile().Files << name;
     }
     std::vector<double> exports, exportCpu;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_measure.h"
 #include "model/content_item.h"
 #include "model/play_item.h"
 #include "model/play_item_type.h"
@@ -24,14 +25,10 @@
 
 namespace {
 
+using bench::Median;
+
 using Clock = std::chrono::steady_clock;
 using model::TPlayItemType;
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 template <class F>
 double Microseconds(F f)

@@ -10,6 +10,7 @@
 // - one drag step at zoom 100: a pointer motion that moves the selected
 //   window through the model, and the repaint that follows, in
 //   microseconds and as a ratio to the full-area fillRect.
+#include "bench_measure.h"
 #include "core/config_manager.h"
 #include "model/content_item.h"
 #include "model/program_item.h"
@@ -34,6 +35,8 @@
 
 namespace {
 
+using bench::Median;
+
 constexpr int kPasses = 31;
 constexpr int kScreenWidth = 3840;
 constexpr int kScreenHeight = 2160;
@@ -43,12 +46,6 @@ double Once(const std::function<void()> &work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 double Microseconds(const std::function<void()> &work)

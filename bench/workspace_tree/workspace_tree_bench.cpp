@@ -6,6 +6,7 @@
 //   schedules x 10 periods that apply every day (7,000 blocks), in
 //   milliseconds and against one QPainter pass that draws the same 7,000
 //   filled, framed and captioned rectangles.
+#include "bench_measure.h"
 #include "core/date_time_text.h"
 #include "model/file_db.h"
 #include "platform/translator.h"
@@ -30,6 +31,8 @@
 
 namespace {
 
+using bench::Median;
+
 constexpr int kPasses = 11;
 
 double Milliseconds(const std::function<void()> &work)
@@ -37,12 +40,6 @@ double Milliseconds(const std::function<void()> &work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void FillProject(model::TRegionItem &root)

@@ -1,6 +1,6 @@
 #include "model/item_edit_dialogs.h"
 
-#include "model/model_errors.h"
+#include "model/registered_dialog.h"
 
 #include <array>
 
@@ -21,14 +21,6 @@ Dialogs &Registered()
     return dialogs;
 }
 
-template <class Dialog>
-const Dialog &Require(const Dialog &dialog, const char *name)
-{
-    if (!dialog)
-        throw EEditorMissing(QStringLiteral("The %1 dialog is not available.").arg(QLatin1String(name)));
-    return dialog;
-}
-
 int SpotSlot(TItemEditDialogs::SpotDialogKind kind)
 {
     return static_cast<int>(kind) - 1;
@@ -47,22 +39,22 @@ void TItemEditDialogs::SetSpotEditForm(SpotDialogKind kind, SpotDialog dialog)
 
 bool TItemEditDialogs::ExecuteRegionEditForm(QObject *owner, TRegionItem *region)
 {
-    return Require(Registered().region, "region")(owner, region);
+    return RequireDialog(Registered().region, "region")(owner, region);
 }
 
 bool TItemEditDialogs::ExecuteScriptEditForm(QObject *owner, TScriptItem *script)
 {
-    return Require(Registered().script, "schedule")(owner, script);
+    return RequireDialog(Registered().script, "schedule")(owner, script);
 }
 
 bool TItemEditDialogs::ExecuteProgramEditForm(QObject *owner, TProgramItem *program)
 {
-    return Require(Registered().program, "program")(owner, program);
+    return RequireDialog(Registered().program, "program")(owner, program);
 }
 
 bool TItemEditDialogs::ExecuteSpotEditForm(SpotDialogKind kind, TSpotItem *spot)
 {
-    return Require(Registered().spots.at(SpotSlot(kind)), "spot")(spot);
+    return RequireDialog(Registered().spots.at(SpotSlot(kind)), "spot")(spot);
 }
 
 }  // namespace model

@@ -1,6 +1,6 @@
 #include "model/play_list_edit_dialogs.h"
 
-#include "model/model_errors.h"
+#include "model/registered_dialog.h"
 
 namespace model {
 
@@ -17,14 +17,6 @@ Dialogs &Registered()
     return dialogs;
 }
 
-template <class Dialog>
-const Dialog &Require(const Dialog &dialog, const char *name)
-{
-    if (!dialog)
-        throw EEditorMissing(QStringLiteral("The %1 dialog is not available.").arg(QLatin1String(name)));
-    return dialog;
-}
-
 }  // namespace
 
 void TPlayListEditDialogs::SetPlayScheduleEditForm(PlayScheduleDialog dialog)
@@ -39,13 +31,13 @@ void TPlayListEditDialogs::SetRelatedPlayEditForm(RelatedPlayDialog dialog)
 
 bool TPlayListEditDialogs::ExecutePlayScheduleEditForm(QObject *owner, TPlayPeriodCopies &periods)
 {
-    return Require(Registered().schedule, "display schedule")(owner, periods);
+    return RequireDialog(Registered().schedule, "display schedule")(owner, periods);
 }
 
 bool TPlayListEditDialogs::ExecuteRelatedPlayEditForm(QObject *owner, TWindowItem *window, int &windowIndex,
                                                       TPlayItemCopies &plays)
 {
-    return Require(Registered().related, "related play")(owner, window, windowIndex, plays);
+    return RequireDialog(Registered().related, "related play")(owner, window, windowIndex, plays);
 }
 
 }  // namespace model

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "render/media_length_reader.h"
+#include "support/test_media.h"
 
 namespace render {
 namespace {
@@ -16,11 +16,8 @@ protected:
     static void SetUpTestSuite()
     {
         folder_ = new QTemporaryDir;
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=2.5",
-                                "-c:v", "mpeg4", Clip()});
-        ASSERT_TRUE(ffmpeg.waitForFinished(120000));
-        ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+        testsupport::RunFfmpeg(
+            {"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=2.5", "-c:v", "mpeg4", Clip()});
     }
     static void TearDownTestSuite()
     {

@@ -3,16 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
 
 #include "render/video_frame_grabber.h"
 #include "render/video_frame_grabber_errors.h"
+#include "support/test_media.h"
 
 namespace render {
 namespace {
+
+using testsupport::RunFfmpeg;
 
 class VideoFrameGrabberTest : public testing::Test {
 protected:
@@ -20,26 +22,18 @@ protected:
     {
         folder_ = std::make_unique<QTemporaryDir>();
         // Red, green for the frame at 3 s, then blue.
-        MakeClip({"-f", "lavfi", "-i", "color=c=red:s=64x48:r=25:d=3", "-f", "lavfi", "-i",
-                  "color=c=lime:s=64x48:r=25:d=0.2", "-f", "lavfi", "-i", "color=c=blue:s=64x48:r=25:d=3",
-                  "-filter_complex", "[0][1][2]concat=n=3:v=1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
-                  Path("clip.mp4")});
+        RunFfmpeg({"-f", "lavfi", "-i", "color=c=red:s=64x48:r=25:d=3", "-f", "lavfi", "-i",
+                   "color=c=lime:s=64x48:r=25:d=0.2", "-f", "lavfi", "-i", "color=c=blue:s=64x48:r=25:d=3",
+                   "-filter_complex", "[0][1][2]concat=n=3:v=1", "-c:v", "libx264", "-pix_fmt", "yuv420p",
+                   Path("clip.mp4")});
         // Red, then blue for its last frames, one second in all.
-        MakeClip({"-f", "lavfi", "-i", "color=c=red:s=64x48:r=25:d=0.5", "-f", "lavfi", "-i",
-                  "color=c=blue:s=64x48:r=25:d=0.5", "-filter_complex", "[0][1]concat=n=2:v=1", "-c:v", "mpeg4",
-                  "-q:v", "2", Path("short.avi")});
-        MakeClip({"-f", "lavfi", "-i", "sine=d=1", Path("sound.wav")});
+        RunFfmpeg({"-f", "lavfi", "-i", "color=c=red:s=64x48:r=25:d=0.5", "-f", "lavfi", "-i",
+                   "color=c=blue:s=64x48:r=25:d=0.5", "-filter_complex", "[0][1]concat=n=2:v=1", "-c:v", "mpeg4",
+                   "-q:v", "2", Path("short.avi")});
+        RunFfmpeg({"-f", "lavfi", "-i", "sine=d=1", Path("sound.wav")});
     }
 
     static void TearDownTestSuite() { folder_.reset(); }
-
-    static void MakeClip(const QStringList &arguments)
-    {
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", QStringList{"-v", "error", "-y"} + arguments);
-        ASSERT_TRUE(ffmpeg.waitForFinished(120000));
-        ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
-    }
 
     static QString Path(const QString &name) { return folder_->path() + "/" + name; }
 

@@ -6,6 +6,7 @@
 // index lists every live record in key order, and the next write succeeds.
 // The walk prints how many fault points it tried per operation and how many
 // left a good file.
+#include "fault_test_file.h"
 #include "storage_test_support.h"
 
 #include "storage/database.h"
@@ -62,13 +63,6 @@ void PutRow(TTestRecord &record, const TRow &row)
     record.SetText(1, row.Name);
     record.SetBlob(2, row.Memo);
 }
-
-// An open file layer on a file, with the test owner's lock settings.
-struct TOpenFile {
-    TTestOwner owner;
-    TKeelDBFileIO io{&owner};
-    explicit TOpenFile(const std::string &file) { io.OpenDatabaseFile(file, mtDisk, false); }
-};
 
 void AppendRows(TKeelTableIO &table, const std::vector<TRow> &rows)
 {
@@ -242,6 +236,20 @@ void AppendCase(const std::string &file, TFilePlan *plan, const TRow &row)
     WithRetry(plan, [&] { table.AppendRecordData(record.Buffers, nullptr); });
 }
 
+// Gives the record with Id the new Id and Name, leaving its memo as it is.
+void UpdateCase(const std::string &file, TFilePlan *plan, std::int32_t id, std::int32_t newId, const char *name)
+{
+    TOpenFile open(file);
+    TKeelTableIO table(open.io, "T");
+    table.Open();
+    TTestRecord record(table);
+    record.SetInt32(0, newId);
+    record.SetText(1, name);
+    record.Buffers.Items(2).Active = false;
+    const std::int32_t natural = NaturalOf(table, id);
+    WithRetry(plan, [&] { table.UpdateRecordData(record.Buffers, natural, nullptr); });
+}
+
 std::vector<TWalkCase> WalkCases()
 {
     const std::vector<std::string> both{"T", "E"};
@@ -266,30 +274,10 @@ std::vector<TWalkCase> WalkCases()
                      [boundary](const std::string &file, TFilePlan *plan) { AppendCase(file, plan, boundary); },
                      {both, block}, {both, With(block, boundary)}});
     cases.push_back({"update of indexed fields", build(five),
-                     [](const std::string &file, TFilePlan *plan) {
-                         TOpenFile open(file);
-                         TKeelTableIO table(open.io, "T");
-                         table.Open();
-                         TTestRecord record(table);
-                         record.SetInt32(0, 10);
-                         record.SetText(1, "a0");
-                         record.Buffers.Items(2).Active = false;
-                         const std::int32_t natural = NaturalOf(table, 2);
-                         WithRetry(plan, [&] { table.UpdateRecordData(record.Buffers, natural, nullptr); });
-                     },
+                     [](const std::string &file, TFilePlan *plan) { UpdateCase(file, plan, 2, 10, "a0"); },
                      {both, five}, {both, moved}});
     cases.push_back({"update moving a record to the end", build(five),
-                     [](const std::string &file, TFilePlan *plan) {
-                         TOpenFile open(file);
-                         TKeelTableIO table(open.io, "T");
-                         table.Open();
-                         TTestRecord record(table);
-                         record.SetInt32(0, 1);
-                         record.SetText(1, "zz");
-                         record.Buffers.Items(2).Active = false;
-                         const std::int32_t natural = NaturalOf(table, 1);
-                         WithRetry(plan, [&] { table.UpdateRecordData(record.Buffers, natural, nullptr); });
-                     },
+                     [](const std::string &file, TFilePlan *plan) { UpdateCase(file, plan, 1, 1, "zz"); },
                      {both, five},
                      {both, [five] {
                           std::vector<TRow> rows = five;
@@ -337,17 +325,29 @@ std::vector<TWalkCase> WalkCases()
     return cases;
 }
 
+// A case's base file, built in a folder of its own, and the file each run
+// starts from afresh as a copy of its bytes.
+struct TWalkFiles {
+    TScratchFolder Folder;
+    std::string File = Folder.File("walk.kdb");
+    std::vector<std::uint8_t> BaseBytes;
+    explicit TWalkFiles(const TWalkCase &walk)
+    {
+        const std::string base = Folder.File("base.kdb");
+        walk.Build(base);
+        BaseBytes = ReadFileBytes(base);
+        WriteFileBytes(File, BaseBytes);
+    }
+};
+
 }  // namespace
 
 TEST(FaultWalk, EveryStopLeavesAFileThatOpensWithEveryCommittedRecord)
 {
     for (const TWalkCase &walk : WalkCases()) {
-        TScratchFolder folder;
-        const std::string base = folder.File("base.kdb");
-        const std::string file = folder.File("walk.kdb");
-        walk.Build(base);
-        const std::vector<std::uint8_t> baseBytes = ReadFileBytes(base);
-        WriteFileBytes(file, baseBytes);
+        const TWalkFiles files(walk);
+        const std::string &file = files.File;
+        const std::vector<std::uint8_t> &baseBytes = files.BaseBytes;
         const TFilePlan::TChildRun counted =
             TFilePlan::RunInChild(TFilePlan::TMode::Count, 0, [&] { walk.Run(file, nullptr); return true; });
         ASSERT_TRUE(counted.Completed) << walk.Name;
@@ -373,12 +373,9 @@ TEST(FaultWalk, EveryStopLeavesAFileThatOpensWithEveryCommittedRecord)
 TEST(FaultWalk, AFullDiskThatFreesUpLetsTheNextWriteSucceed)
 {
     for (const TWalkCase &walk : WalkCases()) {
-        TScratchFolder folder;
-        const std::string base = folder.File("base.kdb");
-        const std::string file = folder.File("walk.kdb");
-        walk.Build(base);
-        const std::vector<std::uint8_t> baseBytes = ReadFileBytes(base);
-        WriteFileBytes(file, baseBytes);
+        const TWalkFiles files(walk);
+        const std::string &file = files.File;
+        const std::vector<std::uint8_t> &baseBytes = files.BaseBytes;
         int calls = 0;
         {
             TFilePlan counter;

@@ -1,6 +1,7 @@
 // What the file layer makes of a hostile disk: a write error names the file
 // and the system's cause, a deleted flag that is neither 0 nor 1 is damage,
 // and a file this process may read but not write opens read-only.
+#include "fault_test_file.h"
 #include "storage_test_support.h"
 
 #include "storage/keel_db_format.h"
@@ -24,15 +25,20 @@ namespace {
 void CreateOneRecordTable(const std::string &file)
 {
     CreatePlainDatabase(file);
-    TTestOwner owner;
-    TKeelDBFileIO io(&owner);
-    io.OpenDatabaseFile(file, mtDisk, false);
-    ASSERT_TRUE(io.CreateTable("T", {FillFieldDefRecord("Code", ftInteger, 0, 0)}));
-    TKeelTableIO table(io, "T");
+    TOpenFile open(file);
+    ASSERT_TRUE(open.io.CreateTable("T", {FillFieldDefRecord("Code", ftInteger, 0, 0)}));
+    TKeelTableIO table(open.io, "T");
     table.Open();
     TTestRecord record(table);
     record.SetInt32(0, 7);
     table.AppendRecordData(record.Buffers, nullptr);
+}
+
+// Where the record table of the file's first table lies.
+std::int32_t RecordTabOfFirstTable(const std::vector<std::uint8_t> &bytes)
+{
+    const std::int32_t header = Int32At(bytes, keelformat::kDirectoryPos + 8);
+    return Int32At(bytes, static_cast<std::size_t>(header + keelformat::kThRecordTabPos));
 }
 
 }  // namespace
@@ -42,10 +48,8 @@ TEST(FileAccessFaults, AWriteErrorNamesTheFileAndTheCause)
     TScratchFolder folder;
     const std::string file = folder.File("t.kdb");
     CreateOneRecordTable(file);
-    TTestOwner owner;
-    TKeelDBFileIO io(&owner);
-    io.OpenDatabaseFile(file, mtDisk, false);
-    TKeelTableIO table(io, "T");
+    TOpenFile open(file);
+    TKeelTableIO table(open.io, "T");
     table.Open();
     TTestRecord record(table);
     for (const auto &[error, reason] : {std::pair{ENOSPC, "No space left on device"},
@@ -54,7 +58,7 @@ TEST(FileAccessFaults, AWriteErrorNamesTheFileAndTheCause)
         testsupport::TFilePlanScope scope(plan);
         EXPECT_EQ(ErrorOf([&] { table.AppendRecordData(record.Buffers, nullptr); }),
                   "Stream write error in \"" + file + "\": " + reason);
-        EXPECT_EQ(ErrorOf([&] { io.FlushDatabaseFile(); }), "Stream write error in \"" + file + "\": " + reason);
+        EXPECT_EQ(ErrorOf([&] { open.io.FlushDatabaseFile(); }), "Stream write error in \"" + file + "\": " + reason);
     }
     EXPECT_EQ(table.List(0).size(), 1u);
 }
@@ -65,14 +69,11 @@ TEST(FileAccessFaults, ADeletedFlagOtherThanZeroOrOneIsDamage)
     const std::string file = folder.File("t.kdb");
     CreateOneRecordTable(file);
     std::vector<std::uint8_t> bytes = ReadFileBytes(file);
-    const std::int32_t header = Int32At(bytes, keelformat::kDirectoryPos + 8);
-    const std::int32_t tab = Int32At(bytes, static_cast<std::size_t>(header + keelformat::kThRecordTabPos));
+    const std::int32_t tab = RecordTabOfFirstTable(bytes);
     bytes[static_cast<std::size_t>(tab + 4 + 4)] = 2;
     WriteFileBytes(file, bytes);
-    TTestOwner owner;
-    TKeelDBFileIO io(&owner);
-    io.OpenDatabaseFile(file, mtDisk, false);
-    TKeelTableIO table(io, "T");
+    TOpenFile open(file);
+    TKeelTableIO table(open.io, "T");
     EXPECT_EQ(ErrorOf([&] { table.Open(); }),
               "Database file '" + file + "' is damaged: the deleted flag of record 0 is 2");
 }
@@ -94,14 +95,12 @@ TEST(FileAccessFaults, AnotherUsersFileOpensReadOnly)
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(3);
         try {
-            TTestOwner owner;
-            TKeelDBFileIO io(&owner);
-            io.OpenDatabaseFile(file, mtDisk, false);
-            TKeelTableIO table(io, "T");
+            TOpenFile open(file);
+            TKeelTableIO table(open.io, "T");
             table.Open();
             TTestRecord record(table);
             table.ReadRecordData(record.Buffers, table.List(0), 0);
-            ::_exit(io.ReadOnly() && record.Int32(0) == 7 ? 0 : 1);
+            ::_exit(open.io.ReadOnly() && record.Int32(0) == 7 ? 0 : 1);
         } catch (...) {
             ::_exit(2);
         }
@@ -119,28 +118,23 @@ TEST(FileAccessFaults, ADamagedCompressedValueNamesDatabaseTableAndField)
     const std::string file = folder.File("z.kdb");
     ASSERT_TRUE(TKeelDBFileIO::CreateDatabaseFile(file, mtDisk, true, 0, "ZLIB", false, "Gost", "", false));
     {
-        TTestOwner owner;
-        TKeelDBFileIO io(&owner);
-        io.OpenDatabaseFile(file, mtDisk, false);
-        ASSERT_TRUE(io.CreateTable("Notes", {FillFieldDefRecord("Text", ftMemo, 0, 0)}));
-        TKeelTableIO table(io, "Notes");
+        TOpenFile open(file);
+        ASSERT_TRUE(open.io.CreateTable("Notes", {FillFieldDefRecord("Text", ftMemo, 0, 0)}));
+        TKeelTableIO table(open.io, "Notes");
         table.Open();
         TTestRecord record(table);
         record.SetBlob(0, std::string(200, 'n'));
         table.AppendRecordData(record.Buffers, nullptr);
     }
     std::vector<std::uint8_t> bytes = ReadFileBytes(file);
-    const std::int32_t header = Int32At(bytes, keelformat::kDirectoryPos + 8);
-    const std::int32_t tab = Int32At(bytes, static_cast<std::size_t>(header + keelformat::kThRecordTabPos));
+    const std::int32_t tab = RecordTabOfFirstTable(bytes);
     const std::int32_t data = Int32At(bytes, static_cast<std::size_t>(tab + 4));
     const std::int32_t blob = Int32At(bytes, static_cast<std::size_t>(data));
     bytes[static_cast<std::size_t>(blob)] = 0xFF;
     bytes[static_cast<std::size_t>(blob + 1)] = 0xFF;
     WriteFileBytes(file, bytes);
-    TTestOwner owner;
-    TKeelDBFileIO io(&owner);
-    io.OpenDatabaseFile(file, mtDisk, false);
-    TKeelTableIO table(io, "Notes");
+    TOpenFile open(file);
+    TKeelTableIO table(open.io, "Notes");
     table.Open();
     TTestRecord record(table);
     table.ReadRecordData(record.Buffers, table.List(0), 0);

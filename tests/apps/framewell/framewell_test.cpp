@@ -15,10 +15,12 @@
 
 #include "support/test_folders.h"
 #include "support/test_files.h"
+#include "support/test_media.h"
 
 namespace {
 
 using testsupport::ReadFile;
+using testsupport::RunFfmpeg;
 using testsupport::WriteFile;
 
 const QByteArray kBanner =
@@ -42,14 +44,6 @@ TRun RunConverter(const QStringList &arguments)
 }
 
 
-
-void RunFfmpeg(const QStringList &arguments)
-{
-    QProcess process;
-    process.start("ffmpeg", QStringList{"-v", "error", "-y"} + arguments);
-    ASSERT_TRUE(process.waitForFinished(120000)) << arguments.join(' ').toStdString();
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-}
 
 QImage Filled(int width, int height, QColor colour)
 {

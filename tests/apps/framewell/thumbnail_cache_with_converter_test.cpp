@@ -6,7 +6,6 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -15,6 +14,7 @@
 #include "render/thumbnail_cache_loader.h"
 #include "render/thumbnail_cache_manager.h"
 #include "support/test_folders.h"
+#include "support/test_media.h"
 
 namespace {
 
@@ -37,11 +37,8 @@ protected:
         wrapper.close();
         wrapper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=s=640x360:r=25:d=4", "-c:v",
-                                "libx264", "-pix_fmt", "yuv420p", Path("clip.mp4")});
-        ASSERT_TRUE(ffmpeg.waitForFinished(120000));
-        ASSERT_EQ(ffmpeg.exitCode(), 0);
+        testsupport::RunFfmpeg({"-f", "lavfi", "-i", "testsrc=s=640x360:r=25:d=4", "-c:v", "libx264", "-pix_fmt",
+                                "yuv420p", Path("clip.mp4")});
 
         loader_ = std::make_unique<TThumbnailCacheLoader>();
         loader_->SetConverter(Path("framewell"), 60000);
