@@ -14,6 +14,7 @@
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/font_panel.h"
+#include "editors/media_edit_controls.h"
 #include "editors/text_font_rows.h"
 #include "editors/time_edit.h"
 #include "model/play_item.h"
@@ -96,13 +97,10 @@ TClockPlayEditForm::TClockPlayEditForm(QWidget *owner, model::TWindowItem *windo
     mem1_1->setFixedHeight(60);
     text->addRow(Named(new QLabel("Format Text:", pnl1), "lblFormatText"), mem1_1);
     textFont_ = std::make_unique<TTextFontRows>(pnl1, text, TTextFontRows::TNames{"cbo1_1", "edt1_2", "cbo1_2"});
-    chk1_1 = Named(new QCheckBox("Show Outline of Text.", pnl1), "chk1_1");
-    cbo1_3 = Named(new TColorBox(pnl1), "cbo1_3");
-    auto *outline = new QHBoxLayout;
-    outline->addWidget(chk1_1);
-    outline->addWidget(Named(new QLabel("Outline Color:", pnl1), "lblOutlineColor"));
-    outline->addWidget(cbo1_3, 1);
-    text->addRow(outline);
+    const TOutlineRow outline = NewOutlineRow(pnl1, "chk1_1", "lblOutlineColor", "cbo1_3");
+    chk1_1 = outline.Check;
+    cbo1_3 = outline.Color;
+    text->addRow(outline.Row);
     textBackground_ = new TBackgroundPanels(pnl1, {"cbo1_4", "pnl1_1", "cbo1_5", nullptr, "pnl1_2", "edt1_1", "btn1_1"});
     text->addRow(Named(new QLabel("Background:", pnl1), "lblTextBackground"), BackgroundRow(textBackground_));
     Body()->addWidget(pnl1);
