@@ -33,15 +33,6 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr int kGreen = 0x00FF00;
 constexpr int kRed = 0x0000FF;
 
-QHBoxLayout *BackgroundRow(TBackgroundPanels *background)
-{
-    auto *row = new QHBoxLayout;
-    row->addWidget(background->ModeBox());
-    row->addWidget(background->ColorPanel(), 1);
-    row->addWidget(background->ImagePanel(), 1);
-    return row;
-}
-
 TFontChoice ReadFont(const core::TInternalInifile &settings, const QString &prefix)
 {
     return {settings.ReadString(kAnalog, prefix + "FontName", QStringLiteral("Arial")),
@@ -102,7 +93,7 @@ TClockPlayEditForm::TClockPlayEditForm(QWidget *owner, model::TWindowItem *windo
     cbo1_3 = outline.Color;
     text->addRow(outline.Row);
     textBackground_ = new TBackgroundPanels(pnl1, {"cbo1_4", "pnl1_1", "cbo1_5", nullptr, "pnl1_2", "edt1_1", "btn1_1"});
-    text->addRow(Named(new QLabel("Background:", pnl1), "lblTextBackground"), BackgroundRow(textBackground_));
+    text->addRow(Named(new QLabel("Background:", pnl1), "lblTextBackground"), textBackground_->NewRow());
     Body()->addWidget(pnl1);
 
     pnl2 = Named(new QWidget(this), "pnl2");
@@ -132,7 +123,7 @@ TClockPlayEditForm::TClockPlayEditForm(QWidget *owner, model::TWindowItem *windo
     analog->addRow(Named(new QLabel("Text2:", pnl2), "lblText2"), text2);
     analogBackground_ =
         new TBackgroundPanels(pnl2, {"cbo2_7", "pnl2_3", "cbo2_8", nullptr, "pnl2_4", "edt2_1", "btn2_1"});
-    analog->addRow(Named(new QLabel("Background:", pnl2), "lblAnalogBackground"), BackgroundRow(analogBackground_));
+    analog->addRow(Named(new QLabel("Background:", pnl2), "lblAnalogBackground"), analogBackground_->NewRow());
     Body()->addWidget(pnl2);
 
     connect(cbo1, &QComboBox::currentIndexChanged, this, [this] {

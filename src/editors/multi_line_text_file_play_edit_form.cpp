@@ -66,11 +66,7 @@ TMultiLineTextFilePlayEditForm::TMultiLineTextFilePlayEditForm(QWidget *owner, m
     trk1->setTickPosition(QSlider::TicksBelow);
     Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), trk1);
     background_ = new TBackgroundPanels(this, {"cbo5", "pnl3", "cbo6", "cbo7", "pnl4", "edt5", "btn3"});
-    auto *backgroundRow = new QHBoxLayout;
-    backgroundRow->addWidget(background_->ModeBox());
-    backgroundRow->addWidget(background_->ColorPanel(), 1);
-    backgroundRow->addWidget(background_->ImagePanel(), 1);
-    Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), backgroundRow);
+    Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), background_->NewRow());
 
     auto *regions = Named(new QGroupBox("Region:", this), "grpRegion");
     auto *regionLayout = new QHBoxLayout(regions);

@@ -78,11 +78,7 @@ TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, mod
     play->addWidget(pnl1, 1);
     play->addWidget(pnl2, 1);
     Fields()->addRow(NewLabel(this, "Play:", "lbl9"), play);
-    auto *back = new QHBoxLayout;
-    back->addWidget(background_->ModeBox());
-    back->addWidget(background_->ColorPanel(), 1);
-    back->addWidget(background_->ImagePanel(), 1);
-    Fields()->addRow(NewLabel(this, "Background:", "lbl10"), back);
+    Fields()->addRow(NewLabel(this, "Background:", "lbl10"), background_->NewRow());
 
     connect(cbo4, &QComboBox::currentIndexChanged, this, &TSubtitleTextFilePlayEditForm::cbo4Change);
     connect(cbo5, &QComboBox::currentIndexChanged, this, &TSubtitleTextFilePlayEditForm::cbo5Change);

@@ -55,11 +55,7 @@ TTextFilePlayEditForm::TTextFilePlayEditForm(QWidget *owner, model::TWindowItem 
     Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), trk1);
     Fields()->addRow(NewLabel(this, "Align:", "lbl7"), cbo5);
     Fields()->addRow(NewLabel(this, "Stay Time:", "lbl8"), edt3);
-    auto *back = new QHBoxLayout;
-    back->addWidget(background_->ModeBox());
-    back->addWidget(background_->ColorPanel(), 1);
-    back->addWidget(background_->ImagePanel(), 1);
-    Fields()->addRow(NewLabel(this, "Background:", "lbl9"), back);
+    Fields()->addRow(NewLabel(this, "Background:", "lbl9"), background_->NewRow());
     setMinimumSize(613, 375);
     FinishPlayItemForm();
 }

@@ -65,11 +65,7 @@ TWeatherPlayEditForm::TWeatherPlayEditForm(QWidget *owner, model::TWindowItem *w
     edt4 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt4");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt4);
     background_ = new TBackgroundPanels(this, {"cbo4", "pnl1", "cbo5", nullptr, "pnl2", "edt6", "btn2"});
-    auto *backgroundRow = new QHBoxLayout;
-    backgroundRow->addWidget(background_->ModeBox());
-    backgroundRow->addWidget(background_->ColorPanel(), 1);
-    backgroundRow->addWidget(background_->ImagePanel(), 1);
-    Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), backgroundRow);
+    Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), background_->NewRow());
     connect(btn1, &QPushButton::clicked, this, &TWeatherPlayEditForm::btn1Click);
     FinishPlayItemForm();
 }
