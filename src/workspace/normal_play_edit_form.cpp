@@ -116,17 +116,6 @@ TNormalPlayEditForm::~TNormalPlayEditForm() = default;
 
 void TNormalPlayEditForm::ReleaseWindow() { panel_->Detach(); }
 
-QToolButton *TNormalPlayEditForm::AddButton(const char *name, const QString &hint, int icon)
-{
-    auto *button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    if (icon >= 0)
-        button->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
-    return button;
-}
-
 void TNormalPlayEditForm::BuildToolBar()
 {
     auto *bar = new QHBoxLayout;

@@ -119,17 +119,6 @@ void TSpotPlayEditForm::ReleaseWindow()
     Window().OnSpotDeleted.Clear();
 }
 
-QToolButton *TSpotPlayEditForm::AddButton(const char *name, const QString &hint, int icon)
-{
-    auto *button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    if (icon >= 0)
-        button->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
-    return button;
-}
-
 void TSpotPlayEditForm::BuildControls()
 {
     auto *splitter = new QSplitter(Qt::Horizontal, this);
