@@ -64,4 +64,13 @@ void TBackgroundPanels::BrowseClick()
         image_->setText(fileName);
 }
 
+QHBoxLayout *TBackgroundPanels::NewRow() const
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(mode_);
+    row->addWidget(colorPanel_, 1);
+    row->addWidget(imagePanel_, 1);
+    return row;
+}
+
 }  // namespace editors

@@ -11,6 +11,7 @@
 #include <QString>
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QToolButton;
 class QWidget;
@@ -41,6 +42,9 @@ public:
     QComboBox *ModeBox() const { return mode_; }
     QWidget *ColorPanel() const { return colorPanel_; }
     QWidget *ImagePanel() const { return imagePanel_; }
+    // The list and the two panels side by side, for the dialog's
+    // "Background:" row.
+    QHBoxLayout *NewRow() const;
     TColorBox *Color1() const { return color1_; }
     TColorBox *Color2() const { return color2_; }
     QLineEdit *Image() const { return image_; }

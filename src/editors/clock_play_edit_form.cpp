@@ -14,6 +14,7 @@
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/font_panel.h"
+#include "editors/media_edit_controls.h"
 #include "editors/text_font_rows.h"
 #include "editors/time_edit.h"
 #include "model/play_item.h"
@@ -31,15 +32,6 @@ const QString kDefaultFormat = QStringLiteral("%day%/%month%/%year% %week% %hour
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kGreen = 0x00FF00;
 constexpr int kRed = 0x0000FF;
-
-QHBoxLayout *BackgroundRow(TBackgroundPanels *background)
-{
-    auto *row = new QHBoxLayout;
-    row->addWidget(background->ModeBox());
-    row->addWidget(background->ColorPanel(), 1);
-    row->addWidget(background->ImagePanel(), 1);
-    return row;
-}
 
 TFontChoice ReadFont(const core::TInternalInifile &settings, const QString &prefix)
 {
@@ -96,15 +88,12 @@ TClockPlayEditForm::TClockPlayEditForm(QWidget *owner, model::TWindowItem *windo
     mem1_1->setFixedHeight(60);
     text->addRow(Named(new QLabel("Format Text:", pnl1), "lblFormatText"), mem1_1);
     textFont_ = std::make_unique<TTextFontRows>(pnl1, text, TTextFontRows::TNames{"cbo1_1", "edt1_2", "cbo1_2"});
-    chk1_1 = Named(new QCheckBox("Show Outline of Text.", pnl1), "chk1_1");
-    cbo1_3 = Named(new TColorBox(pnl1), "cbo1_3");
-    auto *outline = new QHBoxLayout;
-    outline->addWidget(chk1_1);
-    outline->addWidget(Named(new QLabel("Outline Color:", pnl1), "lblOutlineColor"));
-    outline->addWidget(cbo1_3, 1);
-    text->addRow(outline);
+    const TOutlineRow outline = NewOutlineRow(pnl1, "chk1_1", "lblOutlineColor", "cbo1_3");
+    chk1_1 = outline.Check;
+    cbo1_3 = outline.Color;
+    text->addRow(outline.Row);
     textBackground_ = new TBackgroundPanels(pnl1, {"cbo1_4", "pnl1_1", "cbo1_5", nullptr, "pnl1_2", "edt1_1", "btn1_1"});
-    text->addRow(Named(new QLabel("Background:", pnl1), "lblTextBackground"), BackgroundRow(textBackground_));
+    text->addRow(Named(new QLabel("Background:", pnl1), "lblTextBackground"), textBackground_->NewRow());
     Body()->addWidget(pnl1);
 
     pnl2 = Named(new QWidget(this), "pnl2");
@@ -134,7 +123,7 @@ TClockPlayEditForm::TClockPlayEditForm(QWidget *owner, model::TWindowItem *windo
     analog->addRow(Named(new QLabel("Text2:", pnl2), "lblText2"), text2);
     analogBackground_ =
         new TBackgroundPanels(pnl2, {"cbo2_7", "pnl2_3", "cbo2_8", nullptr, "pnl2_4", "edt2_1", "btn2_1"});
-    analog->addRow(Named(new QLabel("Background:", pnl2), "lblAnalogBackground"), BackgroundRow(analogBackground_));
+    analog->addRow(Named(new QLabel("Background:", pnl2), "lblAnalogBackground"), analogBackground_->NewRow());
     Body()->addWidget(pnl2);
 
     connect(cbo1, &QComboBox::currentIndexChanged, this, [this] {

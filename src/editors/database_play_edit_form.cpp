@@ -135,11 +135,7 @@ TDatabasePlayEditForm::TDatabasePlayEditForm(QWidget *owner, model::TWindowItem 
     cbo8 = Named(new TColorBox(grpSettings), "cbo8");
     settings->addRow(chk3, cbo8);
     background_ = new TBackgroundPanels(grpSettings, {"cbo9", "pnl4", "cbo10", nullptr, "pnl5", "edt5", "btn2"});
-    auto *backgroundRow = new QHBoxLayout;
-    backgroundRow->addWidget(background_->ModeBox());
-    backgroundRow->addWidget(background_->ColorPanel(), 1);
-    backgroundRow->addWidget(background_->ImagePanel(), 1);
-    settings->addRow(Named(new QLabel("Background:", grpSettings), "lblBackground"), backgroundRow);
+    settings->addRow(Named(new QLabel("Background:", grpSettings), "lblBackground"), background_->NewRow());
 
     grpColumns = Named(new QGroupBox("Columns:", this), "grpColumns");
     auto *columns = new QVBoxLayout(grpColumns);

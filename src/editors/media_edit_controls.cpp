@@ -1,13 +1,16 @@
 #include "editors/media_edit_controls.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 
+#include "editors/color_box.h"
 #include "workspace/form_controls.h"
 
 namespace editors {
@@ -46,6 +49,18 @@ QSlider *NewSpeedBar(QWidget *parent, const char *name)
     bar->setTickPosition(QSlider::TicksBelow);
     bar->setValue(1);
     return bar;
+}
+
+TOutlineRow NewOutlineRow(QWidget *parent, const char *checkName, const char *labelName, const char *colorName)
+{
+    TOutlineRow outline;
+    outline.Check = Named(new QCheckBox("Show Outline of Text.", parent), checkName);
+    outline.Color = Named(new TColorBox(parent), colorName);
+    outline.Row = new QHBoxLayout;
+    outline.Row->addWidget(outline.Check);
+    outline.Row->addWidget(NewLabel(parent, "Outline Color:", labelName));
+    outline.Row->addWidget(outline.Color, 1);
+    return outline;
 }
 
 void SetFieldColor(QWidget *field, bool window)

@@ -1,16 +1,18 @@
 // Controls that the media and file kinds' dialogs build alike: labels, drop-
-// down lists, up-down number fields, speed track bars, and the lists of
-// entries several kinds offer. Each control carries its object name, which is
-// its key in the language files. Also the two background colours of a field
-// (the window colour when it takes input, the button face when it does not)
-// and clearing a pair of radio buttons.
+// down lists, up-down number fields, speed track bars, the text outline row,
+// and the lists of entries several kinds offer. Each control carries its
+// object name, which is its key in the language files. Also the two
+// background colours of a field (the window colour when it takes input, the
+// button face when it does not) and clearing a pair of radio buttons.
 #pragma once
 
 #include <QStringList>
 
 #include <initializer_list>
 
+class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QRadioButton;
 class QSlider;
@@ -18,6 +20,8 @@ class QSpinBox;
 class QWidget;
 
 namespace editors {
+
+class TColorBox;
 
 // AspectRatio 0 and 1.
 extern const QStringList kAspectRatioItems;
@@ -31,6 +35,16 @@ QComboBox *NewListBox(QWidget *parent, const QStringList &items, const char *nam
 QSpinBox *NewUpDown(QWidget *parent, int minimum, int maximum, const char *name);
 // A horizontal track bar from 1 to 100 with a tick every 10, starting at 1.
 QSlider *NewSpeedBar(QWidget *parent, const char *name);
+
+// The text kinds' outline: the switch "Show Outline of Text." (ShowOutline)
+// and the colour box (OutlineColor), with the label "Outline Color:"
+// between them in one row for the dialog to place.
+struct TOutlineRow {
+    QCheckBox *Check;
+    TColorBox *Color;
+    QHBoxLayout *Row;
+};
+TOutlineRow NewOutlineRow(QWidget *parent, const char *checkName, const char *labelName, const char *colorName);
 
 // The field's background: the window colour when `window`, else the button face.
 void SetFieldColor(QWidget *field, bool window);

@@ -20,6 +20,7 @@
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/file_name_edit_form.h"
+#include "editors/media_edit_controls.h"
 #include "editors/repeat_or_play_time_panels.h"
 #include "editors/text_font_rows.h"
 #include "model/play_item.h"
@@ -54,13 +55,10 @@ TMultiLineTextFilePlayEditForm::TMultiLineTextFilePlayEditForm(QWidget *owner, m
     mem1->setFixedHeight(80);
     Fields()->addRow(rdo2, mem1);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
-    chk1 = Named(new QCheckBox("Show Outline of Text.", this), "chk1");
-    cbo3 = Named(new TColorBox(this), "cbo3");
-    auto *outline = new QHBoxLayout;
-    outline->addWidget(chk1);
-    outline->addWidget(Named(new QLabel("Outline Color:", this), "lblOutlineColor"));
-    outline->addWidget(cbo3, 1);
-    Fields()->addRow(outline);
+    const TOutlineRow outline = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
+    chk1 = outline.Check;
+    cbo3 = outline.Color;
+    Fields()->addRow(outline.Row);
     play_ = new TRepeatOrPlayTimePanels(this, Fields(), {"cbo4", "pnl1", "edt3", "pnl2", "edt4"});
     trk1 = Named(new QSlider(Qt::Horizontal, this), "trk1");
     trk1->setRange(1, 100);
@@ -68,11 +66,7 @@ TMultiLineTextFilePlayEditForm::TMultiLineTextFilePlayEditForm(QWidget *owner, m
     trk1->setTickPosition(QSlider::TicksBelow);
     Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), trk1);
     background_ = new TBackgroundPanels(this, {"cbo5", "pnl3", "cbo6", "cbo7", "pnl4", "edt5", "btn3"});
-    auto *backgroundRow = new QHBoxLayout;
-    backgroundRow->addWidget(background_->ModeBox());
-    backgroundRow->addWidget(background_->ColorPanel(), 1);
-    backgroundRow->addWidget(background_->ImagePanel(), 1);
-    Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), backgroundRow);
+    Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), background_->NewRow());
 
     auto *regions = Named(new QGroupBox("Region:", this), "grpRegion");
     auto *regionLayout = new QHBoxLayout(regions);

@@ -124,6 +124,12 @@ void TPixelTextEditorView::SelectOffsets(int startOffset, int endOffset, int car
     FindByOffset(startOffset, start);
     FindByOffset(endOffset, end);
     FindByOffset(caretOffset, caret);
+    Select(start, end, caret);
+}
+
+void TPixelTextEditorView::Select(const TPixelTextPosition &start, const TPixelTextPosition &end,
+                                  const TPixelTextPosition &caret)
+{
     if (!selStart_.SameAs(start) || !selEnd_.SameAs(end)) {
         selStart_.Assign(start);
         selEnd_.Assign(end);
@@ -160,17 +166,7 @@ void TPixelTextEditorView::MoveCaret(int key)
         MessageBeep();
         return;
     }
-    if (!selStart_.SameAs(found) || !selEnd_.SameAs(found)) {
-        selStart_.Assign(found);
-        selEnd_.Assign(found);
-        update();
-    }
-    if (!caret_.SameAs(found)) {
-        caret_.Assign(found);
-        UpdateCaret();
-    }
-    if (OnSelectionChange)
-        OnSelectionChange(this);
+    Select(found, found, found);
 }
 
 bool TPixelTextEditorView::AllowDeleting(int startOffset, int endOffset)
@@ -212,38 +208,28 @@ void TPixelTextEditorView::InsertText(const QString &text)
     Changed();
 }
 
-void TPixelTextEditorView::DeleteForward()
-{
-    TPixelTextPosition next;
-    FindByOffset(caret_.Offset + 1, next);
-    if (next.SameAs(caret_)) {
-        MessageBeep();
-        return;
-    }
-    const int offset = caret_.Offset;
-    if (!AllowDeleting(offset, next.Offset))
-        return;
-    TPixelTextPosition from;
-    from.Assign(caret_);
-    document_->DeleteRange(from, next);
-    SelectOffsets(offset, offset, offset);
-    Changed();
-}
+void TPixelTextEditorView::DeleteForward() { DeleteBesideCaret(1); }
 
-void TPixelTextEditorView::DeleteBackward()
+void TPixelTextEditorView::DeleteBackward() { DeleteBesideCaret(-1); }
+
+void TPixelTextEditorView::DeleteBesideCaret(int step)
 {
-    TPixelTextPosition previous;
-    FindByOffset(caret_.Offset - 1, previous);
-    if (previous.SameAs(caret_)) {
+    TPixelTextPosition neighbour;
+    FindByOffset(caret_.Offset + step, neighbour);
+    if (neighbour.SameAs(caret_)) {
         MessageBeep();
         return;
     }
-    const int offset = previous.Offset;
-    if (!AllowDeleting(offset, caret_.Offset))
+    const bool forward = step > 0;
+    const int offset = forward ? caret_.Offset : neighbour.Offset;
+    if (!AllowDeleting(offset, forward ? neighbour.Offset : caret_.Offset))
         return;
-    TPixelTextPosition to;
-    to.Assign(caret_);
-    document_->DeleteRange(previous, to);
+    TPixelTextPosition here;
+    here.Assign(caret_);
+    if (forward)
+        document_->DeleteRange(here, neighbour);
+    else
+        document_->DeleteRange(neighbour, here);
     SelectOffsets(offset, offset, offset);
     Changed();
 }
@@ -409,17 +395,7 @@ void TPixelTextEditorView::mousePressEvent(QMouseEvent *event)
         return;
     TPixelTextPosition found;
     FindByPoint(event->position().toPoint(), found);
-    if (!selStart_.SameAs(found) || !selEnd_.SameAs(found)) {
-        selStart_.Assign(found);
-        selEnd_.Assign(found);
-        update();
-    }
-    if (!caret_.SameAs(found)) {
-        caret_.Assign(found);
-        UpdateCaret();
-    }
-    if (OnSelectionChange)
-        OnSelectionChange(this);
+    Select(found, found, found);
 }
 
 void TPixelTextEditorView::mouseMoveEvent(QMouseEvent *event)
@@ -428,16 +404,9 @@ void TPixelTextEditorView::mouseMoveEvent(QMouseEvent *event)
         return;
     TPixelTextPosition found;
     FindByPoint(event->position().toPoint(), found);
-    if (!selEnd_.SameAs(found)) {
-        selEnd_.Assign(found);
-        update();
-    }
-    if (!caret_.SameAs(found)) {
-        caret_.Assign(found);
-        UpdateCaret();
-    }
-    if (OnSelectionChange)
-        OnSelectionChange(this);
+    TPixelTextPosition start;
+    start.Assign(selStart_);
+    Select(start, found, found);
 }
 
 void TPixelTextEditorView::mouseReleaseEvent(QMouseEvent *event)

@@ -103,6 +103,12 @@ private:
     render::TPixelTextDrawParameter DrawParameter() const;
     void FindByOffset(int offset, render::TPixelTextPosition &position);
     void FindByPoint(const QPoint &point, render::TPixelTextPosition &position);
+    // Moves the selection and the caret, repainting what changed, and tells
+    // OnSelectionChange.
+    void Select(const render::TPixelTextPosition &start, const render::TPixelTextPosition &end,
+                const render::TPixelTextPosition &caret);
+    // Delete (step 1) or Backspace (step -1) without a selection.
+    void DeleteBesideCaret(int step);
     bool HasSelection() const { return selStart_.Compare(selEnd_) != 0; }
     bool AllowDeleting(int startOffset, int endOffset);
     void Changed();

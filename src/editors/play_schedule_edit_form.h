@@ -6,36 +6,19 @@
 // new period: forever, every day, all day.
 #pragma once
 
-#include <memory>
-
 #include "model/play_list_edit_dialogs.h"
 #include "model/play_period_item.h"
-#include "workspace/custom_edit_form.h"
-#include "workspace/period_pages.h"
-
-class QPushButton;
-class QTabWidget;
+#include "workspace/period_schedule_edit_form.h"
 
 namespace editors {
 
-class TPlayScheduleEditForm : public workspace::TCustomEditForm {
+class TPlayScheduleEditForm : public workspace::TPeriodScheduleEditForm<model::TPlayPeriodItem> {
     Q_OBJECT
 public:
     explicit TPlayScheduleEditForm(QWidget *owner = nullptr);
-    ~TPlayScheduleEditForm() override;
 
     void LoadPeriods(const model::TPlayPeriodCopies &periods);
     void SavePeriods(model::TPlayPeriodCopies &periods);
-    void AddPeriodPage(std::unique_ptr<model::TPlayPeriodItem> period);
-    void DeletePeriodPage(int index);
-    void Btn1Click();
-    void Btn2Click();
-
-private:
-    QTabWidget *pgc1;
-    QPushButton *Btn1;
-    QPushButton *Btn2;
-    std::unique_ptr<workspace::TPeriodPages<model::TPlayPeriodItem>> pages_;
 };
 
 // True on OK, when `periods` holds the edited periods.

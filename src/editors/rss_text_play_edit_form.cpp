@@ -49,11 +49,7 @@ TRSSTextPlayEditForm::TRSSTextPlayEditForm(QWidget *owner, model::TWindowItem *w
     Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), trk1);
     play_ = new TRepeatOrPlayTimePanels(this, Fields(), {"cbo4", "pnl1", "edt5", "pnl2", "edt6"});
     background_ = new TBackgroundPanels(this, {"cbo5", "pnl3", "cbo6", "cbo7", "pnl4", "edt7", "btn3"});
-    auto *backgroundRow = new QHBoxLayout;
-    backgroundRow->addWidget(background_->ModeBox());
-    backgroundRow->addWidget(background_->ColorPanel(), 1);
-    backgroundRow->addWidget(background_->ImagePanel(), 1);
-    Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), backgroundRow);
+    Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), background_->NewRow());
 
     connect(edt2, &QLineEdit::textChanged, this, [this](const QString &url) { SetCaptionFrom(url); });
     connect(cbo3, &QComboBox::currentIndexChanged, this, &TRSSTextPlayEditForm::cbo3Change);

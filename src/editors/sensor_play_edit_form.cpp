@@ -9,6 +9,7 @@
 
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
+#include "editors/media_edit_controls.h"
 #include "editors/memo_text.h"
 #include "editors/text_font_rows.h"
 #include "editors/time_edit.h"
@@ -27,13 +28,10 @@ TSensorPlayEditForm::TSensorPlayEditForm(QWidget *owner, model::TWindowItem *win
     mem1->setFixedHeight(80);
     Fields()->addRow(Named(new QLabel("Text:", this), "lblText"), mem1);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
-    chk1 = Named(new QCheckBox("Show Outline of Text.", this), "chk1");
-    cbo3 = Named(new TColorBox(this), "cbo3");
-    auto *outline = new QHBoxLayout;
-    outline->addWidget(chk1);
-    outline->addWidget(Named(new QLabel("Outline Color:", this), "lblOutlineColor"));
-    outline->addWidget(cbo3, 1);
-    Fields()->addRow(outline);
+    const TOutlineRow outline = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
+    chk1 = outline.Check;
+    cbo3 = outline.Color;
+    Fields()->addRow(outline.Row);
     edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt3);
     edt5 = Named(new QLineEdit(this), "edt5");

@@ -48,8 +48,9 @@ TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, mod
     cbo1 = Named(new TFontNameBox(this), "cbo1");
     edt2 = NewUpDown(this, 1, 200, "edt2");
     cbo2 = Named(new TColorBox(this), "cbo2");
-    chk1 = Named(new QCheckBox("Show Outline of Text.", this), "chk1");
-    cbo3 = Named(new TColorBox(this), "cbo3");
+    const TOutlineRow outline = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
+    chk1 = outline.Check;
+    cbo3 = outline.Color;
     cbo4 = NewListBox(this, kMoveDirectionItems, "cbo4");
     trk1 = NewSpeedBar(this, "trk1");
     edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
@@ -67,11 +68,7 @@ TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, mod
     font->addWidget(edt2);
     font->addWidget(cbo2);
     Fields()->addRow(NewLabel(this, "Font:", "lbl3"), font);
-    auto *outline = new QHBoxLayout;
-    outline->addWidget(chk1);
-    outline->addWidget(NewLabel(this, "Outline Color:", "lbl4"));
-    outline->addWidget(cbo3, 1);
-    Fields()->addRow(QString(), outline);
+    Fields()->addRow(QString(), outline.Row);
     Fields()->addRow(NewLabel(this, "Move Direction:", "lbl5"), cbo4);
     Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), trk1);
     Fields()->addRow(NewLabel(this, "Stay Time:", "lbl7"), edt3);
@@ -81,11 +78,7 @@ TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, mod
     play->addWidget(pnl1, 1);
     play->addWidget(pnl2, 1);
     Fields()->addRow(NewLabel(this, "Play:", "lbl9"), play);
-    auto *back = new QHBoxLayout;
-    back->addWidget(background_->ModeBox());
-    back->addWidget(background_->ColorPanel(), 1);
-    back->addWidget(background_->ImagePanel(), 1);
-    Fields()->addRow(NewLabel(this, "Background:", "lbl10"), back);
+    Fields()->addRow(NewLabel(this, "Background:", "lbl10"), background_->NewRow());
 
     connect(cbo4, &QComboBox::currentIndexChanged, this, &TSubtitleTextFilePlayEditForm::cbo4Change);
     connect(cbo5, &QComboBox::currentIndexChanged, this, &TSubtitleTextFilePlayEditForm::cbo5Change);

@@ -35,8 +35,9 @@ TTextFilePlayEditForm::TTextFilePlayEditForm(QWidget *owner, model::TWindowItem 
     cbo1 = Named(new TFontNameBox(this), "cbo1");
     edt2 = NewUpDown(this, 1, 200, "edt2");
     cbo2 = Named(new TColorBox(this), "cbo2");
-    chk1 = Named(new QCheckBox("Show Outline of Text.", this), "chk1");
-    cbo3 = Named(new TColorBox(this), "cbo3");
+    const TOutlineRow outline = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
+    chk1 = outline.Check;
+    cbo3 = outline.Color;
     cbo4 = NewListBox(this, {"Stay", "Bottom to Top"}, "cbo4");
     trk1 = NewSpeedBar(this, "trk1");
     cbo5 = NewListBox(this, {"Left", "Center", "Right"}, "cbo5");
@@ -49,20 +50,12 @@ TTextFilePlayEditForm::TTextFilePlayEditForm(QWidget *owner, model::TWindowItem 
     font->addWidget(edt2);
     font->addWidget(cbo2);
     Fields()->addRow(NewLabel(this, "Font :", "lbl3"), font);
-    auto *outline = new QHBoxLayout;
-    outline->addWidget(chk1);
-    outline->addWidget(NewLabel(this, "Outline Color:", "lbl4"));
-    outline->addWidget(cbo3, 1);
-    Fields()->addRow(QString(), outline);
+    Fields()->addRow(QString(), outline.Row);
     Fields()->addRow(NewLabel(this, "Move Direction:", "lbl5"), cbo4);
     Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), trk1);
     Fields()->addRow(NewLabel(this, "Align:", "lbl7"), cbo5);
     Fields()->addRow(NewLabel(this, "Stay Time:", "lbl8"), edt3);
-    auto *back = new QHBoxLayout;
-    back->addWidget(background_->ModeBox());
-    back->addWidget(background_->ColorPanel(), 1);
-    back->addWidget(background_->ImagePanel(), 1);
-    Fields()->addRow(NewLabel(this, "Background:", "lbl9"), back);
+    Fields()->addRow(NewLabel(this, "Background:", "lbl9"), background_->NewRow());
     setMinimumSize(613, 375);
     FinishPlayItemForm();
 }

@@ -17,6 +17,7 @@
 #include "editors/background_panels.h"
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
+#include "editors/media_edit_controls.h"
 #include "editors/memo_text.h"
 #include "editors/server_xml_request.h"
 #include "editors/text_font_rows.h"
@@ -57,21 +58,14 @@ TWeatherPlayEditForm::TWeatherPlayEditForm(QWidget *owner, model::TWindowItem *w
     mmo1->setFixedHeight(110);
     Fields()->addRow(Named(new QLabel("Content:", this), "lblContent"), mmo1);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt5", "cbo2"});
-    chk2 = Named(new QCheckBox("Show Outline of Text.", this), "chk2");
-    cbo3 = Named(new TColorBox(this), "cbo3");
-    auto *outline = new QHBoxLayout;
-    outline->addWidget(chk2);
-    outline->addWidget(Named(new QLabel("Outline Color:", this), "lblOutlineColor"));
-    outline->addWidget(cbo3, 1);
-    Fields()->addRow(outline);
+    const TOutlineRow outline = NewOutlineRow(this, "chk2", "lblOutlineColor", "cbo3");
+    chk2 = outline.Check;
+    cbo3 = outline.Color;
+    Fields()->addRow(outline.Row);
     edt4 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt4");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt4);
     background_ = new TBackgroundPanels(this, {"cbo4", "pnl1", "cbo5", nullptr, "pnl2", "edt6", "btn2"});
-    auto *backgroundRow = new QHBoxLayout;
-    backgroundRow->addWidget(background_->ModeBox());
-    backgroundRow->addWidget(background_->ColorPanel(), 1);
-    backgroundRow->addWidget(background_->ImagePanel(), 1);
-    Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), backgroundRow);
+    Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), background_->NewRow());
     connect(btn1, &QPushButton::clicked, this, &TWeatherPlayEditForm::btn1Click);
     FinishPlayItemForm();
 }

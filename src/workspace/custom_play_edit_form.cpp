@@ -1,5 +1,8 @@
 #include "workspace/custom_play_edit_form.h"
 
+#include <QStyle>
+#include <QToolButton>
+
 namespace workspace {
 
 TCustomPlayEditForm::TCustomPlayEditForm(QWidget *owner, model::TWindowItem &window, model::TScriptItem *script,
@@ -21,6 +24,17 @@ void TCustomPlayEditForm::DoSelectionChange(const TPlays &plays)
 void TCustomPlayEditForm::PostEditorSwap(bool spot)
 {
     emit RequestEditorSwap(spot);
+}
+
+QToolButton *TCustomPlayEditForm::AddButton(const char *name, const QString &hint, int icon)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    if (icon >= 0)
+        button->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
+    return button;
 }
 
 }  // namespace workspace

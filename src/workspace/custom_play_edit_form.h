@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+class QToolButton;
+
 namespace model {
 class TPlayItem;
 class TScriptItem;
@@ -55,6 +57,9 @@ protected:
     void DoSelectionChange(const TPlays &plays);
     // Asks for the swap; the host's connection is queued (see above).
     void PostEditorSwap(bool spot);
+    // A flat tool button of the editor's bar with its name, hint and, for an
+    // icon of zero or more, that standard icon of the style.
+    QToolButton *AddButton(const char *name, const QString &hint, int icon);
 
     TPlayEditServices services_;
 

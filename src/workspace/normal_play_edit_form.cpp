@@ -6,6 +6,7 @@
 #include "core/ui/message_box.h"
 #include "model/clipboard_controller.h"
 #include "model/window_item.h"
+#include "workspace/file_drops.h"
 #include "workspace/media_list.h"
 #include "workspace/statistics_form.h"
 
@@ -20,7 +21,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace workspace {
@@ -71,24 +71,6 @@ bool KindAllowed(const TKindMenuItem &item, int filterType)
     return item.always || (code < 31 && ((filterType >> code) & 1) != 0);
 }
 
-QStringList LocalFiles(const QMimeData &data)
-{
-    QStringList files;
-    for (const QUrl &url : data.urls())
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    return files;
-}
-
-Qt::DropAction LinkOrCopy(Qt::DropActions possible)
-{
-    if (possible & Qt::LinkAction)
-        return Qt::LinkAction;
-    if (possible & Qt::CopyAction)
-        return Qt::CopyAction;
-    return Qt::IgnoreAction;
-}
-
 }  // namespace
 
 TNormalPlayEditForm::TNormalPlayEditForm(QWidget *owner, model::TWindowItem &window, model::TScriptItem *script,
@@ -133,17 +115,6 @@ TNormalPlayEditForm::TNormalPlayEditForm(QWidget *owner, model::TWindowItem &win
 TNormalPlayEditForm::~TNormalPlayEditForm() = default;
 
 void TNormalPlayEditForm::ReleaseWindow() { panel_->Detach(); }
-
-QToolButton *TNormalPlayEditForm::AddButton(const char *name, const QString &hint, int icon)
-{
-    auto *button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    if (icon >= 0)
-        button->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
-    return button;
-}
 
 void TNormalPlayEditForm::BuildToolBar()
 {
@@ -477,14 +448,8 @@ void TNormalPlayEditForm::PanelDragEvent(QDragMoveEvent *event, bool onPanel)
 
 void TNormalPlayEditForm::PanelDropEvent(QDropEvent *event, bool onPanel)
 {
-    const Qt::DropAction action = LinkOrCopy(event->possibleActions());
-    if (action == Qt::IgnoreAction) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(action);
-    event->accept();
-    DragDrop(*event->mimeData(), event->source(), event->position().toPoint(), onPanel);
+    if (AcceptLinkOrCopy(*event, true))
+        DragDrop(*event->mimeData(), event->source(), event->position().toPoint(), onPanel);
 }
 
 bool TNormalPlayEditForm::eventFilter(QObject *watched, QEvent *event)
@@ -512,25 +477,13 @@ void TNormalPlayEditForm::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent
 
 void TNormalPlayEditForm::dragMoveEvent(QDragMoveEvent *event)
 {
-    const Qt::DropAction action = LinkOrCopy(event->possibleActions());
-    if (action == Qt::IgnoreAction || event->source() || !event->mimeData()->hasUrls()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(action);
-    event->accept();
+    AcceptLinkOrCopy(*event, !event->source() && event->mimeData()->hasUrls());
 }
 
 void TNormalPlayEditForm::dropEvent(QDropEvent *event)
 {
-    const Qt::DropAction action = LinkOrCopy(event->possibleActions());
-    if (action == Qt::IgnoreAction || event->source() || !event->mimeData()->hasUrls()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(action);
-    event->accept();
-    HandleDrop(LocalFiles(*event->mimeData()));
+    if (AcceptLinkOrCopy(*event, !event->source() && event->mimeData()->hasUrls()))
+        HandleDrop(LocalFiles(*event->mimeData()));
 }
 
 }  // namespace workspace

@@ -90,7 +90,6 @@ private:
     void ChooseMediaListToExport();
     void ShowStatistics();
     void UpdatePaste();
-    QToolButton *AddButton(const char *name, const QString &hint, int icon);
     QAction *AddAction(QMenu &menu, const char *name, const QString &text);
     void Guarded(const std::function<void()> &operation, int kind);
     void PanelDragEvent(QDragMoveEvent *event, bool onPanel);

@@ -5,16 +5,11 @@
 // default one, and the last tab cannot be deleted.
 #pragma once
 
-#include <memory>
-
 #include "model/period_item.h"
-#include "workspace/custom_edit_form.h"
-#include "workspace/period_pages.h"
+#include "workspace/period_schedule_edit_form.h"
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
-class QTabWidget;
 
 namespace model {
 class TScriptItem;
@@ -22,28 +17,20 @@ class TScriptItem;
 
 namespace workspace {
 
-class TScriptEditForm : public TCustomEditForm {
+class TScriptEditForm : public TPeriodScheduleEditForm<model::TPeriodItem> {
     Q_OBJECT
 public:
     explicit TScriptEditForm(QWidget *owner = nullptr);
-    ~TScriptEditForm() override;
 
     void LoadScript(const model::TScriptItem &script);
     void SaveScript(model::TScriptItem &script);
-    void AddPeriodPage(std::unique_ptr<model::TPeriodItem> period);
-    void DeletePage(int index);
-    void Btn1Click();
-    void Btn2Click();
+    void DeletePage(int index) { DeletePeriodPage(index); }
 
     QTabWidget *Pages() const { return pgc1; }
 
 private:
-    QTabWidget *pgc1;
-    QPushButton *Btn1;
-    QPushButton *Btn2;
     QComboBox *cbo1;
     QLineEdit *edt1;
-    std::unique_ptr<TPeriodPages<model::TPeriodItem>> periods_;
 };
 
 // Loads the schedule, runs the dialog and, on OK, writes it back; true on OK.

@@ -8,6 +8,7 @@
 #include "model/spot_item.h"
 #include "model/window_item.h"
 #include "render/media_length_reader.h"
+#include "workspace/file_drops.h"
 #include "workspace/new_play_items.h"
 #include "workspace/play_list_errors.h"
 #include "workspace/spot_timeline_model.h"
@@ -27,7 +28,6 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -77,24 +77,6 @@ public:
     }
 };
 
-QStringList DroppedFiles(const QMimeData &data)
-{
-    QStringList files;
-    for (const QUrl &url : data.urls())
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    return files;
-}
-
-Qt::DropAction LinkOrCopy(Qt::DropActions possible)
-{
-    if (possible & Qt::LinkAction)
-        return Qt::LinkAction;
-    if (possible & Qt::CopyAction)
-        return Qt::CopyAction;
-    return Qt::IgnoreAction;
-}
-
 }  // namespace
 
 TSpotPlayEditForm::TSpotPlayEditForm(QWidget *owner, model::TWindowItem &window, model::TScriptItem *script,
@@ -135,17 +117,6 @@ void TSpotPlayEditForm::ReleaseWindow()
     Window().OnSpotAdded.Clear();
     Window().OnSpotChanged.Clear();
     Window().OnSpotDeleted.Clear();
-}
-
-QToolButton *TSpotPlayEditForm::AddButton(const char *name, const QString &hint, int icon)
-{
-    auto *button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    if (icon >= 0)
-        button->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
-    return button;
 }
 
 void TSpotPlayEditForm::BuildControls()
@@ -531,25 +502,14 @@ void TSpotPlayEditForm::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(e
 
 void TSpotPlayEditForm::dragMoveEvent(QDragMoveEvent *event)
 {
-    const Qt::DropAction action = LinkOrCopy(event->possibleActions());
-    if (action == Qt::IgnoreAction || !event->mimeData()->hasUrls()) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(action);
-    event->accept();
+    AcceptLinkOrCopy(*event, event->mimeData()->hasUrls());
 }
 
 void TSpotPlayEditForm::dropEvent(QDropEvent *event)
 {
-    const Qt::DropAction action = LinkOrCopy(event->possibleActions());
-    if (action == Qt::IgnoreAction || !event->mimeData()->hasUrls()) {
-        event->ignore();
+    if (!AcceptLinkOrCopy(*event, event->mimeData()->hasUrls()))
         return;
-    }
-    event->setDropAction(action);
-    event->accept();
-    const QStringList files = DroppedFiles(*event->mimeData());
+    const QStringList files = LocalFiles(*event->mimeData());
     Guarded([this, &files] { AddFiles(files, -1); });
 }
 

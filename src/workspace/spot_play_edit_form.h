@@ -93,7 +93,6 @@ private:
     std::unique_ptr<model::TSpotItem> NewSpot(const QString &fileName, int type) const;
     void AfterLanguageChange();
     void Guarded(const std::function<void()> &operation);
-    QToolButton *AddButton(const char *name, const QString &hint, int icon);
 
     QTimeEdit *startTime_ = nullptr;
     QTableView *grid_ = nullptr;

@@ -9,34 +9,19 @@
 #include <vector>
 
 #include "model/spot_period_item.h"
-#include "workspace/custom_edit_form.h"
-#include "workspace/period_pages.h"
-
-class QPushButton;
-class QTabWidget;
+#include "workspace/period_schedule_edit_form.h"
 
 namespace workspace {
 
 using TSpotPeriodList = std::vector<std::unique_ptr<model::TSpotPeriodItem>>;
 
-class TSpotScheduleEditForm : public TCustomEditForm {
+class TSpotScheduleEditForm : public TPeriodScheduleEditForm<model::TSpotPeriodItem> {
     Q_OBJECT
 public:
     explicit TSpotScheduleEditForm(QWidget *owner = nullptr);
-    ~TSpotScheduleEditForm() override;
 
     void LoadPeriods(const TSpotPeriodList &periods);
     void SavePeriods(TSpotPeriodList &periods);
-    void AddPeriodPage(std::unique_ptr<model::TSpotPeriodItem> period);
-    void DeletePeriodPage(int index);
-    void Btn1Click();
-    void Btn2Click();
-
-private:
-    QTabWidget *pgc1;
-    QPushButton *Btn1;
-    QPushButton *Btn2;
-    std::unique_ptr<TPeriodPages<model::TSpotPeriodItem>> periods_;
 };
 
 // True on OK, when `periods` holds the edited periods.

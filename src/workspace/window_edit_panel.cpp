@@ -8,6 +8,7 @@
 #include "model/program_item.h"
 #include "model/region_item.h"
 #include "preview/preview_window_form.h"
+#include "workspace/file_drops.h"
 #include "workspace/window_draw_item.h"
 #include "workspace/window_edit_errors.h"
 #include "workspace/window_selecter.h"
@@ -23,7 +24,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QUrl>
 
 #include <algorithm>
 #include <cstdlib>
@@ -65,27 +65,12 @@ QFont ScreenCaptionFont()
     return font;
 }
 
-QStringList LocalFiles(const QMimeData *mime)
-{
-    QStringList files;
-    if (!mime || !mime->hasUrls())
-        return files;
-    for (const QUrl &url : mime->urls())
-        if (url.isLocalFile())
-            files << url.toLocalFile();
-    return files;
-}
-
-// A link keeps the source's file where it is; a copy does too. A move would
-// let the source delete it.
 bool ChooseDropAction(QDropEvent *event)
 {
-    if (event->possibleActions() & Qt::LinkAction)
-        event->setDropAction(Qt::LinkAction);
-    else if (event->possibleActions() & Qt::CopyAction)
-        event->setDropAction(Qt::CopyAction);
-    else
+    const Qt::DropAction action = LinkOrCopy(event->possibleActions());
+    if (action == Qt::IgnoreAction)
         return false;
+    event->setDropAction(action);
     return true;
 }
 
@@ -863,7 +848,7 @@ void TWindowEditPanel::keyPressEvent(QKeyEvent *event)
 
 void TWindowEditPanel::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (LocalFiles(event->mimeData()).isEmpty()) {
+    if (LocalFiles(*event->mimeData()).isEmpty()) {
         event->ignore();
         return;
     }
@@ -896,7 +881,7 @@ void TWindowEditPanel::dragLeaveEvent(QDragLeaveEvent *) { DropItem_ = nullptr; 
 void TWindowEditPanel::dropEvent(QDropEvent *event)
 {
     DropItem_ = nullptr;
-    const QStringList files = LocalFiles(event->mimeData());
+    const QStringList files = LocalFiles(*event->mimeData());
     if (files.isEmpty() || !DropItemAt(event->position().toPoint()) || !ChooseDropAction(event)) {
         event->ignore();
         return;

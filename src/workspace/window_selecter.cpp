@@ -32,6 +32,27 @@ constexpr std::array<TGripPlace, TWindowSelecter::kGripCount> kGrips = {{
 
 const QColor kGripColour(233, 129, 24);
 
+// A dragged edge keeps the window at least kMinimumSize wide or high and
+// stops at the screen's side: the left or top edge at 0, the right or
+// bottom one at the screen's width or height.
+void MoveLowEdge(int &Low, int High, int D)
+{
+    Low += D;
+    if (High - Low < kMinimumSize)
+        Low = High - kMinimumSize;
+    if (Low < 0)
+        Low = 0;
+}
+
+void MoveHighEdge(int &High, int Low, int D, int Limit)
+{
+    High += D;
+    if (High - Low < kMinimumSize)
+        High = Low + kMinimumSize;
+    if (High > Limit)
+        High = Limit;
+}
+
 }  // namespace
 
 TWindowSelecter::TWindowSelecter(TWindowDrawItem *DrawItem) : DrawItem_(DrawItem) { Reposition(); }
@@ -72,34 +93,14 @@ model::TWindowRect TWindowSelecter::Resize(int Grip, model::TWindowRect Rect, in
                                            int ScreenHeight)
 {
     const int edges = kGrips.at(Grip).Edges;
-    if (edges & EdgeLeft) {
-        Rect.Left += Dx;
-        if (Rect.Right - Rect.Left < kMinimumSize)
-            Rect.Left = Rect.Right - kMinimumSize;
-        if (Rect.Left < 0)
-            Rect.Left = 0;
-    }
-    if (edges & EdgeRight) {
-        Rect.Right += Dx;
-        if (Rect.Right - Rect.Left < kMinimumSize)
-            Rect.Right = Rect.Left + kMinimumSize;
-        if (Rect.Right > ScreenWidth)
-            Rect.Right = ScreenWidth;
-    }
-    if (edges & EdgeTop) {
-        Rect.Top += Dy;
-        if (Rect.Bottom - Rect.Top < kMinimumSize)
-            Rect.Top = Rect.Bottom - kMinimumSize;
-        if (Rect.Top < 0)
-            Rect.Top = 0;
-    }
-    if (edges & EdgeBottom) {
-        Rect.Bottom += Dy;
-        if (Rect.Bottom - Rect.Top < kMinimumSize)
-            Rect.Bottom = Rect.Top + kMinimumSize;
-        if (Rect.Bottom > ScreenHeight)
-            Rect.Bottom = ScreenHeight;
-    }
+    if (edges & EdgeLeft)
+        MoveLowEdge(Rect.Left, Rect.Right, Dx);
+    if (edges & EdgeRight)
+        MoveHighEdge(Rect.Right, Rect.Left, Dx, ScreenWidth);
+    if (edges & EdgeTop)
+        MoveLowEdge(Rect.Top, Rect.Bottom, Dy);
+    if (edges & EdgeBottom)
+        MoveHighEdge(Rect.Bottom, Rect.Top, Dy, ScreenHeight);
     return Rect;
 }
 
