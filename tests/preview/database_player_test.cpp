@@ -189,8 +189,19 @@ TEST_F(DatabasePlayerTest, DeadSlowAndGarbledPeersEndInTheLateFailure)
     ASSERT_TRUE(WaitUntil([&] { return peer.RequestCount() == 1; }));
     Clock.Advance(9000);
     EXPECT_TRUE(Database().Requesting());
-    Clock.Advance(1000);
-    ASSERT_TRUE(Replied());
+    // The 10 s run from the last byte, and the half reply may reach the client
+    // a moment after the request reached the peer: step the clock on a second
+    // at a time until the time-out ends the request.
+    int steps = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (!Database().Requesting() || !Host.Failures.isEmpty())
+            return true;
+        if (steps < 20) {
+            ++steps;
+            Clock.Advance(1000);
+        }
+        return false;
+    }));
     EXPECT_EQ(Host.Failures, QStringList{QString::fromStdString("Request to " + peer.BaseUrl() +
                                                                 "/request.php failed: Read timed out.")});
     peer.Release();
