@@ -24,6 +24,7 @@
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
+#include "settings/sensor_file.h"
 #include "settings/timing_file.h"
 #include "test_kinds.h"
 
@@ -180,6 +181,10 @@ std::vector<GoldenKind> GoldenKinds()
                                              f.SetServer("ntp.example");
                                              f.SetInterval(360000);
                                          }),
+        Golden<settings::TSensorManager>("sensor", [](settings::TSensorFile &f) { f.SetDeviceType(6); }),
+        // A code no device has (only a hand-edited file holds one) is kept
+        // in the document and exported as none.
+        Golden<settings::TSensorManager>("sensorunknown", [](settings::TSensorFile &f) { f.SetDeviceType(9); }),
     };
 }
 
