@@ -23,6 +23,7 @@
 #include "settings/sensor_file.h"
 #include "settings/setting_managers.h"
 #include "settings/timing_file.h"
+#include "settings/watchdog_file.h"
 #include "settings/ui/dynamic_content_edit_form.h"
 #include "settings/ui/play_control_edit_form.h"
 #include "settings/ui/play_filter_edit_form.h"
@@ -30,6 +31,7 @@
 #include "settings/ui/sensor_edit_form.h"
 #include "settings/ui/setting_package_senders.h"
 #include "settings/ui/timing_edit_form.h"
+#include "settings/ui/watchdog_edit_form.h"
 #include "workspace/main_form.h"
 #include "workspace/main_form_actions.h"
 #include "workspace/options_form.h"
@@ -83,6 +85,7 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TDynamicContentManager>(SettingManagers.Slot(TDynamicContentManager::Kind));
     CreateManager<TTimingManager>(SettingManagers.Slot(TTimingManager::Kind));
     CreateManager<TSensorManager>(SettingManagers.Slot(TSensorManager::Kind));
+    CreateManager<TWatchDogManager>(SettingManagers.Slot(TWatchDogManager::Kind));
 }
 
 template <class TForm, class TManager>
@@ -152,6 +155,7 @@ void TDorunEditorAppLoader::CreateSettingForms()
                                                                        "Act_DynamicContentConfiguration");
     CreateSettingForm<TTimingEditForm, TTimingManager>(TimingEditForm, "Act_TimingConfiguration");
     CreateSettingForm<TSensorEditForm, TSensorManager>(SensorEditForm, "Act_SensorConfiguration");
+    CreateSettingForm<TWatchDogEditForm, TWatchDogManager>(WatchDogEditForm, "Act_WatchDogConfiguration");
     workspace::ShowPlayControlSettings = [] { PlayControlEditForm->ShowWindow(); };
 }
 

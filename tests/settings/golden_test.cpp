@@ -26,6 +26,7 @@
 #include "settings/play_period_file.h"
 #include "settings/sensor_file.h"
 #include "settings/timing_file.h"
+#include "settings/watchdog_file.h"
 #include "test_kinds.h"
 
 namespace settingstest {
@@ -185,6 +186,8 @@ std::vector<GoldenKind> GoldenKinds()
         // A code no device has (only a hand-edited file holds one) is kept
         // in the document and exported as none.
         Golden<settings::TSensorManager>("sensorunknown", [](settings::TSensorFile &f) { f.SetDeviceType(9); }),
+        Golden<settings::TWatchDogManager>("watchdog", [](settings::TWatchDogFile &f) { f.SetDogType(2); }),
+        Golden<settings::TWatchDogManager>("watchdogunknown", [](settings::TWatchDogFile &f) { f.SetDogType(8); }),
     };
 }
 
