@@ -23,6 +23,7 @@
 #include "settings/sensor_file.h"
 #include "settings/setting_managers.h"
 #include "settings/timing_file.h"
+#include "settings/touch_screen_file.h"
 #include "settings/watchdog_file.h"
 #include "settings/ui/dynamic_content_edit_form.h"
 #include "settings/ui/play_control_edit_form.h"
@@ -31,6 +32,7 @@
 #include "settings/ui/sensor_edit_form.h"
 #include "settings/ui/setting_package_senders.h"
 #include "settings/ui/timing_edit_form.h"
+#include "settings/ui/touch_screen_edit_form.h"
 #include "settings/ui/watchdog_edit_form.h"
 #include "workspace/main_form.h"
 #include "workspace/main_form_actions.h"
@@ -86,6 +88,7 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TTimingManager>(SettingManagers.Slot(TTimingManager::Kind));
     CreateManager<TSensorManager>(SettingManagers.Slot(TSensorManager::Kind));
     CreateManager<TWatchDogManager>(SettingManagers.Slot(TWatchDogManager::Kind));
+    CreateManager<TTouchScreenManager>(SettingManagers.Slot(TTouchScreenManager::Kind));
 }
 
 template <class TForm, class TManager>
@@ -156,6 +159,8 @@ void TDorunEditorAppLoader::CreateSettingForms()
     CreateSettingForm<TTimingEditForm, TTimingManager>(TimingEditForm, "Act_TimingConfiguration");
     CreateSettingForm<TSensorEditForm, TSensorManager>(SensorEditForm, "Act_SensorConfiguration");
     CreateSettingForm<TWatchDogEditForm, TWatchDogManager>(WatchDogEditForm, "Act_WatchDogConfiguration");
+    CreateSettingForm<TTouchScreenEditForm, TTouchScreenManager>(TouchScreenEditForm,
+                                                                 "Act_TouchScreenConfiguration");
     workspace::ShowPlayControlSettings = [] { PlayControlEditForm->ShowWindow(); };
 }
 
