@@ -26,14 +26,20 @@
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
+#include "settings/sensor_file.h"
 #include "settings/setting_managers.h"
 #include "settings/timing_file.h"
+#include "settings/touch_screen_file.h"
+#include "settings/watchdog_file.h"
 #include "settings/ui/dynamic_content_edit_form.h"
 #include "settings/ui/play_control_edit_form.h"
 #include "settings/ui/play_filter_edit_form.h"
 #include "settings/ui/play_period_edit_form.h"
+#include "settings/ui/sensor_edit_form.h"
 #include "settings/ui/setting_package_senders.h"
 #include "settings/ui/timing_edit_form.h"
+#include "settings/ui/touch_screen_edit_form.h"
+#include "settings/ui/watchdog_edit_form.h"
 #include "workspace/main_form.h"
 #include "workspace/main_form_actions.h"
 #include "workspace/options_form.h"
@@ -86,6 +92,9 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TPlayFilterManager>(SettingManagers.Slot(TPlayFilterManager::Kind));
     CreateManager<TDynamicContentManager>(SettingManagers.Slot(TDynamicContentManager::Kind));
     CreateManager<TTimingManager>(SettingManagers.Slot(TTimingManager::Kind));
+    CreateManager<TSensorManager>(SettingManagers.Slot(TSensorManager::Kind));
+    CreateManager<TWatchDogManager>(SettingManagers.Slot(TWatchDogManager::Kind));
+    CreateManager<TTouchScreenManager>(SettingManagers.Slot(TTouchScreenManager::Kind));
 }
 
 template <class TForm, class TManager>
@@ -164,6 +173,10 @@ void TDorunEditorAppLoader::CreateSettingForms()
     CreateSettingForm<TDynamicContentEditForm, TDynamicContentManager>(DynamicContentEditForm,
                                                                        "Act_DynamicContentConfiguration");
     CreateSettingForm<TTimingEditForm, TTimingManager>(TimingEditForm, "Act_TimingConfiguration");
+    CreateSettingForm<TSensorEditForm, TSensorManager>(SensorEditForm, "Act_SensorConfiguration");
+    CreateSettingForm<TWatchDogEditForm, TWatchDogManager>(WatchDogEditForm, "Act_WatchDogConfiguration");
+    CreateSettingForm<TTouchScreenEditForm, TTouchScreenManager>(TouchScreenEditForm,
+                                                                 "Act_TouchScreenConfiguration");
     workspace::ShowPlayControlSettings = [] { PlayControlEditForm->ShowWindow(); };
 }
 

@@ -11,9 +11,9 @@
 #include "core/oem_controller.h"
 #include "core/ui/custom_app_loader.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/link_label.h"
 #include "core/ui/message_box.h"
 #include "workspace/form_controls.h"
-#include "workspace/link_label.h"
 #include "workspace/maker_info.h"
 
 namespace workspace {
@@ -76,7 +76,7 @@ TAboutForm::TAboutForm(const core::TOemController &oem, QWidget *owner) : QDialo
     for (int column = 0; column < 3; ++column)
         lsv1->setColumnWidth(column, ColumnWidths[column]);
 
-    link_ = new TLinkLabel(this);
+    link_ = new core::TLinkLabel(this);
     link_->move(8, 216);
     link_->setCursor(Qt::PointingHandCursor);
     link_->setText(oem.CustomWebAddress() ? oem.WebAddress() : MakerWebAddress);

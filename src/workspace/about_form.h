@@ -13,13 +13,12 @@ class QLabel;
 class QTableWidget;
 
 namespace core {
+class TLinkLabel;
 class TFormTranslator;
 class TOemController;
 }
 
 namespace workspace {
-
-class TLinkLabel;
 
 class TAboutForm : public QDialog {
     Q_OBJECT
@@ -28,7 +27,7 @@ public:
     ~TAboutForm() override;
 
     QTableWidget *Modules() const { return lsv1; }
-    TLinkLabel *WebLink() const { return link_; }
+    core::TLinkLabel *WebLink() const { return link_; }
 
     // The version the program row shows.
     static inline const QString ProgramVersion = QStringLiteral("0.17");
@@ -40,7 +39,7 @@ private:
     QLabel *lblDoruneditor1;
     QLabel *lblDoruneditor2;
     QTableWidget *lsv1;
-    TLinkLabel *link_;
+    core::TLinkLabel *link_;
     std::unique_ptr<core::TFormTranslator> translator_;
 };
 

@@ -7,8 +7,8 @@
 #include <QTextStream>
 
 #include "core/ui/form_translator.h"
+#include "core/ui/link_label.h"
 #include "workspace/form_controls.h"
-#include "workspace/link_label.h"
 #include "workspace/maker_info.h"
 #include "workspace/workspace_errors.h"
 
@@ -56,7 +56,7 @@ TBackgroundForm::TBackgroundForm(const core::TOemController &oem, QWidget *paren
     lbl2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl3 = Named(new QLabel(workspace::MakerName, this), "lbl3");
     lbl3->move(16, height() - 40);
-    link_ = new TLinkLabel(this);
+    link_ = new core::TLinkLabel(this);
     link_->move(16, height() - 25);
     link_->setCursor(Qt::PointingHandCursor);
 

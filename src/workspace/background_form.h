@@ -18,12 +18,11 @@
 class QLabel;
 
 namespace core {
+class TLinkLabel;
 class TFormTranslator;
 }
 
 namespace workspace {
-
-class TLinkLabel;
 
 class TBackgroundForm : public QWidget {
     Q_OBJECT
@@ -35,7 +34,7 @@ public:
     QLabel *Title() const { return lbl1; }
     QLabel *Hint() const { return lbl2; }
     QLabel *MakerName() const { return lbl3; }
-    TLinkLabel *WebLink() const { return link_; }
+    core::TLinkLabel *WebLink() const { return link_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -49,7 +48,7 @@ private:
     QLabel *lbl1;
     QLabel *lbl2;
     QLabel *lbl3;
-    TLinkLabel *link_;
+    core::TLinkLabel *link_;
     std::unique_ptr<core::TFormTranslator> translator_;
 };
 

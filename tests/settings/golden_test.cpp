@@ -24,7 +24,10 @@
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
+#include "settings/sensor_file.h"
 #include "settings/timing_file.h"
+#include "settings/touch_screen_file.h"
+#include "settings/watchdog_file.h"
 #include "test_kinds.h"
 
 namespace settingstest {
@@ -180,6 +183,22 @@ std::vector<GoldenKind> GoldenKinds()
                                              f.SetServer("ntp.example");
                                              f.SetInterval(360000);
                                          }),
+        Golden<settings::TSensorManager>("sensor", [](settings::TSensorFile &f) { f.SetDeviceType(6); }),
+        // A code no device has (only a hand-edited file holds one) is kept
+        // in the document and exported as none.
+        Golden<settings::TSensorManager>("sensorunknown", [](settings::TSensorFile &f) { f.SetDeviceType(9); }),
+        Golden<settings::TWatchDogManager>("watchdog", [](settings::TWatchDogFile &f) { f.SetDogType(2); }),
+        Golden<settings::TWatchDogManager>("watchdogunknown", [](settings::TWatchDogFile &f) { f.SetDogType(8); }),
+        Golden<settings::TTouchScreenManager>("touchscreenweb",
+                                              [](settings::TTouchScreenFile &f) {
+                                                  f.SetEnable(true);
+                                                  f.SetScreenType(1);
+                                                  f.SetFileName("http://a.example/t?x=1&y=\"2\"");
+                                                  f.SetStayTime(120);
+                                              }),
+        // Disabled with the type Flash and no file: nothing to copy, so the
+        // new document's package can be written.
+        Golden<settings::TTouchScreenManager>("touchscreenoff", [](settings::TTouchScreenFile &) {}),
     };
 }
 

@@ -11,6 +11,7 @@
 #include "settings/configure_xml.h"
 #include "settings/setting_package.h"
 #include "settings/settings_error.h"
+#include "archiver_on_path.h"
 #include "settings_fixture.h"
 #include "support/test_files.h"
 #include "test_kinds.h"
@@ -20,34 +21,6 @@ namespace {
 
 using testsupport::ReadFile;
 using testsupport::WriteFile;
-
-// Puts an archiver first on the PATH that appends every member list it is
-// given to a capture file (each list followed by a line "--") and then runs
-// the real one; or, with realArchiver empty, no archiver at all.
-class ArchiverOnPath {
-public:
-    ArchiverOnPath(const QString &folder, const QString &realArchiver) : oldPath_(qgetenv("PATH"))
-    {
-        capture_ = folder + "/lists.txt";
-        if (!realArchiver.isEmpty()) {
-            const QString script = folder + "/7za";
-            WriteFile(script, ("#!/bin/sh\nfor a in \"$@\"; do case \"$a\" in @*) /bin/cat \"${a#@}\" >> '" + capture_
-                               + "'; echo -- >> '" + capture_ + "';; esac; done\nexec '" + realArchiver
-                               + "' \"$@\"\n")
-                                  .toUtf8());
-            QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        }
-        qputenv("PATH", folder.toUtf8());
-    }
-    ~ArchiverOnPath() { qputenv("PATH", oldPath_); }
-
-    // Every list captured so far, as the bytes the archiver read.
-    QByteArray Raw() const { return ReadFile(capture_); }
-
-private:
-    QByteArray oldPath_;
-    QString capture_;
-};
 
 class SettingPackageTest : public SettingsFixture {};
 

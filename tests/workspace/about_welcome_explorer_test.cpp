@@ -19,16 +19,17 @@
 #include "core/log_manager.h"
 #include "core/oem_controller.h"
 #include "core/ui/custom_app_loader.h"
+#include "core/ui/link_label.h"
 #include "dialog_driver.h"
 #include "workspace/about_form.h"
 #include "workspace/background_form.h"
 #include "workspace/file_explorer_form.h"
-#include "workspace/link_label.h"
 #include "workspace/workspace_errors.h"
 
 namespace {
 
 using namespace workspace;
+using core::TLinkLabel;
 using workspacetest::WhenShown;
 
 // Two managers, as the editor's loader creates its first two.

@@ -9,8 +9,8 @@
 
 #include "core/config_manager.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/link_label.h"
 #include "core/web_server_settings.h"
-#include "workspace/link_label.h"
 
 namespace publish {
 
@@ -55,7 +55,7 @@ TPublishResultForm::TPublishResultForm(QWidget *owner, bool waitingForApproval, 
     row->addWidget(resultText_, 1);
     layout->addLayout(row);
 
-    link_ = new workspace::TLinkLabel(this);
+    link_ = new core::TLinkLabel(this);
     link_->setObjectName("lblLink");
     link_->setText(serverUrl);
     link_->SetLinkTarget(serverUrl);

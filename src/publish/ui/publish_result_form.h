@@ -10,9 +10,6 @@ class QLabel;
 
 namespace core {
 class TFormTranslator;
-}
-
-namespace workspace {
 class TLinkLabel;
 }
 
@@ -25,11 +22,11 @@ public:
     ~TPublishResultForm() override;
 
     QLabel *ResultText() const { return resultText_; }
-    workspace::TLinkLabel *Link() const { return link_; }
+    core::TLinkLabel *Link() const { return link_; }
 
 private:
     QLabel *resultText_ = nullptr;
-    workspace::TLinkLabel *link_ = nullptr;
+    core::TLinkLabel *link_ = nullptr;
     std::unique_ptr<core::TFormTranslator> translator_;
 };
 

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <algorithm>
 
 #include "core/time_utility.h"
 #include "settings/ui/setting_controls.h"
@@ -54,20 +53,11 @@ TTimingEditForm::TTimingEditForm(TTimingManager &manager, QWidget *parent)
     Start();
 }
 
-void TTimingEditForm::ShowInterval(int seconds)
-{
-    const QString text = core::TTimeUtility::SecondsToStr(seconds);
-    const int hourDigits = std::max<int>(2, static_cast<int>(text.indexOf(':')));
-    // Qt's mask digits: "0" may stay blank, "9" must be given.
-    edtInterval_->setInputMask("0" + QString(hourDigits - 1, '9') + ":99:99;_");
-    edtInterval_->setText(text);
-}
-
 void TTimingEditForm::LoadDocument()
 {
     chkEnable_->setChecked(Document().Enable());
     edtServer_->setText(Document().Server());
-    ShowInterval(Document().Interval());
+    ShowSeconds(edtInterval_, Document().Interval());
     UpdateEnabling();
 }
 

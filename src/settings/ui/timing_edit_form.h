@@ -25,7 +25,6 @@ protected:
 private:
     TTimingFile &Document() const { return manager_.SettingsFile(); }
     void UpdateEnabling();
-    void ShowInterval(int seconds);
 
     TTimingManager &manager_;
     QCheckBox *chkEnable_;

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace workspace {
+namespace core {
 
 class TLinkLabel : public QLabel {
     Q_OBJECT
@@ -38,4 +38,4 @@ private:
     QTimer timer_;
 };
 
-}  // namespace workspace
+}  // namespace core

@@ -1,11 +1,11 @@
-#include "workspace/link_label.h"
+#include "core/ui/link_label.h"
 
 #include <QCursor>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QUrl>
 
-namespace workspace {
+namespace core {
 
 TLinkLabel::TLinkLabel(QWidget *owner) : QLabel(owner)
 {
@@ -57,4 +57,4 @@ void TLinkLabel::CheckCursor()
     timer_.stop();
 }
 
-}  // namespace workspace
+}  // namespace core
