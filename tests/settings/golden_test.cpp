@@ -25,6 +25,7 @@
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
 #include "settings/timing_file.h"
+#include "settings/volume_file.h"
 #include "test_kinds.h"
 
 namespace settingstest {
@@ -180,6 +181,21 @@ std::vector<GoldenKind> GoldenKinds()
                                              f.SetServer("ntp.example");
                                              f.SetInterval(360000);
                                          }),
+        Golden<settings::TVolumeManager>("volume",
+                                         [](settings::TVolumeFile &f) {
+                                             auto &a = f.AddNewItem();
+                                             a.SetStartTime(Time(8, 15, 30));
+                                             a.SetStopTime(Time(17, 45, 59));
+                                             a.SetVolumeValue(80);
+                                             auto &b = f.AddNewItem();
+                                             b.SetStartTime(Time(22, 0, 0));
+                                             b.SetStopTime(Time(6, 30, 0));
+                                             auto &c = f.AddNewItem();
+                                             c.SetStartTime(Time(22, 0, 0));
+                                             c.SetStopTime(Time(6, 30, 0));
+                                             c.SetVolumeValue(100);
+                                         }),
+        Golden<settings::TVolumeManager>("volumeempty", [](settings::TVolumeFile &) {}),
     };
 }
 
