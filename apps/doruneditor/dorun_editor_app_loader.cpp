@@ -20,6 +20,7 @@
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
+#include "settings/reboot_file.h"
 #include "settings/setting_managers.h"
 #include "settings/timing_file.h"
 #include "settings/volume_file.h"
@@ -27,6 +28,7 @@
 #include "settings/ui/play_control_edit_form.h"
 #include "settings/ui/play_filter_edit_form.h"
 #include "settings/ui/play_period_edit_form.h"
+#include "settings/ui/reboot_edit_form.h"
 #include "settings/ui/setting_package_senders.h"
 #include "settings/ui/timing_edit_form.h"
 #include "settings/ui/volume_edit_form.h"
@@ -83,6 +85,7 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TDynamicContentManager>(SettingManagers.Slot(TDynamicContentManager::Kind));
     CreateManager<TTimingManager>(SettingManagers.Slot(TTimingManager::Kind));
     CreateManager<TVolumeManager>(SettingManagers.Slot(TVolumeManager::Kind));
+    CreateManager<TRebootManager>(SettingManagers.Slot(TRebootManager::Kind));
 }
 
 template <class TForm, class TManager>
@@ -152,6 +155,7 @@ void TDorunEditorAppLoader::CreateSettingForms()
                                                                        "Act_DynamicContentConfiguration");
     CreateSettingForm<TTimingEditForm, TTimingManager>(TimingEditForm, "Act_TimingConfiguration");
     CreateSettingForm<TVolumeEditForm, TVolumeManager>(VolumeEditForm, "Act_VolumeConfiguration");
+    CreateSettingForm<TRebootEditForm, TRebootManager>(RebootEditForm, "Act_RebootConfiguration");
     workspace::ShowPlayControlSettings = [] { PlayControlEditForm->ShowWindow(); };
 }
 

@@ -24,6 +24,7 @@
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
+#include "settings/reboot_file.h"
 #include "settings/timing_file.h"
 #include "settings/volume_file.h"
 #include "test_kinds.h"
@@ -196,6 +197,25 @@ std::vector<GoldenKind> GoldenKinds()
                                              c.SetVolumeValue(100);
                                          }),
         Golden<settings::TVolumeManager>("volumeempty", [](settings::TVolumeFile &) {}),
+        Golden<settings::TRebootManager>("reboot",
+                                         [](settings::TRebootFile &f) {
+                                             auto &a = f.AddNewItem();
+                                             a.SetTime(Time(3, 30, 45));
+                                             a.SetDateFilterWeek("1,3");
+                                             auto &b = f.AddNewItem();
+                                             b.SetAction(1);
+                                             b.SetDateFilterType(1);
+                                             b.SetTime(Time(23, 0, 0));
+                                             auto &c = f.AddNewItem();
+                                             c.SetDateFilterType(2);
+                                             c.SetDateFilterWeek("7");
+                                             c.SetDateFilterMonth("1,15");
+                                             c.SetTime(Time(4, 5, 0));
+                                             auto &d = f.AddNewItem();
+                                             d.SetAction(2);
+                                             d.SetDateFilterType(3);
+                                             d.SetDateFilterMonth("<&\"");
+                                         }),
     };
 }
 
