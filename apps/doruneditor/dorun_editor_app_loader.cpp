@@ -17,6 +17,7 @@
 #include "render/file_convert_manager.h"
 #include "render/thumbnail_cache_manager.h"
 #include "settings/dynamic_content_file.h"
+#include "settings/network_file.h"
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
@@ -25,6 +26,7 @@
 #include "settings/timing_file.h"
 #include "settings/volume_file.h"
 #include "settings/ui/dynamic_content_edit_form.h"
+#include "settings/ui/network_edit_form.h"
 #include "settings/ui/play_control_edit_form.h"
 #include "settings/ui/play_filter_edit_form.h"
 #include "settings/ui/play_period_edit_form.h"
@@ -85,6 +87,7 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TDynamicContentManager>(SettingManagers.Slot(TDynamicContentManager::Kind));
     CreateManager<TTimingManager>(SettingManagers.Slot(TTimingManager::Kind));
     CreateManager<TVolumeManager>(SettingManagers.Slot(TVolumeManager::Kind));
+    CreateManager<TNetworkManager>(SettingManagers.Slot(TNetworkManager::Kind));
     CreateManager<TRebootManager>(SettingManagers.Slot(TRebootManager::Kind));
 }
 
@@ -155,6 +158,7 @@ void TDorunEditorAppLoader::CreateSettingForms()
                                                                        "Act_DynamicContentConfiguration");
     CreateSettingForm<TTimingEditForm, TTimingManager>(TimingEditForm, "Act_TimingConfiguration");
     CreateSettingForm<TVolumeEditForm, TVolumeManager>(VolumeEditForm, "Act_VolumeConfiguration");
+    CreateSettingForm<TNetworkEditForm, TNetworkManager>(NetworkEditForm, "Act_NetworkConfiguration");
     CreateSettingForm<TRebootEditForm, TRebootManager>(RebootEditForm, "Act_RebootConfiguration");
     workspace::ShowPlayControlSettings = [] { PlayControlEditForm->ShowWindow(); };
 }

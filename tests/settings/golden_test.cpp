@@ -21,6 +21,7 @@
 #include "support/test_files.h"
 #include "support/test_folders.h"
 #include "settings/dynamic_content_file.h"
+#include "settings/network_file.h"
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
@@ -197,6 +198,37 @@ std::vector<GoldenKind> GoldenKinds()
                                              c.SetVolumeValue(100);
                                          }),
         Golden<settings::TVolumeManager>("volumeempty", [](settings::TVolumeFile &) {}),
+        // The passwords are protected with a fresh nonce on every save, so
+        // the golden documents leave them empty (network_file_test.cpp).
+        Golden<settings::TNetworkManager>("network",
+                                          [](settings::TNetworkFile &f) {
+                                              f.SetNetworkMode(2);
+                                              f.SetLanType(1);
+                                              f.SetLanAddress("10.0.0.2");
+                                              f.SetLanGateway("10.0.0.1");
+                                              f.SetWifiSecurityProtocolType(1);
+                                              f.SetWifiSsid("a\"b&<c>");
+                                              f.SetWifiType(1);
+                                              f.SetWifiAddress("192.168.1.9");
+                                              f.SetWifiNetmask("255.255.255.0");
+                                              f.SetWifiGateway("192.168.1.1");
+                                              f.SetWifiDns1("1.1.1.1");
+                                              f.SetWifiDns2("9.9.9.9");
+                                              f.SetWcdmaDeviceType(3);
+                                              f.SetWcdmaApn("internet");
+                                              f.SetRebootWhenConnectFailed(true);
+                                              f.SetRebootInterval(90);
+                                              f.SetConnectionConfirmServer("confirm.example");
+                                              auto &a = f.AddNewPeriod();
+                                              a.SetConnectTime(Time(8, 0, 15));
+                                              a.SetDisconnectTime(Time(12, 0, 0));
+                                              f.AddNewPeriod().SetConnectTime(Time(22, 0, 0));
+                                          }),
+        Golden<settings::TNetworkManager>("networknone",
+                                          [](settings::TNetworkFile &f) {
+                                              f.SetNetworkMode(0);
+                                              f.AddNewPeriod().SetConnectTime(Time(1, 0, 0));
+                                          }),
         Golden<settings::TRebootManager>("reboot",
                                          [](settings::TRebootFile &f) {
                                              auto &a = f.AddNewItem();
