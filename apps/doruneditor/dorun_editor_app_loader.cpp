@@ -23,22 +23,28 @@
 #include "render/file_convert_manager.h"
 #include "render/thumbnail_cache_manager.h"
 #include "settings/dynamic_content_file.h"
+#include "settings/network_file.h"
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
+#include "settings/reboot_file.h"
 #include "settings/sensor_file.h"
 #include "settings/setting_managers.h"
 #include "settings/timing_file.h"
 #include "settings/touch_screen_file.h"
+#include "settings/volume_file.h"
 #include "settings/watchdog_file.h"
 #include "settings/ui/dynamic_content_edit_form.h"
+#include "settings/ui/network_edit_form.h"
 #include "settings/ui/play_control_edit_form.h"
 #include "settings/ui/play_filter_edit_form.h"
 #include "settings/ui/play_period_edit_form.h"
+#include "settings/ui/reboot_edit_form.h"
 #include "settings/ui/sensor_edit_form.h"
 #include "settings/ui/setting_package_senders.h"
 #include "settings/ui/timing_edit_form.h"
 #include "settings/ui/touch_screen_edit_form.h"
+#include "settings/ui/volume_edit_form.h"
 #include "settings/ui/watchdog_edit_form.h"
 #include "workspace/main_form.h"
 #include "workspace/main_form_actions.h"
@@ -92,6 +98,9 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TPlayFilterManager>(SettingManagers.Slot(TPlayFilterManager::Kind));
     CreateManager<TDynamicContentManager>(SettingManagers.Slot(TDynamicContentManager::Kind));
     CreateManager<TTimingManager>(SettingManagers.Slot(TTimingManager::Kind));
+    CreateManager<TVolumeManager>(SettingManagers.Slot(TVolumeManager::Kind));
+    CreateManager<TNetworkManager>(SettingManagers.Slot(TNetworkManager::Kind));
+    CreateManager<TRebootManager>(SettingManagers.Slot(TRebootManager::Kind));
     CreateManager<TSensorManager>(SettingManagers.Slot(TSensorManager::Kind));
     CreateManager<TWatchDogManager>(SettingManagers.Slot(TWatchDogManager::Kind));
     CreateManager<TTouchScreenManager>(SettingManagers.Slot(TTouchScreenManager::Kind));
@@ -173,6 +182,9 @@ void TDorunEditorAppLoader::CreateSettingForms()
     CreateSettingForm<TDynamicContentEditForm, TDynamicContentManager>(DynamicContentEditForm,
                                                                        "Act_DynamicContentConfiguration");
     CreateSettingForm<TTimingEditForm, TTimingManager>(TimingEditForm, "Act_TimingConfiguration");
+    CreateSettingForm<TVolumeEditForm, TVolumeManager>(VolumeEditForm, "Act_VolumeConfiguration");
+    CreateSettingForm<TNetworkEditForm, TNetworkManager>(NetworkEditForm, "Act_NetworkConfiguration");
+    CreateSettingForm<TRebootEditForm, TRebootManager>(RebootEditForm, "Act_RebootConfiguration");
     CreateSettingForm<TSensorEditForm, TSensorManager>(SensorEditForm, "Act_SensorConfiguration");
     CreateSettingForm<TWatchDogEditForm, TWatchDogManager>(WatchDogEditForm, "Act_WatchDogConfiguration");
     CreateSettingForm<TTouchScreenEditForm, TTouchScreenManager>(TouchScreenEditForm,

@@ -21,12 +21,15 @@
 #include "support/test_files.h"
 #include "support/test_folders.h"
 #include "settings/dynamic_content_file.h"
+#include "settings/network_file.h"
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
+#include "settings/reboot_file.h"
 #include "settings/sensor_file.h"
 #include "settings/timing_file.h"
 #include "settings/touch_screen_file.h"
+#include "settings/volume_file.h"
 #include "settings/watchdog_file.h"
 #include "test_kinds.h"
 
@@ -182,6 +185,71 @@ std::vector<GoldenKind> GoldenKinds()
                                          [](settings::TTimingFile &f) {
                                              f.SetServer("ntp.example");
                                              f.SetInterval(360000);
+                                         }),
+        Golden<settings::TVolumeManager>("volume",
+                                         [](settings::TVolumeFile &f) {
+                                             auto &a = f.AddNewItem();
+                                             a.SetStartTime(Time(8, 15, 30));
+                                             a.SetStopTime(Time(17, 45, 59));
+                                             a.SetVolumeValue(80);
+                                             auto &b = f.AddNewItem();
+                                             b.SetStartTime(Time(22, 0, 0));
+                                             b.SetStopTime(Time(6, 30, 0));
+                                             auto &c = f.AddNewItem();
+                                             c.SetStartTime(Time(22, 0, 0));
+                                             c.SetStopTime(Time(6, 30, 0));
+                                             c.SetVolumeValue(100);
+                                         }),
+        Golden<settings::TVolumeManager>("volumeempty", [](settings::TVolumeFile &) {}),
+        // The passwords are protected with a fresh nonce on every save, so
+        // the golden documents leave them empty (network_file_test.cpp).
+        Golden<settings::TNetworkManager>("network",
+                                          [](settings::TNetworkFile &f) {
+                                              f.SetNetworkMode(2);
+                                              f.SetLanType(1);
+                                              f.SetLanAddress("10.0.0.2");
+                                              f.SetLanGateway("10.0.0.1");
+                                              f.SetWifiSecurityProtocolType(1);
+                                              f.SetWifiSsid("a\"b&<c>");
+                                              f.SetWifiType(1);
+                                              f.SetWifiAddress("192.168.1.9");
+                                              f.SetWifiNetmask("255.255.255.0");
+                                              f.SetWifiGateway("192.168.1.1");
+                                              f.SetWifiDns1("1.1.1.1");
+                                              f.SetWifiDns2("9.9.9.9");
+                                              f.SetWcdmaDeviceType(3);
+                                              f.SetWcdmaApn("internet");
+                                              f.SetRebootWhenConnectFailed(true);
+                                              f.SetRebootInterval(90);
+                                              f.SetConnectionConfirmServer("confirm.example");
+                                              auto &a = f.AddNewPeriod();
+                                              a.SetConnectTime(Time(8, 0, 15));
+                                              a.SetDisconnectTime(Time(12, 0, 0));
+                                              f.AddNewPeriod().SetConnectTime(Time(22, 0, 0));
+                                          }),
+        Golden<settings::TNetworkManager>("networknone",
+                                          [](settings::TNetworkFile &f) {
+                                              f.SetNetworkMode(0);
+                                              f.AddNewPeriod().SetConnectTime(Time(1, 0, 0));
+                                          }),
+        Golden<settings::TRebootManager>("reboot",
+                                         [](settings::TRebootFile &f) {
+                                             auto &a = f.AddNewItem();
+                                             a.SetTime(Time(3, 30, 45));
+                                             a.SetDateFilterWeek("1,3");
+                                             auto &b = f.AddNewItem();
+                                             b.SetAction(1);
+                                             b.SetDateFilterType(1);
+                                             b.SetTime(Time(23, 0, 0));
+                                             auto &c = f.AddNewItem();
+                                             c.SetDateFilterType(2);
+                                             c.SetDateFilterWeek("7");
+                                             c.SetDateFilterMonth("1,15");
+                                             c.SetTime(Time(4, 5, 0));
+                                             auto &d = f.AddNewItem();
+                                             d.SetAction(2);
+                                             d.SetDateFilterType(3);
+                                             d.SetDateFilterMonth("<&\"");
                                          }),
         Golden<settings::TSensorManager>("sensor", [](settings::TSensorFile &f) { f.SetDeviceType(6); }),
         // A code no device has (only a hand-edited file holds one) is kept

@@ -161,6 +161,11 @@ void TSettingEditForm::AddTranslatedList(QTreeWidget *list)
     lists_ << TList{list, captions};
 }
 
+QString TSettingEditForm::Translated(const QString &key, const QString &english) const
+{
+    return translator_ ? translator_->Translator().Lookup(key, english) : english;
+}
+
 void TSettingEditForm::UpdateCaption(const QString &FileName, bool Modified)
 {
     const QString word = translator_ ? translator_->Translator().Lookup("self.Caption", options_.TitleWord)

@@ -101,6 +101,8 @@ protected:
     void Start();
     // A list whose column captions are translated after a language change.
     void AddTranslatedList(QTreeWidget *list);
+    // A text of the window's section in the active language ("Reboot").
+    QString Translated(const QString &key, const QString &english) const;
 
     void hideEvent(QHideEvent *event) override;
 
