@@ -20,12 +20,14 @@
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
+#include "settings/power_file.h"
 #include "settings/setting_managers.h"
 #include "settings/timing_file.h"
 #include "settings/ui/dynamic_content_edit_form.h"
 #include "settings/ui/play_control_edit_form.h"
 #include "settings/ui/play_filter_edit_form.h"
 #include "settings/ui/play_period_edit_form.h"
+#include "settings/ui/power_edit_form.h"
 #include "settings/ui/setting_package_senders.h"
 #include "settings/ui/timing_edit_form.h"
 #include "workspace/main_form.h"
@@ -80,6 +82,7 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TPlayFilterManager>(SettingManagers.Slot(TPlayFilterManager::Kind));
     CreateManager<TDynamicContentManager>(SettingManagers.Slot(TDynamicContentManager::Kind));
     CreateManager<TTimingManager>(SettingManagers.Slot(TTimingManager::Kind));
+    CreateManager<TPowerManager>(SettingManagers.Slot(TPowerManager::Kind));
 }
 
 template <class TForm, class TManager>
@@ -148,6 +151,7 @@ void TDorunEditorAppLoader::CreateSettingForms()
     CreateSettingForm<TDynamicContentEditForm, TDynamicContentManager>(DynamicContentEditForm,
                                                                        "Act_DynamicContentConfiguration");
     CreateSettingForm<TTimingEditForm, TTimingManager>(TimingEditForm, "Act_TimingConfiguration");
+    CreateSettingForm<TPowerEditForm, TPowerManager>(PowerEditForm, "Act_PowerConfiguration");
     workspace::ShowPlayControlSettings = [] { PlayControlEditForm->ShowWindow(); };
 }
 

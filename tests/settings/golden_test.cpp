@@ -24,6 +24,7 @@
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
+#include "settings/power_file.h"
 #include "settings/timing_file.h"
 #include "test_kinds.h"
 
@@ -180,6 +181,33 @@ std::vector<GoldenKind> GoldenKinds()
                                              f.SetServer("ntp.example");
                                              f.SetInterval(360000);
                                          }),
+        Golden<settings::TPowerManager>("power",
+                                        [](settings::TPowerFile &f) {
+                                            f.SetDeviceType(4);
+                                            f.SetPowerOnOffTimeCheck(1, true);
+                                            f.SetPowerOnTime(1, Time(8, 0, 30));
+                                            f.SetPowerOffTime(1, Time(22, 0, 0));
+                                            f.SetDateWeek(1, "1,2,3,4,5");
+                                            f.SetPowerOnTime(2, Time(9, 0, 0));
+                                            f.SetPowerOffTime(2, Time(10, 0, 0));
+                                            f.SetDateWeek(2, "7");
+                                            f.SetPowerOnOffTimeCheck(3, true);
+                                            f.SetPowerOnTime(3, Time(23, 59, 59));
+                                        }),
+        Golden<settings::TPowerManager>("powernone",
+                                        [](settings::TPowerFile &f) {
+                                            f.SetPowerOnOffTimeCheck(1, true);
+                                            f.SetPowerOnTime(1, Time(6, 0, 0));
+                                            f.SetPowerOffTime(1, Time(7, 30, 0));
+                                            f.SetDateWeek(1, "6,7");
+                                        }),
+        Golden<settings::TPowerManager>("powerunknown",
+                                        [](settings::TPowerFile &f) {
+                                            f.SetDeviceType(9);
+                                            f.SetDateWeek(1, "1,2,3,4,5,6,7");
+                                            f.SetPowerOnTime(3, Time(12, 0, 0));
+                                            f.SetPowerOffTime(3, Time(13, 0, 0));
+                                        }),
     };
 }
 

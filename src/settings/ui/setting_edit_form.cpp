@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -136,7 +137,8 @@ QAction *TSettingEditForm::Action(const QString &name) const
 
 void TSettingEditForm::Start()
 {
-    Reload();
+    if (!options_.FillOnShow)
+        Reload();
     manager_.OnFileState = [this](TCustomSettingManager *, const QString &fileName, bool modified) {
         UpdateCaption(fileName, modified);
     };
@@ -200,6 +202,13 @@ void TSettingEditForm::ShowWindow()
     show();
     raise();
     activateWindow();
+}
+
+void TSettingEditForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (options_.FillOnShow && !event->spontaneous())
+        Reload();
 }
 
 void TSettingEditForm::hideEvent(QHideEvent *event)

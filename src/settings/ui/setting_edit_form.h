@@ -52,6 +52,9 @@ struct TSettingEditFormOptions {
     QString TitleWord;
     // The kinds that keep their title after a language change.
     bool RebuildTitleOnLanguageChange = true;
+    // The kinds whose controls are filled each time the window is shown
+    // (and on the manager's OnChange) instead of at creation.
+    bool FillOnShow = false;
 };
 
 class TSettingEditForm : public QMainWindow {
@@ -103,6 +106,7 @@ protected:
     void AddTranslatedList(QTreeWidget *list);
 
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateActions();
