@@ -17,6 +17,7 @@
 #include "render/file_convert_manager.h"
 #include "render/thumbnail_cache_manager.h"
 #include "settings/dynamic_content_file.h"
+#include "settings/led_file.h"
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
@@ -24,6 +25,7 @@
 #include "settings/setting_managers.h"
 #include "settings/timing_file.h"
 #include "settings/ui/dynamic_content_edit_form.h"
+#include "settings/ui/led_edit_form.h"
 #include "settings/ui/play_control_edit_form.h"
 #include "settings/ui/play_filter_edit_form.h"
 #include "settings/ui/play_period_edit_form.h"
@@ -83,6 +85,7 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TDynamicContentManager>(SettingManagers.Slot(TDynamicContentManager::Kind));
     CreateManager<TTimingManager>(SettingManagers.Slot(TTimingManager::Kind));
     CreateManager<TPowerManager>(SettingManagers.Slot(TPowerManager::Kind));
+    CreateManager<TLedManager>(SettingManagers.Slot(TLedManager::Kind));
 }
 
 template <class TForm, class TManager>
@@ -152,6 +155,7 @@ void TDorunEditorAppLoader::CreateSettingForms()
                                                                        "Act_DynamicContentConfiguration");
     CreateSettingForm<TTimingEditForm, TTimingManager>(TimingEditForm, "Act_TimingConfiguration");
     CreateSettingForm<TPowerEditForm, TPowerManager>(PowerEditForm, "Act_PowerConfiguration");
+    CreateSettingForm<TLedEditForm, TLedManager>(LedEditForm, "Act_LedConfiguration");
     workspace::ShowPlayControlSettings = [] { PlayControlEditForm->ShowWindow(); };
 }
 

@@ -21,6 +21,7 @@
 #include "support/test_files.h"
 #include "support/test_folders.h"
 #include "settings/dynamic_content_file.h"
+#include "settings/led_file.h"
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
@@ -208,6 +209,54 @@ std::vector<GoldenKind> GoldenKinds()
                                             f.SetPowerOnTime(3, Time(12, 0, 0));
                                             f.SetPowerOffTime(3, Time(13, 0, 0));
                                         }),
+        Golden<settings::TLedManager>("lednone", [](settings::TLedFile &) {}),
+        Golden<settings::TLedManager>("ledmanual",
+                                      [](settings::TLedFile &f) {
+                                          f.SetDeviceType(3);
+                                          f.SetControlType(1);
+                                          f.SetBrightnessManualValue(40);
+                                          f.SetContrast(55);
+                                      }),
+        Golden<settings::TLedManager>("ledperiod",
+                                      [](settings::TLedFile &f) {
+                                          f.SetDeviceType(1);
+                                          f.SetControlType(2);
+                                          auto &a = f.AddNewBrightnessPeriod();
+                                          a.SetStartTime(Time(8, 0, 30));
+                                          a.SetStopTime(Time(18, 0, 0));
+                                          a.SetBrightnessPeriodValue(80);
+                                          a.SetContrastPeriodValue(20);
+                                          auto &b = f.AddNewBrightnessPeriod();
+                                          b.SetStartTime(Time(23, 0, 0));
+                                          b.SetStopTime(Time(6, 30, 59));
+                                          b.SetBrightnessPeriodValue(30);
+                                          b.SetContrastPeriodValue(100);
+                                      }),
+        Golden<settings::TLedManager>("ledperiodempty",
+                                      [](settings::TLedFile &f) {
+                                          f.SetDeviceType(12);
+                                          f.SetControlType(2);
+                                      }),
+        Golden<settings::TLedManager>("ledsensor",
+                                      [](settings::TLedFile &f) {
+                                          f.SetDeviceType(5);
+                                          f.SetControlType(3);
+                                          f.SetSensorType(2);
+                                          const int bands[] = {0, 5, 15, 25, 35, 45, 55, 65, 75, 100};
+                                          for (int band = 1; band <= 10; ++band)
+                                              f.SetSensorBrightness(band, bands[band - 1]);
+                                      }),
+        Golden<settings::TLedManager>("ledsensorunknown",
+                                      [](settings::TLedFile &f) {
+                                          f.SetDeviceType(7);
+                                          f.SetControlType(3);
+                                          f.SetSensorType(9);
+                                      }),
+        Golden<settings::TLedManager>("ledother",
+                                      [](settings::TLedFile &f) {
+                                          f.SetDeviceType(6);
+                                          f.SetControlType(5);
+                                      }),
     };
 }
 
