@@ -18,6 +18,7 @@
 #include "render/thumbnail_cache_manager.h"
 #include "settings/dynamic_content_file.h"
 #include "settings/led_file.h"
+#include "settings/led_screen_parameter_file.h"
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
@@ -26,6 +27,7 @@
 #include "settings/timing_file.h"
 #include "settings/ui/dynamic_content_edit_form.h"
 #include "settings/ui/led_edit_form.h"
+#include "settings/ui/led_screen_parameter_edit_form.h"
 #include "settings/ui/play_control_edit_form.h"
 #include "settings/ui/play_filter_edit_form.h"
 #include "settings/ui/play_period_edit_form.h"
@@ -86,6 +88,7 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TTimingManager>(SettingManagers.Slot(TTimingManager::Kind));
     CreateManager<TPowerManager>(SettingManagers.Slot(TPowerManager::Kind));
     CreateManager<TLedManager>(SettingManagers.Slot(TLedManager::Kind));
+    CreateManager<TLedScreenParameterManager>(SettingManagers.Slot(TLedScreenParameterManager::Kind));
 }
 
 template <class TForm, class TManager>
@@ -156,6 +159,8 @@ void TDorunEditorAppLoader::CreateSettingForms()
     CreateSettingForm<TTimingEditForm, TTimingManager>(TimingEditForm, "Act_TimingConfiguration");
     CreateSettingForm<TPowerEditForm, TPowerManager>(PowerEditForm, "Act_PowerConfiguration");
     CreateSettingForm<TLedEditForm, TLedManager>(LedEditForm, "Act_LedConfiguration");
+    CreateSettingForm<TLedScreenParameterEditForm, TLedScreenParameterManager>(LedScreenParameterEditForm,
+                                                                               "Act_LedScreenParameterConfiguration");
     workspace::ShowPlayControlSettings = [] { PlayControlEditForm->ShowWindow(); };
 }
 

@@ -42,9 +42,6 @@ const TActionRow kToolsActions[] = {
     {"Act_Export", "Export...", "E&xport...", QStyle::SP_ArrowRight},
 };
 
-const QString kPackageFilter = QStringLiteral("Configure File (*.configure)|*.configure");
-const QString kPackageExt = QStringLiteral("*.configure");
-
 // Shows the busy cursor for its lifetime.
 struct TBusyCursor {
     TBusyCursor() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
@@ -96,7 +93,7 @@ void TSettingEditForm::CreateActions()
             file->addSeparator();
         addAction(file, row);
     }
-    QMenu *tools = addMenu("&Tools", 2);
+    QMenu *tools = addMenu("&Tools", options_.ToolsMenuTag);
     for (const TActionRow &row : kToolsActions)
         addAction(tools, row);
     // The menus show the accelerated captions; the toolbar shows the icons
@@ -124,6 +121,7 @@ void TSettingEditForm::CreateActions()
     connect(Action("Act_SendToWeb"), &QAction::triggered, this, [this] { SendToWeb(); });
     connect(Action("Act_SendToSign"), &QAction::triggered, this, [this] { SendToSign(); });
     connect(Action("Act_Export"), &QAction::triggered, this, [this] { Export(); });
+    Action("Act_SendToWeb")->setVisible(options_.OffersSendToWeb);
     EnableCommands(true);
 }
 
@@ -222,14 +220,14 @@ void TSettingEditForm::hideEvent(QHideEvent *event)
 
 QString TSettingEditForm::PackageName() const
 {
-    return QFileInfo(manager_.GetFileName()).completeBaseName() + ".configure";
+    return QFileInfo(manager_.GetFileName()).completeBaseName() + options_.PackageExtension;
 }
 
 void TSettingEditForm::EnableCommands(bool enable)
 {
     for (const char *name : {"Act_NewFile", "Act_OpenFile", "Act_SaveFile", "Act_SaveAsFile", "Act_Export"})
         Action(name)->setEnabled(enable);
-    Action("Act_SendToWeb")->setEnabled(enable && bool(SettingPackageSenders.SendToWeb));
+    Action("Act_SendToWeb")->setEnabled(enable && options_.OffersSendToWeb && bool(SettingPackageSenders.SendToWeb));
     Action("Act_SendToSign")->setEnabled(enable && bool(SettingPackageSenders.SendToSign));
 }
 
@@ -259,7 +257,8 @@ void TSettingEditForm::Export()
     if (busy_)
         return;
     QString fileName = core::ConfigManager->GetExportFileName(PackageName());
-    if (!core::FileOpenUtilityPrompts->ExecuteSaveDialog(kPackageFilter, kPackageExt, fileName))
+    if (!core::FileOpenUtilityPrompts->ExecuteSaveDialog(options_.PackageFilter, "*" + options_.PackageExtension,
+                                                          fileName))
         return;
     RunBusy([this, &fileName] { WritePackage(fileName); });
     core::ShowMessageBox("File " + fileName + " been packed.", core::mkInformation);
@@ -267,7 +266,7 @@ void TSettingEditForm::Export()
 
 void TSettingEditForm::SendToWeb()
 {
-    if (busy_ || !SettingPackageSenders.SendToWeb)
+    if (busy_ || !options_.OffersSendToWeb || !SettingPackageSenders.SendToWeb)
         return;
     const QString fileName = core::ConfigManager->GetExportFileName(PackageName());
     RunBusy([this, &fileName] {
@@ -283,7 +282,7 @@ void TSettingEditForm::SendToSign()
     const QString fileName = core::ConfigManager->GetExportFileName(PackageName());
     RunBusy([this, &fileName] {
         WritePackage(fileName);
-        SettingPackageSenders.SendToSign(this, fileName, 0);
+        SettingPackageSenders.SendToSign(this, fileName, options_.SendToSignMode);
     });
 }
 
