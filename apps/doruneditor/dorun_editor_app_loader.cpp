@@ -23,10 +23,13 @@
 #include "render/file_convert_manager.h"
 #include "render/thumbnail_cache_manager.h"
 #include "settings/dynamic_content_file.h"
+#include "settings/led_file.h"
+#include "settings/led_screen_parameter_file.h"
 #include "settings/network_file.h"
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
+#include "settings/power_file.h"
 #include "settings/reboot_file.h"
 #include "settings/sensor_file.h"
 #include "settings/setting_managers.h"
@@ -35,10 +38,13 @@
 #include "settings/volume_file.h"
 #include "settings/watchdog_file.h"
 #include "settings/ui/dynamic_content_edit_form.h"
+#include "settings/ui/led_edit_form.h"
+#include "settings/ui/led_screen_parameter_edit_form.h"
 #include "settings/ui/network_edit_form.h"
 #include "settings/ui/play_control_edit_form.h"
 #include "settings/ui/play_filter_edit_form.h"
 #include "settings/ui/play_period_edit_form.h"
+#include "settings/ui/power_edit_form.h"
 #include "settings/ui/reboot_edit_form.h"
 #include "settings/ui/sensor_edit_form.h"
 #include "settings/ui/setting_package_senders.h"
@@ -102,6 +108,9 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TNetworkManager>(SettingManagers.Slot(TNetworkManager::Kind));
     CreateManager<TRebootManager>(SettingManagers.Slot(TRebootManager::Kind));
     CreateManager<TSensorManager>(SettingManagers.Slot(TSensorManager::Kind));
+    CreateManager<TPowerManager>(SettingManagers.Slot(TPowerManager::Kind));
+    CreateManager<TLedManager>(SettingManagers.Slot(TLedManager::Kind));
+    CreateManager<TLedScreenParameterManager>(SettingManagers.Slot(TLedScreenParameterManager::Kind));
     CreateManager<TWatchDogManager>(SettingManagers.Slot(TWatchDogManager::Kind));
     CreateManager<TTouchScreenManager>(SettingManagers.Slot(TTouchScreenManager::Kind));
 }
@@ -186,6 +195,10 @@ void TDorunEditorAppLoader::CreateSettingForms()
     CreateSettingForm<TNetworkEditForm, TNetworkManager>(NetworkEditForm, "Act_NetworkConfiguration");
     CreateSettingForm<TRebootEditForm, TRebootManager>(RebootEditForm, "Act_RebootConfiguration");
     CreateSettingForm<TSensorEditForm, TSensorManager>(SensorEditForm, "Act_SensorConfiguration");
+    CreateSettingForm<TPowerEditForm, TPowerManager>(PowerEditForm, "Act_PowerConfiguration");
+    CreateSettingForm<TLedEditForm, TLedManager>(LedEditForm, "Act_LedConfiguration");
+    CreateSettingForm<TLedScreenParameterEditForm, TLedScreenParameterManager>(LedScreenParameterEditForm,
+                                                                               "Act_LedScreenParameterConfiguration");
     CreateSettingForm<TWatchDogEditForm, TWatchDogManager>(WatchDogEditForm, "Act_WatchDogConfiguration");
     CreateSettingForm<TTouchScreenEditForm, TTouchScreenManager>(TouchScreenEditForm,
                                                                  "Act_TouchScreenConfiguration");

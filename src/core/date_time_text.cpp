@@ -252,11 +252,21 @@ bool SplitNumbers(const QString &text, QChar separator, const std::initializer_l
 
 double TextToTime(const QString &text)
 {
+    double days = 0;
+    TryTextToTime(text, days);
+    return days;
+}
+
+bool TryTextToTime(const QString &text, double &days)
+{
     int hms[3] = {0, 0, 0};
     if (!SplitNumbers(text, ':', {2, 2, 2}, 2, hms))
-        return 0;
+        return false;
     const QTime time(hms[0], hms[1], hms[2]);
-    return time.isValid() ? TimeToDays(time) : 0;
+    if (!time.isValid())
+        return false;
+    days = TimeToDays(time);
+    return true;
 }
 
 bool TryTextToDate(const QString &text, double &days)

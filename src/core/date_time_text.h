@@ -69,6 +69,8 @@ QString FormatDateTime(const QString &format, const QDateTime &dateTime);
 // one that does not exist (an hour above 23, a minute above 59), reads as 0,
 // which is 00:00:00.
 double TextToTime(const QString &text);
+// False, and days unchanged, when the text is no time of day.
+bool TryTextToTime(const QString &text, double &days);
 // False, and days unchanged, when the text is no date or one that does not
 // exist.
 bool TryTextToDate(const QString &text, double &days);

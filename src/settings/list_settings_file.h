@@ -63,6 +63,8 @@ protected:
 
     virtual void ReadGeneral(const platform::TMemIniFile &) {}
     virtual void WriteGeneral(platform::TMemIniFile &) const {}
+    // Keys of "General" that follow the count and the item sections.
+    virtual void WriteGeneralAfterItems(platform::TMemIniFile &) const {}
     virtual void ClearGeneral() {}
 
     QString SectionName(int Index) const { return sectionPrefix_ + QString::number(Index); }
@@ -89,6 +91,7 @@ protected:
         Ini.WriteInteger(kGeneralSection, CountKey(), GetItemCount());
         for (int i = 0; i < GetItemCount(); ++i)
             items_[static_cast<std::size_t>(i)]->WriteTo(Ini, SectionName(i));
+        WriteGeneralAfterItems(Ini);
     }
 
 private:

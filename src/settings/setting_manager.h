@@ -8,7 +8,9 @@
 // exported as a setting package: it packs the document as it is in memory
 // (saved or not), with the kind's step
 //     void WriteConfigureXml(TConfigureXml &Xml) const;
-// of TFile writing the body lines, the summary and the kind's own members.
+// of TFile writing the body lines, the summary and the kind's own members;
+// for the kinds exported as an LED configure package TFile writes it with
+//     void ExportLedConfigurePackage(const QString &TargetFile) const;
 #pragma once
 
 #include <memory>
@@ -36,6 +38,13 @@ public:
         requires(SettingKindInfo(TFile::Kind).Package == TSettingPackageKind::Setting)
     {
         ExportSettingPackage(KindInfo(), TargetFile, [this](TConfigureXml &Xml) { SettingsFile().WriteConfigureXml(Xml); });
+    }
+
+    // The kinds exported as an LED configure package write it themselves.
+    void ExportConfigure(const QString &TargetFile) const
+        requires(SettingKindInfo(TFile::Kind).Package == TSettingPackageKind::LedConfigure)
+    {
+        SettingsFile().ExportLedConfigurePackage(TargetFile);
     }
 };
 

@@ -21,10 +21,12 @@
 #include "support/test_files.h"
 #include "support/test_folders.h"
 #include "settings/dynamic_content_file.h"
+#include "settings/led_file.h"
 #include "settings/network_file.h"
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
 #include "settings/play_period_file.h"
+#include "settings/power_file.h"
 #include "settings/reboot_file.h"
 #include "settings/sensor_file.h"
 #include "settings/timing_file.h"
@@ -267,6 +269,81 @@ std::vector<GoldenKind> GoldenKinds()
         // Disabled with the type Flash and no file: nothing to copy, so the
         // new document's package can be written.
         Golden<settings::TTouchScreenManager>("touchscreenoff", [](settings::TTouchScreenFile &) {}),
+        Golden<settings::TPowerManager>("power",
+                                        [](settings::TPowerFile &f) {
+                                            f.SetDeviceType(4);
+                                            f.SetPowerOnOffTimeCheck(1, true);
+                                            f.SetPowerOnTime(1, Time(8, 0, 30));
+                                            f.SetPowerOffTime(1, Time(22, 0, 0));
+                                            f.SetDateWeek(1, "1,2,3,4,5");
+                                            f.SetPowerOnTime(2, Time(9, 0, 0));
+                                            f.SetPowerOffTime(2, Time(10, 0, 0));
+                                            f.SetDateWeek(2, "7");
+                                            f.SetPowerOnOffTimeCheck(3, true);
+                                            f.SetPowerOnTime(3, Time(23, 59, 59));
+                                        }),
+        Golden<settings::TPowerManager>("powernone",
+                                        [](settings::TPowerFile &f) {
+                                            f.SetPowerOnOffTimeCheck(1, true);
+                                            f.SetPowerOnTime(1, Time(6, 0, 0));
+                                            f.SetPowerOffTime(1, Time(7, 30, 0));
+                                            f.SetDateWeek(1, "6,7");
+                                        }),
+        Golden<settings::TPowerManager>("powerunknown",
+                                        [](settings::TPowerFile &f) {
+                                            f.SetDeviceType(9);
+                                            f.SetDateWeek(1, "1,2,3,4,5,6,7");
+                                            f.SetPowerOnTime(3, Time(12, 0, 0));
+                                            f.SetPowerOffTime(3, Time(13, 0, 0));
+                                        }),
+        Golden<settings::TLedManager>("lednone", [](settings::TLedFile &) {}),
+        Golden<settings::TLedManager>("ledmanual",
+                                      [](settings::TLedFile &f) {
+                                          f.SetDeviceType(3);
+                                          f.SetControlType(1);
+                                          f.SetBrightnessManualValue(40);
+                                          f.SetContrast(55);
+                                      }),
+        Golden<settings::TLedManager>("ledperiod",
+                                      [](settings::TLedFile &f) {
+                                          f.SetDeviceType(1);
+                                          f.SetControlType(2);
+                                          auto &a = f.AddNewBrightnessPeriod();
+                                          a.SetStartTime(Time(8, 0, 30));
+                                          a.SetStopTime(Time(18, 0, 0));
+                                          a.SetBrightnessPeriodValue(80);
+                                          a.SetContrastPeriodValue(20);
+                                          auto &b = f.AddNewBrightnessPeriod();
+                                          b.SetStartTime(Time(23, 0, 0));
+                                          b.SetStopTime(Time(6, 30, 59));
+                                          b.SetBrightnessPeriodValue(30);
+                                          b.SetContrastPeriodValue(100);
+                                      }),
+        Golden<settings::TLedManager>("ledperiodempty",
+                                      [](settings::TLedFile &f) {
+                                          f.SetDeviceType(12);
+                                          f.SetControlType(2);
+                                      }),
+        Golden<settings::TLedManager>("ledsensor",
+                                      [](settings::TLedFile &f) {
+                                          f.SetDeviceType(5);
+                                          f.SetControlType(3);
+                                          f.SetSensorType(2);
+                                          const int bands[] = {0, 5, 15, 25, 35, 45, 55, 65, 75, 100};
+                                          for (int band = 1; band <= 10; ++band)
+                                              f.SetSensorBrightness(band, bands[band - 1]);
+                                      }),
+        Golden<settings::TLedManager>("ledsensorunknown",
+                                      [](settings::TLedFile &f) {
+                                          f.SetDeviceType(7);
+                                          f.SetControlType(3);
+                                          f.SetSensorType(9);
+                                      }),
+        Golden<settings::TLedManager>("ledother",
+                                      [](settings::TLedFile &f) {
+                                          f.SetDeviceType(6);
+                                          f.SetControlType(5);
+                                      }),
     };
 }
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -40,9 +41,6 @@ const TActionRow kToolsActions[] = {
     {"Act_SendToSign", "Send to Sign...", "S&end to Sign...", QStyle::SP_ComputerIcon},
     {"Act_Export", "Export...", "E&xport...", QStyle::SP_ArrowRight},
 };
-
-const QString kPackageFilter = QStringLiteral("Configure File (*.configure)|*.configure");
-const QString kPackageExt = QStringLiteral("*.configure");
 
 // Shows the busy cursor for its lifetime.
 struct TBusyCursor {
@@ -95,7 +93,7 @@ void TSettingEditForm::CreateActions()
             file->addSeparator();
         addAction(file, row);
     }
-    QMenu *tools = addMenu("&Tools", 2);
+    QMenu *tools = addMenu("&Tools", options_.ToolsMenuTag);
     for (const TActionRow &row : kToolsActions)
         addAction(tools, row);
     // The menus show the accelerated captions; the toolbar shows the icons
@@ -123,6 +121,7 @@ void TSettingEditForm::CreateActions()
     connect(Action("Act_SendToWeb"), &QAction::triggered, this, [this] { SendToWeb(); });
     connect(Action("Act_SendToSign"), &QAction::triggered, this, [this] { SendToSign(); });
     connect(Action("Act_Export"), &QAction::triggered, this, [this] { Export(); });
+    Action("Act_SendToWeb")->setVisible(options_.OffersSendToWeb);
     EnableCommands(true);
 }
 
@@ -136,7 +135,8 @@ QAction *TSettingEditForm::Action(const QString &name) const
 
 void TSettingEditForm::Start()
 {
-    Reload();
+    if (!options_.FillOnShow)
+        Reload();
     manager_.OnFileState = [this](TCustomSettingManager *, const QString &fileName, bool modified) {
         UpdateCaption(fileName, modified);
     };
@@ -207,6 +207,13 @@ void TSettingEditForm::ShowWindow()
     activateWindow();
 }
 
+void TSettingEditForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (options_.FillOnShow && !event->spontaneous())
+        Reload();
+}
+
 void TSettingEditForm::hideEvent(QHideEvent *event)
 {
     QMainWindow::hideEvent(event);
@@ -218,14 +225,14 @@ void TSettingEditForm::hideEvent(QHideEvent *event)
 
 QString TSettingEditForm::PackageName() const
 {
-    return QFileInfo(manager_.GetFileName()).completeBaseName() + ".configure";
+    return QFileInfo(manager_.GetFileName()).completeBaseName() + options_.PackageExtension;
 }
 
 void TSettingEditForm::EnableCommands(bool enable)
 {
     for (const char *name : {"Act_NewFile", "Act_OpenFile", "Act_SaveFile", "Act_SaveAsFile", "Act_Export"})
         Action(name)->setEnabled(enable);
-    Action("Act_SendToWeb")->setEnabled(enable && bool(SettingPackageSenders.SendToWeb));
+    Action("Act_SendToWeb")->setEnabled(enable && options_.OffersSendToWeb && bool(SettingPackageSenders.SendToWeb));
     Action("Act_SendToSign")->setEnabled(enable && bool(SettingPackageSenders.SendToSign));
 }
 
@@ -255,7 +262,8 @@ void TSettingEditForm::Export()
     if (busy_)
         return;
     QString fileName = core::ConfigManager->GetExportFileName(PackageName());
-    if (!core::FileOpenUtilityPrompts->ExecuteSaveDialog(kPackageFilter, kPackageExt, fileName))
+    if (!core::FileOpenUtilityPrompts->ExecuteSaveDialog(options_.PackageFilter, "*" + options_.PackageExtension,
+                                                          fileName))
         return;
     RunBusy([this, &fileName] { WritePackage(fileName); });
     core::ShowMessageBox("File " + fileName + " been packed.", core::mkInformation);
@@ -263,7 +271,7 @@ void TSettingEditForm::Export()
 
 void TSettingEditForm::SendToWeb()
 {
-    if (busy_ || !SettingPackageSenders.SendToWeb)
+    if (busy_ || !options_.OffersSendToWeb || !SettingPackageSenders.SendToWeb)
         return;
     const QString fileName = core::ConfigManager->GetExportFileName(PackageName());
     RunBusy([this, &fileName] {
@@ -279,7 +287,7 @@ void TSettingEditForm::SendToSign()
     const QString fileName = core::ConfigManager->GetExportFileName(PackageName());
     RunBusy([this, &fileName] {
         WritePackage(fileName);
-        SettingPackageSenders.SendToSign(this, fileName, 0);
+        SettingPackageSenders.SendToSign(this, fileName, options_.SendToSignMode);
     });
 }
 

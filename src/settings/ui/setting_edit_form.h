@@ -52,6 +52,18 @@ struct TSettingEditFormOptions {
     QString TitleWord;
     // The kinds that keep their title after a language change.
     bool RebuildTitleOnLanguageChange = true;
+    // The kinds whose controls are filled each time the window is shown
+    // (and on the manager's OnChange) instead of at creation.
+    bool FillOnShow = false;
+    // The Tools menu's translation tag ("Menu_<tag>").
+    int ToolsMenuTag = 2;
+    // The LED configure package goes to players only: no Send to WEB.
+    bool OffersSendToWeb = true;
+    // What the sign dialog is told the package is.
+    int SendToSignMode = 0;
+    // The package's extension and the export dialog's filter.
+    QString PackageExtension = QStringLiteral(".configure");
+    QString PackageFilter = QStringLiteral("Configure File (*.configure)|*.configure");
 };
 
 class TSettingEditForm : public QMainWindow {
@@ -73,8 +85,8 @@ public:
     void SendToWeb();
     void SendToSign();
 
-    // The package's name: the document's file name with ".configure" in
-    // place of its extension.
+    // The package's name: the document's file name with the package
+    // extension (".configure") in place of its extension.
     QString PackageName() const;
 
 protected:
@@ -105,6 +117,7 @@ protected:
     QString Translated(const QString &key, const QString &english) const;
 
     void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateActions();
