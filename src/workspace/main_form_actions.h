@@ -5,8 +5,9 @@
 //
 // An action starts disabled: it does something only once its command is
 // wired by name (Wire), which enables it. The window wires the file, edit,
-// preview, options, language and help commands; the sign configuration and
-// publishing commands wait for the windows and dialogs that carry them out.
+// preview, options, language and help commands; the editor's loader wires
+// the sign configuration and publishing commands to their windows and
+// dialogs, and a command without one stays disabled.
 //
 // Shortcuts work anywhere in the window (Qt::WindowShortcut). A text field
 // that takes a key for itself (Ctrl+A selects its text) keeps it.
