@@ -82,9 +82,10 @@ std::vector<TSettingRow> ClockRows()
         {"TEXT", "FontName", V::String, "TextFontName", "Arial"},
         {"TEXT", "FontSize", V::Integer, "TextFontSize", 28},
         {"TEXT", "FontColor", V::Colour, "TextFontColor", 16777215},
-        {"TEXT", "ShowOutline", V::Boolean, "ShowOutline", true},
-        {"TEXT", "OutlineColor", V::Colour, "OutlineColor", 65280},
-        {"TEXT", "BackgroundColor", V::Colour, "BackgroundColor", 0},
+        // The clock dialog saves its text defaults under these "Text" keys.
+        {"TEXT", "ShowOutline", V::Boolean, "TextShowOutline", true},
+        {"TEXT", "OutlineColor", V::Colour, "TextOutlineColor", 65280},
+        {"TEXT", "BackgroundColor", V::Colour, "TextBackgroundColor", 0},
         {"ANALOG", "GraduationColor", V::Colour, "AnalogGraduationColor", 16777215},
         {"ANALOG", "HourNeedleColor", V::Colour, "AnalogHourNeedleColor", 150},
         {"ANALOG", "MinuteNeedleColor", V::Colour, "AnalogMinuteNeedleColor", 200},

@@ -177,7 +177,9 @@ TEST_F(NewItemsTest, StoredDefaultsTakeOver)
     Store().WriteInteger(20, "FontSize", 40);
     Store().WriteString(20, "FontName", "Verdana");
     Store().WriteBool(20, "ShowOutline", false);
-    Store().WriteInteger(25, "OutlineColor", 255);
+    // The keys the clock dialog's "Save as Default Parameter" writes.
+    Store().WriteInteger(25, "TextOutlineColor", 255);
+    Store().WriteBool(25, "TextShowOutline", false);
     const auto subtitle = Make(TPlayItemType::SubtitleTextFile);
     EXPECT_EQ(subtitle->FontSize(), 40);
     EXPECT_EQ(subtitle->FontName(), "Verdana");
@@ -185,6 +187,7 @@ TEST_F(NewItemsTest, StoredDefaultsTakeOver)
     core::TInternalInifile clock;
     clock.SetText(Make(TPlayItemType::Clock)->InternalText());
     EXPECT_EQ(clock.ReadString("TEXT", "OutlineColor", ""), "#FF0000");
+    EXPECT_FALSE(clock.ReadBool("TEXT", "ShowOutline", true));
 }
 
 TEST_F(NewItemsTest, CallingCodeOneShowsFahrenheitUntranslated)

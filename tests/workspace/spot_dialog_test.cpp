@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -19,6 +18,7 @@
 #include "core/app_data_utility.h"
 #include "dialog_driver.h"
 #include "model/spot_item.h"
+#include "support/test_media.h"
 #include "workspace/spot_flash_file_edit_form.h"
 #include "workspace/spot_image_file_edit_form.h"
 #include "workspace/spot_schedule_edit_form.h"
@@ -38,11 +38,7 @@ protected:
     static void SetUpTestSuite()
     {
         folder_ = new QTemporaryDir;
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=2.5",
-                                "-c:v", "mpeg4", Clip()});
-        ASSERT_TRUE(ffmpeg.waitForFinished(120000));
-        ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+        testsupport::RunFfmpeg({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=2.5", "-c:v", "mpeg4", Clip()});
     }
     static void TearDownTestSuite()
     {

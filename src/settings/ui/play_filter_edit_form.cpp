@@ -1,14 +1,12 @@
 #include "settings/ui/play_filter_edit_form.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QSet>
 
+#include "settings/ui/date_filter_boxes.h"
 #include "settings/ui/setting_controls.h"
 #include "settings/ui/setting_list_panel.h"
 
@@ -17,25 +15,6 @@ namespace settings::ui {
 TPlayFilterEditForm *PlayFilterEditForm = nullptr;
 
 namespace {
-
-const char *const kWeekDays[] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
-
-QSet<int> Numbers(const QString &list)
-{
-    QSet<int> numbers;
-    for (const QString &part : list.split(QRegularExpression("[,\\s]+"), Qt::SkipEmptyParts))
-        numbers.insert(part.toInt());
-    return numbers;
-}
-
-QString Ticked(const QList<QCheckBox *> &boxes)
-{
-    QStringList numbers;
-    for (int i = 0; i < boxes.size(); ++i)
-        if (boxes[i]->isChecked())
-            numbers << QString::number(i + 1);
-    return numbers.join(',');
-}
 
 QRadioButton *Radio(QWidget *parent, const char *name, const char *caption, QButtonGroup *group)
 {
@@ -102,28 +81,8 @@ QWidget *TPlayFilterEditForm::CreateEditors(QWidget *parent)
     dateGrid->addWidget(dtpStopDate_, 1, 4);
     layout->addWidget(date);
 
-    auto *filter = Named(new QGroupBox("Date Filter:", editors), "grpDateFilter");
-    auto *filterGrid = new QGridLayout(filter);
-    filterGrid->setHorizontalSpacing(2);
-    auto *filterGroup = new QButtonGroup(filter);
-    rbEveryDay_ = Radio(filter, "rbEveryDay", "Every Day", filterGroup);
-    rbEveryWeek_ = Radio(filter, "rbEveryWeek", "Every Week:", filterGroup);
-    rbEveryMonth_ = Radio(filter, "rbEveryMonth", "Every Month:", filterGroup);
-    filterGrid->addWidget(rbEveryDay_, 0, 0);
-    filterGrid->addWidget(rbEveryWeek_, 1, 0);
-    for (int i = 0; i < 7; ++i) {
-        auto *box = Named(new QCheckBox(kWeekDays[i], filter), QString("chkWeek%1").arg(i + 1).toLatin1().constData());
-        weekDays_ << box;
-        filterGrid->addWidget(box, 1, 1 + i);
-    }
-    filterGrid->addWidget(rbEveryMonth_, 2, 0);
-    for (int i = 0; i < 31; ++i) {
-        auto *box = Named(new QCheckBox(QString::number(i + 1), filter),
-                          QString("chkDay%1").arg(i + 1).toLatin1().constData());
-        monthDays_ << box;
-        filterGrid->addWidget(box, 2 + i / 8, 1 + i % 8);
-    }
-    layout->addWidget(filter);
+    dateFilter_ = new TDateFilterBoxes(editors);
+    layout->addWidget(dateFilter_);
 
     auto *time = Named(new QGroupBox("Time Type:", editors), "grpTime");
     auto *timeGrid = new QGridLayout(time);
@@ -147,10 +106,9 @@ QWidget *TPlayFilterEditForm::CreateEditors(QWidget *parent)
     layout->addLayout(textRow);
 
     auto edited = [this] { ItemEdited(); };
-    for (QRadioButton *button : {rbForever_, rbDate_, rbEveryDay_, rbEveryWeek_, rbEveryMonth_, rbAllDay_, rbTime_})
+    for (QRadioButton *button : {rbForever_, rbDate_, rbAllDay_, rbTime_})
         connect(button, &QRadioButton::toggled, this, edited);
-    for (QCheckBox *box : weekDays_ + monthDays_)
-        connect(box, &QCheckBox::toggled, this, edited);
+    dateFilter_->OnEdited = edited;
     for (QDateEdit *picker : {dtpStartDate_, dtpStopDate_})
         connect(picker, &QDateEdit::dateChanged, this, edited);
     for (QTimeEdit *picker : {dtpStartTime_, dtpStopTime_})
@@ -163,11 +121,8 @@ void TPlayFilterEditForm::LoadDocument() { panel_->Reload(); }
 
 void TPlayFilterEditForm::EnableItemControls(bool enable)
 {
-    for (QWidget *editor : std::initializer_list<QWidget *>{rbForever_, rbDate_, rbEveryDay_, rbEveryWeek_,
-                                                            rbEveryMonth_, rbAllDay_, rbTime_})
+    for (QWidget *editor : std::initializer_list<QWidget *>{rbForever_, rbDate_, dateFilter_, rbAllDay_, rbTime_})
         editor->setEnabled(enable);
-    for (QCheckBox *box : weekDays_ + monthDays_)
-        box->setEnabled(enable);
     for (QWidget *editor :
          std::initializer_list<QWidget *>{dtpStartDate_, dtpStopDate_, dtpStartTime_, dtpStopTime_, edtFilter_})
         EnableEditor(editor, enable);
@@ -180,9 +135,7 @@ void TPlayFilterEditForm::ShowItem(int index)
         Choose({rbForever_, rbDate_}, 0);
         SetPickerDate(dtpStartDate_, core::NowDays());
         SetPickerDate(dtpStopDate_, core::NowDays());
-        Choose({rbEveryDay_, rbEveryWeek_, rbEveryMonth_}, 0);
-        for (QCheckBox *box : weekDays_ + monthDays_)
-            box->setChecked(false);
+        dateFilter_->Clear();
         Choose({rbAllDay_, rbTime_}, 0);
         SetPickerTime(dtpStartTime_, 0);
         SetPickerTime(dtpStopTime_, 0);
@@ -193,13 +146,7 @@ void TPlayFilterEditForm::ShowItem(int index)
     Choose({rbForever_, rbDate_}, item.DateType());
     SetPickerDate(dtpStartDate_, item.StartDate());
     SetPickerDate(dtpStopDate_, item.StopDate());
-    Choose({rbEveryDay_, rbEveryWeek_, rbEveryMonth_}, item.DateFilterType());
-    const QSet<int> week = Numbers(item.DateFilterWeek());
-    for (int i = 0; i < weekDays_.size(); ++i)
-        weekDays_[i]->setChecked(week.contains(i + 1));
-    const QSet<int> month = Numbers(item.DateFilterMonth());
-    for (int i = 0; i < monthDays_.size(); ++i)
-        monthDays_[i]->setChecked(month.contains(i + 1));
+    dateFilter_->Show(item.DateFilterType(), item.DateFilterWeek(), item.DateFilterMonth());
     Choose({rbAllDay_, rbTime_}, item.TimeType());
     SetPickerTime(dtpStartTime_, item.StartTime());
     SetPickerTime(dtpStopTime_, item.StopTime());
@@ -212,9 +159,9 @@ void TPlayFilterEditForm::StoreItem()
     item.SetDateType(rbForever_->isChecked() ? 0 : 1);
     item.SetStartDate(PickerDate(dtpStartDate_));
     item.SetStopDate(PickerDate(dtpStopDate_));
-    item.SetDateFilterType(rbEveryDay_->isChecked() ? 0 : rbEveryWeek_->isChecked() ? 1 : 2);
-    item.SetDateFilterWeek(Ticked(weekDays_));
-    item.SetDateFilterMonth(Ticked(monthDays_));
+    item.SetDateFilterType(dateFilter_->Type());
+    item.SetDateFilterWeek(dateFilter_->Week());
+    item.SetDateFilterMonth(dateFilter_->Month());
     item.SetTimeType(rbAllDay_->isChecked() ? 0 : 1);
     item.SetStartTime(PickerTime(dtpStartTime_));
     item.SetStopTime(PickerTime(dtpStopTime_));

@@ -8,12 +8,9 @@
 // change.
 #pragma once
 
-#include <QList>
-
 #include "settings/play_filter_file.h"
 #include "settings/ui/setting_edit_form.h"
 
-class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 class QRadioButton;
@@ -21,6 +18,7 @@ class QTimeEdit;
 
 namespace settings::ui {
 
+class TDateFilterBoxes;
 class TSettingListPanel;
 
 class TPlayFilterEditForm : public TSettingEditForm {
@@ -44,11 +42,7 @@ private:
     QRadioButton *rbDate_;
     QDateEdit *dtpStartDate_;
     QDateEdit *dtpStopDate_;
-    QRadioButton *rbEveryDay_;
-    QRadioButton *rbEveryWeek_;
-    QRadioButton *rbEveryMonth_;
-    QList<QCheckBox *> weekDays_;
-    QList<QCheckBox *> monthDays_;
+    TDateFilterBoxes *dateFilter_;
     QRadioButton *rbAllDay_;
     QRadioButton *rbTime_;
     QTimeEdit *dtpStartTime_;
