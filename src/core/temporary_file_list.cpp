@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/digest_error.h"
 #include "core/file_md5.h"
 #include "core/file_md5_manager.h"
 #include "core/md5_digest.h"
@@ -26,10 +27,15 @@ QString FileExtension(const QString &fileName)
     return dot > slash ? fileName.mid(dot) : QString();
 }
 
-// Through the digest cache when the program runs one.
+// Through the digest cache when the program runs one; without it a missing
+// file gets the cache's answer too.
 QString FileDigest(const QString &source)
 {
-    return FileMD5Manager ? FileMD5Manager->GetFileMD5(source) : ComputeFileMD5(source);
+    if (FileMD5Manager)
+        return FileMD5Manager->GetFileMD5(source);
+    if (!QFileInfo(source).isFile())
+        throw TDigestError(QStringLiteral("File does not exist."));
+    return ComputeFileMD5(source);
 }
 
 // Closes a descriptor on every way out.

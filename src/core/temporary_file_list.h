@@ -36,7 +36,8 @@ public:
 
     // Folder + digest text of Source's content (through FileMD5Manager when
     // it exists) + Source's extension (with its dot, letter case unchanged).
-    // Raises what the digest raises.
+    // Raises what the digest raises: "File does not exist." for a missing
+    // Source, with or without the digest cache.
     QString GetDigestFileName(const QString &Source);
     // Folder + digest text of the stream's whole content, no extension.
     QString GetStreamDigestFileName(QIODevice &Stream);

@@ -1,30 +1,8 @@
 #include "publish/file_info_list.h"
 
-#include <QFileInfo>
-#include <QXmlStreamWriter>
+#include "publish/download_list_writer.h"
 
 namespace publish {
-
-namespace {
-
-QString DeviceTypeText(TDeviceTypeFlags flags)
-{
-    QString text = QStringLiteral("|");
-    if (flags & dtPlayer)
-        text += QLatin1String("DORUNPLAYER|");
-    if (flags & dtXiXun)
-        text += QLatin1String("DORUNPLAYER_XIXUN|");
-    return text;
-}
-
-// The name up to its last dot; the whole name when it has none.
-QString WithoutExtension(const QString &fileName)
-{
-    const qsizetype dot = fileName.lastIndexOf('.');
-    return dot < 0 ? fileName : fileName.left(dot);
-}
-
-}  // namespace
 
 bool TFileInfoList::AddMediaFile(const QString &Path, TDeviceTypeFlags Flags)
 {
@@ -55,15 +33,8 @@ void TFileInfoList::GetScriptFiles(QStringList &List) const
 
 void TFileInfoList::WriteDownloadFiles(QXmlStreamWriter &Element) const
 {
-    for (const TMediaFileInfo &info : mediaFiles_) {
-        const QString fileName = QFileInfo(info.FileName).fileName();
-        Element.writeStartElement(QStringLiteral("file"));
-        if (info.DeviceTypes != 0)
-            Element.writeAttribute(QStringLiteral("devicetype"), DeviceTypeText(info.DeviceTypes));
-        Element.writeAttribute(QStringLiteral("filename"), fileName);
-        Element.writeAttribute(QStringLiteral("md5"), WithoutExtension(fileName));
-        Element.writeEndElement();
-    }
+    for (const TMediaFileInfo &info : mediaFiles_)
+        TDownloadListWriter::WriteFile(Element, info.FileName, info.DeviceTypes);
 }
 
 }  // namespace publish

@@ -1,13 +1,9 @@
 #include "publish/package_export_controller.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QXmlStreamWriter>
 
-#include "core/compress_utility.h"
-#include "core/config_manager.h"
 #include "core/temporary_file_list.h"
 #include "model/content_item.h"
 #include "model/file_db.h"
@@ -16,10 +12,14 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
+#include "publish/download_list_writer.h"
 #include "publish/file_info_list.h"
+#include "publish/package_archive.h"
 #include "publish/package_export_errors.h"
+#include "publish/package_export_folder.h"
 #include "publish/package_member_file.h"
 #include "publish/package_script_writer.h"
+#include "publish/package_volume_writer.h"
 #include "publish/pending_package_files.h"
 #include "publish/play_item_writer_table.h"
 #include "publish/standard_play_item_writers.h"
@@ -27,30 +27,6 @@
 namespace publish {
 
 namespace {
-
-// Volumes an earlier export may have left: numbers below this one.
-constexpr int kVolumeNumbersChecked = 20;
-
-std::unique_ptr<QTemporaryDir> MakeExportFolder(const QString &temporaryPath)
-{
-    const QString base = QDir::cleanPath(temporaryPath);
-    if (!QFileInfo(base).isDir() && !QDir().mkdir(base))
-        throw core::TTemporaryFileError(QStringLiteral("Error when create temporary path."));
-    auto folder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/export-XXXXXX"));
-    if (!folder->isValid())
-        throw core::TTemporaryFileError(QStringLiteral("Error when create temporary path."));
-    return folder;
-}
-
-QByteArray PathList(const QStringList &paths)
-{
-    QByteArray bytes;
-    for (const QString &path : paths) {
-        bytes += path.toUtf8();
-        bytes += "\r\n";
-    }
-    return bytes;
-}
 
 // A list that takes each path once, compared without regard to case; the
 // paths it starts with count too.
@@ -115,7 +91,7 @@ TPackageExportController::TPackageExportController(const TPackageExportParameter
                                                    const TPlayItemWriterTable &Writers)
     : parameter_(Parameter),
       writers_(Writers),
-      folder_(MakeExportFolder(Parameter.TemporaryPath)),
+      folder_(MakePackageExportFolder(Parameter.TemporaryPath)),
       temporaryFiles_(std::make_unique<core::TTemporaryFileList>(folder_->path()))
 {
 }
@@ -124,7 +100,7 @@ TPackageExportController::~TPackageExportController() = default;
 
 QString TPackageExportController::VolumeFileName(const QString &Target, int Index)
 {
-    return Index == 0 ? Target : QStringLiteral("%1_%2").arg(Target).arg(Index);
+    return TPackageVolumeWriter::VolumeFileName(Target, Index);
 }
 
 void TPackageExportController::Message(const QString &Text, bool Succeeded)
@@ -174,29 +150,15 @@ void TPackageExportController::WriteMarkers(TFileInfoList &Files)
 
 void TPackageExportController::WriteDownloadList(const QString &ServerUrl, TFileInfoList &Files)
 {
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("download"));
-    xml.writeAttribute(QStringLiteral("serverurl"), ServerUrl + QStringLiteral("/mediafile"));
-    xml.writeAttribute(QStringLiteral("downloaddatetype"), parameter_.DownloadDateType);
-    xml.writeAttribute(QStringLiteral("downloadbegindate"), parameter_.DownloadBeginDate);
-    xml.writeAttribute(QStringLiteral("downloadenddate"), parameter_.DownloadEndDate);
-    xml.writeAttribute(QStringLiteral("downloadtimetype"), parameter_.DownloadTimeType);
-    xml.writeAttribute(QStringLiteral("downloadbegintime"), parameter_.DownloadBeginTime);
-    xml.writeAttribute(QStringLiteral("downloadendtime"), parameter_.DownloadEndTime);
-    Files.WriteDownloadFiles(xml);
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    WriteMember(QStringLiteral("download.xml"), bytes, Files);
-}
-
-void TPackageExportController::Archive(const QStringList &Members, const QString &ZipFile)
-{
-    const QString listFile = temporaryFiles_->GetFileName(QStringLiteral("file.txt"));
-    WritePackageMember(listFile, PathList(Members));
-    core::TCompressUtility::Compress(listFile, ZipFile, core::TConfigManager::CurrentContentPackagePassword());
+    TDownloadListWriter list(ServerUrl);
+    list.AddAttribute(QStringLiteral("downloaddatetype"), parameter_.DownloadDateType);
+    list.AddAttribute(QStringLiteral("downloadbegindate"), parameter_.DownloadBeginDate);
+    list.AddAttribute(QStringLiteral("downloadenddate"), parameter_.DownloadEndDate);
+    list.AddAttribute(QStringLiteral("downloadtimetype"), parameter_.DownloadTimeType);
+    list.AddAttribute(QStringLiteral("downloadbegintime"), parameter_.DownloadBeginTime);
+    list.AddAttribute(QStringLiteral("downloadendtime"), parameter_.DownloadEndTime);
+    Files.WriteDownloadFiles(list.Xml());
+    WriteMember(QStringLiteral("download.xml"), list.Finish(), Files);
 }
 
 void TPackageExportController::ExportPackage(const QString &Name, model::TFileDB &Project,
@@ -224,38 +186,12 @@ void TPackageExportController::ExportPackage(const QString &Name, model::TFileDB
 
 void TPackageExportController::WriteVolumes(const QStringList &Members, const QString &Target)
 {
-    TPendingPackageFiles pending;
-    TPackageVolumeSplitter splitter(volumeLimit_);
-    int count = 0;
-    const auto writeVolume = [&] {
-        const QString volume = VolumeFileName(Target, count);
+    TPackageVolumeWriter volumes(*temporaryFiles_, volumeLimit_);
+    volumes.OnVolume = [this](const QString &volume) {
         Message(QStringLiteral("Creating package \"%1\"...").arg(volume), true);
-        Archive(splitter.Take(), pending.Add(volume));
-        ++count;
     };
-
-    const int n = Members.size();
-    for (int i = 0; i < n; ++i) {
-        Progress((i + 1) * 100 / n);
-        const qint64 size = QFileInfo(Members[i]).size();
-        if (splitter.MustClose(size))
-            writeVolume();
-        splitter.Add(Members[i], size);
-    }
-    if (!splitter.Empty())
-        writeVolume();
-
-    pending.Commit();
-    DeleteStaleVolumes(Target, count);
-}
-
-void TPackageExportController::DeleteStaleVolumes(const QString &Target, int Count)
-{
-    for (int k = Count; k < kVolumeNumbersChecked; ++k) {
-        const QString volume = VolumeFileName(Target, k);
-        if (QFileInfo::exists(volume) && !QFile::remove(volume))
-            throw EPackageFileError(QStringLiteral("Error when delete package file."));
-    }
+    volumes.OnProgress = [this](int percent) { Progress(percent); };
+    volumes.Write(Members, Target);
 }
 
 void TPackageExportController::ExportScriptsOnly(const QString &Name, model::TFileDB &Project, const QString &Target,
@@ -269,7 +205,7 @@ void TPackageExportController::ExportScriptsOnly(const QString &Name, model::TFi
     WriteMarkers(files);
 
     TPendingPackageFiles pending;
-    Archive(files.ScriptFiles(), pending.Add(Target));
+    ArchivePackageMembers(*temporaryFiles_, files.ScriptFiles(), pending.Add(Target));
     pending.Commit();
     files.GetMediaFiles(MediaFiles);
 }

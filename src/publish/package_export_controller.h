@@ -107,12 +107,9 @@ private:
     void WriteMarkers(TFileInfoList &Files);
     void WriteDownloadList(const QString &ServerUrl, TFileInfoList &Files);
     void WriteMember(const QString &Name, const QByteArray &Bytes, TFileInfoList &Files);
-    // Saves the member list as file.txt and archives it into ZipFile.
-    void Archive(const QStringList &Members, const QString &ZipFile);
     void ExportScriptsOnly(const QString &Name, model::TFileDB &Project, const QString &Target,
                            const QString *ServerUrl, QStringList &MediaFiles);
     void WriteVolumes(const QStringList &Members, const QString &Target);
-    static void DeleteStaleVolumes(const QString &Target, int Count);
 
     void Message(const QString &Text, bool Succeeded);
     void Progress(int Percent);

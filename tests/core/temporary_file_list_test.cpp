@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "core/app_data_utility.h"
+#include "core/digest_error.h"
 #include "core/file_md5_manager.h"
 #include "core/md5_digest.h"
 
@@ -65,6 +66,19 @@ TEST_F(TemporaryFileListTest, NamesCopiesByDigestAndExtension)
     stream.seek(4);
     EXPECT_EQ(list.GetStreamDigestFileName(stream), root_ + "t/f96b697d7cb7938d525a2f31aaf161d0");
     EXPECT_EQ(list.GetFileName("package.xml"), root_ + "t/package.xml");
+}
+
+TEST_F(TemporaryFileListTest, MissingSourceOrAFolderIsAFileThatDoesNotExist)
+{
+    TTemporaryFileList list(root_ + "t");
+    for (const QString &missing : {root_ + "gone.mp4", root_ + "t"}) {
+        try {
+            list.GetDigestFileName(missing);
+            FAIL() << "no exception for " << missing.toStdString();
+        } catch (const core::TDigestError &e) {
+            EXPECT_EQ(e.Message(), "File does not exist.");
+        }
+    }
 }
 
 TEST_F(TemporaryFileListTest, DeletesEveryHandedOutFileOnceAndKeepsOthersAndTheFolder)
