@@ -33,6 +33,7 @@
 #include "settings/reboot_file.h"
 #include "settings/sensor_file.h"
 #include "settings/setting_managers.h"
+#include "settings/timed_play_file.h"
 #include "settings/timing_file.h"
 #include "settings/touch_screen_file.h"
 #include "settings/volume_file.h"
@@ -48,6 +49,7 @@
 #include "settings/ui/reboot_edit_form.h"
 #include "settings/ui/sensor_edit_form.h"
 #include "settings/ui/setting_package_senders.h"
+#include "settings/ui/timed_play_edit_form.h"
 #include "settings/ui/timing_edit_form.h"
 #include "settings/ui/touch_screen_edit_form.h"
 #include "settings/ui/volume_edit_form.h"
@@ -113,6 +115,7 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TLedScreenParameterManager>(SettingManagers.Slot(TLedScreenParameterManager::Kind));
     CreateManager<TWatchDogManager>(SettingManagers.Slot(TWatchDogManager::Kind));
     CreateManager<TTouchScreenManager>(SettingManagers.Slot(TTouchScreenManager::Kind));
+    CreateManager<TTimedPlayManager>(SettingManagers.Slot(TTimedPlayManager::Kind));
 }
 
 template <class TForm, class TManager>
@@ -202,6 +205,7 @@ void TDorunEditorAppLoader::CreateSettingForms()
     CreateSettingForm<TWatchDogEditForm, TWatchDogManager>(WatchDogEditForm, "Act_WatchDogConfiguration");
     CreateSettingForm<TTouchScreenEditForm, TTouchScreenManager>(TouchScreenEditForm,
                                                                  "Act_TouchScreenConfiguration");
+    CreateSettingForm<TTimedPlayEditForm, TTimedPlayManager>(TimedPlayEditForm, "Act_TimedPlayConfiguration");
     workspace::ShowPlayControlSettings = [] { PlayControlEditForm->ShowWindow(); };
 }
 
