@@ -77,6 +77,9 @@ TSendToWebForm::TSendToWebForm(QWidget *owner, std::unique_ptr<TWebPublishConten
     layout->addWidget(frame_, 1);
     frame_->OnListLoaded = [this](TTerminalSelectFrame *, bool loaded) { StartButton()->setEnabled(loaded); };
 
+    // A timed-play list has no download window: its controls are not used.
+    downloadDate_->setEnabled(content_->UsesDownloadWindow());
+    downloadTime_->setEnabled(content_->UsesDownloadWindow());
     connect(downloadDate_, &QCheckBox::toggled, this, [this] { UpdatePickers(); });
     connect(downloadTime_, &QCheckBox::toggled, this, [this] { UpdatePickers(); });
     FinishLayout("TSendToWebForm", QSize(560, 480));
@@ -156,6 +159,9 @@ void TSendToWebForm::Upload()
         request.Log = [this](const QString &text, bool succeeded) { Log(text, succeeded); };
         QStringList media;
         content_->Export(request, media);
+        // A timed-play list names a video once per item that plays it; the
+        // server needs each copy checked and sent once.
+        media.removeDuplicates();
 
         TWebServerClient client(StoredWebServerAccount());
         client.StopRequested = [this] { return StopRequested(); };

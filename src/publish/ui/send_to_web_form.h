@@ -1,10 +1,12 @@
-// "Send to WEB...": publishes content through the management web server.
-// The operator names the playlist, may restrict the terminals' download to a
-// date and a time window, ticks terminals (TTerminalSelectFrame) and presses
-// "&Upload". The dialog writes the web package into the temporary folder
-// (the content's export step), asks the server which media files it lacks
-// ("CHECK_UPLOAD_FILE"), sends those in 5 MiB chunks ("UPLOAD_FILE_EX") and
-// publishes the package for the ticked terminals ("UPLOAD_CONTENT").
+// "Send to WEB...": publishes content through the management web server:
+// the open project or a timed-play list (TWebPublishContent). The operator
+// names the playlist, may restrict the terminals' download of a project to a
+// date and a time window (a timed-play list leaves those controls disabled),
+// ticks terminals (TTerminalSelectFrame) and presses "&Upload". The dialog
+// writes the web package into the temporary folder (the content's export
+// step), asks the server which media files it lacks ("CHECK_UPLOAD_FILE"),
+// sends those in 5 MiB chunks ("UPLOAD_FILE_EX") and publishes the package
+// for the ticked terminals ("UPLOAD_CONTENT").
 //
 // Account: the content upload goes once with the stored account; when it
 // fails its reason is logged (a failure line naming host and path, never the

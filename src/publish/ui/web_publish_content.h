@@ -1,6 +1,6 @@
 // What the web publishing dialog publishes, behind its one export step: the
-// open project ("NORMAL", the content-package writer) here; a timed-play
-// list ("TIMEDPLAY", its own writer) joins as another implementation.
+// open project ("NORMAL", the content-package writer, TProjectWebContent) or
+// a timed-play list ("TIMEDPLAY", its own writer, TTimedPlayWebContent).
 // Export writes the web package at the request's Target and appends the
 // media copies to upload; the copies stay on disk until the next Export or
 // until the content is freed, which the dialog does after the upload.
@@ -33,6 +33,9 @@ public:
     virtual QString FileName() const = 0;
     // "contenttype" of the content upload.
     virtual QString ContentType() const = 0;
+    // Whether the package carries the download date and time window; the
+    // dialog's controls for it stay disabled when it does not.
+    virtual bool UsesDownloadWindow() const { return true; }
     virtual void Export(const TWebExportRequest &Request, QStringList &MediaFiles) = 0;
 };
 

@@ -1,19 +1,25 @@
 // Web publishing against a fake management web server on 127.0.0.1: only the
 // media the server lacks travel, in 5 MiB chunks, the package is published
 // for the ticked terminals, a refused stored account gets one prompt, and a
-// stop ends the run at the next chunk with everything on disk intact.
+// stop ends the run at the next chunk with everything on disk intact; a
+// timed-play list goes the same way as "TIMEDPLAY".
 #include "publish/ui/send_to_web_form.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimeEdit>
 #include <atomic>
 #include <gtest/gtest.h>
 
+#include "core/file_md5.h"
 #include "core/md5_digest.h"
 #include "core/web_server_settings.h"
 #include "publish/ui/check_tree_view.h"
@@ -22,7 +28,9 @@
 #include "publish/ui/publish_result_form.h"
 #include "publish/ui/send_log_page.h"
 #include "publish/ui/terminal_select_frame.h"
+#include "publish/ui/timed_play_web_content.h"
 #include "publish_ui_fixture.h"
+#include "settings/timed_play_file.h"
 #include "support/test_files.h"
 #include "support/test_folders.h"
 
@@ -258,6 +266,75 @@ TEST_F(SendToWebFormTest, AStopEndsTheRunAtTheNextChunkKeepsTheDialogOpenAndLose
     EXPECT_TRUE(QFileInfo::exists(settings_->TemporaryFilePath + "/show.package"));
     form->reject();
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(SendToWebFormTest, ATimedPlayListIsPublishedAsTimedPlayWithEachOfItsVideosOnce)
+{
+    const QString a = AddMedia("a.mp4", 6 * MiB);
+    const QString b = AddMedia("bb.mp4", 100);
+    settings::TTimedPlayFile list;
+    list.AddNewItem().SetFileName(a);
+    list.AddNewItem().SetFileName(b);
+    list.AddNewItem().SetFileName(a);
+    auto server = Server([](const WebRequest &) { return WebReply{200, "<r/>"}; });
+    server->DropBodies = true;
+    UseServer(*server);
+    holdsFirst_ = false;
+    TModalAnswerer answer([](QWidget *window) {
+        if (auto *form = qobject_cast<TPublishResultForm *>(window))
+            form->reject();
+    });
+    TSendToWebForm form(nullptr, std::make_unique<TTimedPlayWebContent>(work_.path() + "/evening.dtp", list));
+    form.show();
+    // The package has no download window.
+    for (QWidget *control : std::initializer_list<QWidget *>{form.DownloadDateBox(), form.DownloadTimeBox(),
+                                                             form.DateStart(), form.DateEnd(), form.TimeStart(),
+                                                             form.TimeEnd()})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_EQ(form.PlaylistNameEdit()->text(), "evening");
+    form.grab().save(qEnvironmentVariable("DORUN_GRAB_DIR", testsupport::TestHome()) + "/send_to_web_timed_play.png");
+    Upload(form);
+
+    ASSERT_EQ(Types(*server), (std::vector<std::string>{"GET_TERMINAL_LIST", "CHECK_UPLOAD_FILE", "UPLOAD_FILE_EX",
+                                                         "UPLOAD_FILE_EX", "UPLOAD_FILE_EX", "UPLOAD_CONTENT"}))
+        << handled_.join("|").toStdString() << LogLines(form.LogPage()).join("\n").toStdString();
+    const auto requests = server->Requests();
+    const std::string nameA = core::ComputeFileMD5(a).toStdString() + ".mp4";
+    const std::string nameB = core::ComputeFileMD5(b).toStdString() + ".mp4";
+    const std::string check = requests[1].content;
+    EXPECT_NE(check.find(nameA), std::string::npos) << check;
+    EXPECT_EQ(check.find(nameA), check.rfind(nameA)) << check;
+    EXPECT_NE(check.find(nameB), std::string::npos) << check;
+    EXPECT_EQ(Attribute(requests[2].content, "name"), nameA);
+    EXPECT_EQ(Attribute(requests[3].content, "isfinish"), "true");
+    EXPECT_EQ(Attribute(requests[4].content, "name"), nameB);
+    const std::string content = requests[5].content;
+    EXPECT_EQ(Attribute(content, "contenttype"), "TIMEDPLAY");
+    EXPECT_EQ(Attribute(content, "caption"), "evening");
+    EXPECT_EQ(Attribute(content, "terminalidlist"), "11");
+
+    const QStringList log = LogLines(form.LogPage());
+    EXPECT_TRUE(log.contains("Uploading package \"evening.package\"...")) << log.join("\n").toStdString();
+    EXPECT_EQ(log.last(), "Finished.");
+    EXPECT_TRUE(handled_.isEmpty()) << handled_.join("|").toStdString();
+
+    // The package the server got: the script, the download list naming every
+    // item's video for the media server, and the marker.
+    const QString package = settings_->TemporaryFilePath + "/evening.package";
+    const QString folder = work_.path() + "/unpacked";
+    QProcess unzip;
+    unzip.start("7za", {"x", "-y", "-p" + settings_->ContentPackagePassword, "-o" + folder, package});
+    ASSERT_TRUE(unzip.waitForFinished(60000));
+    ASSERT_EQ(unzip.exitCode(), 0);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{"contenttype.xml", "download.xml", "script_.xml"}));
+    EXPECT_EQ(testsupport::ReadFile(folder + "/contenttype.xml"), QByteArray("TIMEDPLAY"));
+    const QByteArray download = testsupport::ReadFile(folder + "/download.xml");
+    EXPECT_TRUE(download.contains("serverurl=\"" + QByteArray::fromStdString(server->BaseUrl()) + "/mediafile\""))
+        << download.toStdString();
+    // One "file" per item: the first video twice.
+    EXPECT_EQ(download.count("filename=\"" + QByteArray::fromStdString(nameA) + "\""), 2);
+    EXPECT_EQ(testsupport::ReadFile(folder + "/script_.xml").count("type=\"video\""), 3);
 }
 
 }  // namespace
