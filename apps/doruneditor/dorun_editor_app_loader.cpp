@@ -19,6 +19,7 @@
 #include "publish/ui/package_upload_lan_form.h"
 #include "publish/ui/send_to_sign_form.h"
 #include "publish/ui/send_to_web_form.h"
+#include "publish/ui/timed_play_send_to_web.h"
 #include "publish/ui/upgrade_upload_lan_form.h"
 #include "render/file_convert_manager.h"
 #include "render/thumbnail_cache_manager.h"
@@ -181,11 +182,13 @@ void TDorunEditorAppLoader::WirePublishing()
 }
 
 // The terminal-settings windows, hidden, in the order of their managers;
-// their packages go to the setting-package send dialogs.
+// their packages go to the setting-package send dialogs, the timed-play list
+// to the web publishing dialog's timed-play mode.
 void TDorunEditorAppLoader::CreateSettingForms()
 {
     settings::ui::SettingPackageSenders.SendToWeb = publish::ExecuteConfigurationSendToWebForm;
     settings::ui::SettingPackageSenders.SendToSign = publish::ExecuteConfigurationSendToSignForm;
+    settings::ui::SettingPackageSenders.SendTimedPlayToWeb = publish::ExecuteTimedPlaySendToWebForm;
     using namespace settings;
     using namespace settings::ui;
     CreateSettingForm<TPlayControlEditForm, TPlayControlManager>(PlayControlEditForm, "Act_PlayControlConfiguration");
