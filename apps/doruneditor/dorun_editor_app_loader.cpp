@@ -19,6 +19,7 @@
 #include "publish/ui/package_upload_lan_form.h"
 #include "publish/ui/send_to_sign_form.h"
 #include "publish/ui/send_to_web_form.h"
+#include "publish/ui/timed_play_send_to_web.h"
 #include "publish/ui/upgrade_upload_lan_form.h"
 #include "render/file_convert_manager.h"
 #include "render/thumbnail_cache_manager.h"
@@ -33,6 +34,7 @@
 #include "settings/reboot_file.h"
 #include "settings/sensor_file.h"
 #include "settings/setting_managers.h"
+#include "settings/timed_play_file.h"
 #include "settings/timing_file.h"
 #include "settings/touch_screen_file.h"
 #include "settings/volume_file.h"
@@ -48,6 +50,7 @@
 #include "settings/ui/reboot_edit_form.h"
 #include "settings/ui/sensor_edit_form.h"
 #include "settings/ui/setting_package_senders.h"
+#include "settings/ui/timed_play_edit_form.h"
 #include "settings/ui/timing_edit_form.h"
 #include "settings/ui/touch_screen_edit_form.h"
 #include "settings/ui/volume_edit_form.h"
@@ -113,6 +116,7 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TLedScreenParameterManager>(SettingManagers.Slot(TLedScreenParameterManager::Kind));
     CreateManager<TWatchDogManager>(SettingManagers.Slot(TWatchDogManager::Kind));
     CreateManager<TTouchScreenManager>(SettingManagers.Slot(TTouchScreenManager::Kind));
+    CreateManager<TTimedPlayManager>(SettingManagers.Slot(TTimedPlayManager::Kind));
 }
 
 template <class TForm, class TManager>
@@ -178,11 +182,13 @@ void TDorunEditorAppLoader::WirePublishing()
 }
 
 // The terminal-settings windows, hidden, in the order of their managers;
-// their packages go to the setting-package send dialogs.
+// their packages go to the setting-package send dialogs, the timed-play list
+// to the web publishing dialog's timed-play mode.
 void TDorunEditorAppLoader::CreateSettingForms()
 {
     settings::ui::SettingPackageSenders.SendToWeb = publish::ExecuteConfigurationSendToWebForm;
     settings::ui::SettingPackageSenders.SendToSign = publish::ExecuteConfigurationSendToSignForm;
+    settings::ui::SettingPackageSenders.SendTimedPlayToWeb = publish::ExecuteTimedPlaySendToWebForm;
     using namespace settings;
     using namespace settings::ui;
     CreateSettingForm<TPlayControlEditForm, TPlayControlManager>(PlayControlEditForm, "Act_PlayControlConfiguration");
@@ -202,6 +208,7 @@ void TDorunEditorAppLoader::CreateSettingForms()
     CreateSettingForm<TWatchDogEditForm, TWatchDogManager>(WatchDogEditForm, "Act_WatchDogConfiguration");
     CreateSettingForm<TTouchScreenEditForm, TTouchScreenManager>(TouchScreenEditForm,
                                                                  "Act_TouchScreenConfiguration");
+    CreateSettingForm<TTimedPlayEditForm, TTimedPlayManager>(TimedPlayEditForm, "Act_TimedPlayConfiguration");
     workspace::ShowPlayControlSettings = [] { PlayControlEditForm->ShowWindow(); };
 }
 

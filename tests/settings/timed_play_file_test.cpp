@@ -1,11 +1,14 @@
 // The timed-play document: its file byte for byte, the reading defaults
 // against the zeros of a new item, a longer file's left-over sections, and
-// the change events.
+// the change events; its manager: the kind's texts, no package, and the
+// list emptied by New File.
 #include <QDate>
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "core/app_data_utility.h"
 #include "core/date_time_text.h"
+#include "core/file_open_utility.h"
 #include "settings/timed_play_file.h"
 #include "settings_fixture.h"
 #include "support/test_files.h"
@@ -16,6 +19,7 @@ namespace {
 
 using settings::TTimedPlayFile;
 using settings::TTimedPlayItem;
+using settings::TTimedPlayManager;
 using testsupport::ReadFile;
 using testsupport::WriteFile;
 
@@ -140,6 +144,35 @@ TEST_F(TimedPlayFileTest, OnlyRealChangesFire)
     EXPECT_THROW(doc.GetItem(0), std::out_of_range);
     doc.Clear();
     EXPECT_EQ(changes, 5);
+}
+
+// The one kind that writes no setting package.
+template <class TManager>
+concept ExportsConfigure = requires(const TManager &manager) { manager.ExportConfigure(QString()); };
+static_assert(!ExportsConfigure<TTimedPlayManager>);
+
+TEST_F(TimedPlayFileTest, TheManagerKeepsTheListUnderTheKindsTextsAndNewFileEmptiesIt)
+{
+    TTimedPlayManager manager;
+    QStringList progress;
+    manager.OnProgress = [&](core::TCustomManager *, const QString &message, int) { progress << message; };
+    manager.Load();
+    const QString file = core::AppDataUtility->AppDataPath() + "timedplay/timedplay.dtp";
+    EXPECT_EQ(progress, QStringList{"Loading timed play file..."});
+    EXPECT_EQ(ReadFile(file), QByteArray("[General]\r\nItemCount=0\r\n"));
+    EXPECT_EQ(config_->RecentTimedPlayFile, file);
+    EXPECT_EQ(manager.GetVersion(), "0.01");
+    EXPECT_EQ(manager.GetDescription(), "");
+    EXPECT_EQ(manager.FileOpenUtility().Filter, "TimedPlay Files (*.dtp)|*.dtp|All Files (*.*)|*.*||");
+    EXPECT_EQ(manager.FileOpenUtility().DefaultExt, "*.dtp");
+
+    manager.SettingsFile().AddNewItem().SetFileName("/v/a.mp4");
+    EXPECT_TRUE(manager.GetModified());
+    prompts_.saveAnswer = core::TSaveAnswer::No;
+    ASSERT_TRUE(manager.NewFile());
+    EXPECT_EQ(manager.GetFileName(), "timedplay");
+    EXPECT_EQ(manager.SettingsFile().GetItemCount(), 0);
+    EXPECT_EQ(ReadFile(file), QByteArray("[General]\r\nItemCount=0\r\n"));
 }
 
 }  // namespace

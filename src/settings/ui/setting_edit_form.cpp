@@ -122,7 +122,7 @@ void TSettingEditForm::CreateActions()
     connect(Action("Act_SendToSign"), &QAction::triggered, this, [this] { SendToSign(); });
     connect(Action("Act_Export"), &QAction::triggered, this, [this] { Export(); });
     Action("Act_SendToWeb")->setVisible(options_.OffersSendToWeb);
-    EnableCommands(true);
+    Action("Act_SendToSign")->setVisible(options_.OffersSendToSign);
 }
 
 QAction *TSettingEditForm::Action(const QString &name) const
@@ -135,6 +135,9 @@ QAction *TSettingEditForm::Action(const QString &name) const
 
 void TSettingEditForm::Start()
 {
+    // Here, not in the base's constructor, so that the kind's CanSendToWeb
+    // is the one asked.
+    EnableCommands(true);
     if (!options_.FillOnShow)
         Reload();
     manager_.OnFileState = [this](TCustomSettingManager *, const QString &fileName, bool modified) {
@@ -232,8 +235,8 @@ void TSettingEditForm::EnableCommands(bool enable)
 {
     for (const char *name : {"Act_NewFile", "Act_OpenFile", "Act_SaveFile", "Act_SaveAsFile", "Act_Export"})
         Action(name)->setEnabled(enable);
-    Action("Act_SendToWeb")->setEnabled(enable && options_.OffersSendToWeb && bool(SettingPackageSenders.SendToWeb));
-    Action("Act_SendToSign")->setEnabled(enable && bool(SettingPackageSenders.SendToSign));
+    Action("Act_SendToWeb")->setEnabled(enable && CanSendToWeb());
+    Action("Act_SendToSign")->setEnabled(enable && options_.OffersSendToSign && bool(SettingPackageSenders.SendToSign));
 }
 
 void TSettingEditForm::RunBusy(const std::function<void()> &work)
@@ -269,20 +272,28 @@ void TSettingEditForm::Export()
     core::ShowMessageBox("File " + fileName + " been packed.", core::mkInformation);
 }
 
+bool TSettingEditForm::CanSendToWeb() const
+{
+    return options_.OffersSendToWeb && bool(SettingPackageSenders.SendToWeb);
+}
+
+void TSettingEditForm::SendDocumentToWeb()
+{
+    const QString fileName = core::ConfigManager->GetExportFileName(PackageName());
+    WritePackage(fileName);
+    SettingPackageSenders.SendToWeb(this, fileName);
+}
+
 void TSettingEditForm::SendToWeb()
 {
-    if (busy_ || !options_.OffersSendToWeb || !SettingPackageSenders.SendToWeb)
+    if (busy_ || !CanSendToWeb())
         return;
-    const QString fileName = core::ConfigManager->GetExportFileName(PackageName());
-    RunBusy([this, &fileName] {
-        WritePackage(fileName);
-        SettingPackageSenders.SendToWeb(this, fileName);
-    });
+    RunBusy([this] { SendDocumentToWeb(); });
 }
 
 void TSettingEditForm::SendToSign()
 {
-    if (busy_ || !SettingPackageSenders.SendToSign)
+    if (busy_ || !options_.OffersSendToSign || !SettingPackageSenders.SendToSign)
         return;
     const QString fileName = core::ConfigManager->GetExportFileName(PackageName());
     RunBusy([this, &fileName] {

@@ -13,9 +13,11 @@
 //  - Export asks for the package file (preset in the export folder) and
 //    writes it; Send to WEB and Send to Sign write the package into the
 //    export folder without asking and hand it to the senders of
-//    setting_package_senders.h. While a package is written or sent (the
-//    archiver and the transfers pump events) the file, export and send
-//    commands are disabled.
+//    setting_package_senders.h. A kind that publishes its document itself
+//    (timed play) replaces Send to WEB's two halves, CanSendToWeb and
+//    SendDocumentToWeb. While a package is written or sent (the archiver
+//    and the transfers pump events) the file, export and send commands are
+//    disabled.
 //  - After a language change: the menus, the registered lists' column
 //    captions ("<list>.Columns[<i>]"), then the title unless the kind's
 //    options say otherwise.
@@ -59,6 +61,8 @@ struct TSettingEditFormOptions {
     int ToolsMenuTag = 2;
     // The LED configure package goes to players only: no Send to WEB.
     bool OffersSendToWeb = true;
+    // The timed-play list goes to no sign: no Send to Sign.
+    bool OffersSendToSign = true;
     // What the sign dialog is told the package is.
     int SendToSignMode = 0;
     // The package's extension and the export dialog's filter.
@@ -111,6 +115,11 @@ protected:
 
     // The last step of a kind's constructor.
     void Start();
+    // Send to WEB may run now: offered and its sender set.
+    virtual bool CanSendToWeb() const;
+    // Send to WEB's work, run with the commands disabled: the package,
+    // written into the export folder, goes to SettingPackageSenders.SendToWeb.
+    virtual void SendDocumentToWeb();
     // A list whose column captions are translated after a language change.
     void AddTranslatedList(QTreeWidget *list);
     // A text of the window's section in the active language ("Reboot").

@@ -37,7 +37,10 @@ TSettingListPanel::TSettingListPanel(const QString &listName, const QStringList 
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setAlternatingRowColors(false);
-    list_->setStyleSheet("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }");
+    // A style sheet for the items' borders takes their selection colours
+    // with it: they are named again, or a selected row shows white on white.
+    list_->setStyleSheet("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+                         "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
     list_->setHeaderLabels(columns);
     list_->header()->setStretchLastSection(true);
     for (int i = 0; i < widths.size(); ++i)

@@ -1,13 +1,18 @@
-// The two ways a setting window hands its package on: to the management web
-// server and to signs on the network. The program sets them once at start to
-// its send dialogs; while one is unset its window's command stays disabled.
-// Tests put recorders in their place.
+// The ways a setting window hands its package on: to the management web
+// server and to signs on the network, and the timed-play list, which goes to
+// the web server as a document of its own rather than a setting package. The
+// program sets them once at start to its send dialogs; while one is unset
+// its window's command stays disabled. Tests put recorders in their place.
 #pragma once
 
 #include <QString>
 #include <functional>
 
 class QWidget;
+
+namespace settings {
+class TTimedPlayFile;
+}
 
 namespace settings::ui {
 
@@ -16,6 +21,8 @@ struct TSettingPackageSenders {
     std::function<void(QWidget *, const QString &)> SendToWeb;
     // (owner window, package path, mode)
     std::function<void(QWidget *, const QString &, int)> SendToSign;
+    // (owner window, the list's file name, the list as it is in memory)
+    std::function<void(QWidget *, const QString &, settings::TTimedPlayFile &)> SendTimedPlayToWeb;
 };
 
 extern TSettingPackageSenders SettingPackageSenders;
