@@ -18,7 +18,10 @@
 #include <deque>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "core/misc_settings.h"
+#include "platform/language_filter.h"
 #include "core/ui/dorun_application.h"
 #include "editors/color_box.h"
 #include "editors/editor_choosers.h"
@@ -442,6 +445,32 @@ TEST_F(LogoEditFormTest, ExportPacksTheDocumentAsShown)
     EXPECT_EQ(ExportedMember(*form, "configure.info"), " CLOCK\r\n");
     EXPECT_EQ(ExportedMember(*form, "CLOCK_FACE.png"),
               testsupport::ReadFile(testsupport::ProgramDir() + "/clock/CLOCK_FACE.png"));
+}
+
+TEST_F(LogoEditFormTest, LanguageChangeTranslatesTheMenusByTheirTags)
+{
+    QTemporaryDir lang;
+    testsupport::WriteFile(lang.path() + "/Deutsch.ini",
+                           "[TLogoEditForm]\r\nself.Caption=Logo\r\nMenu_1=&Datei\r\nMenu_2=&Bearbeiten\r\n"
+                           "Menu_3=&Ausrichtung\r\nMenu_4=&Extras\r\nlsv1.Columns[0]=Art\r\nImage=Bild\r\n");
+    platform::TLanguageFilter filter(lang.path());
+    filter.Activate();
+    TLogoEditForm translated(*manager);
+    filter.SetLanguageIndex(0);
+    const QList<QAction *> menus = translated.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[0]->text(), "&Datei");
+    EXPECT_EQ(menus[1]->text(), "&Bearbeiten");
+    EXPECT_EQ(menus[1]->menu()->actions()[0]->text(), "&Ausrichtung");
+    EXPECT_EQ(menus[2]->text(), "&Extras");
+    EXPECT_EQ(Child<QTreeWidget>(&translated, "lsv1")->headerItem()->text(0), "Art");
+    EXPECT_EQ(translated.windowTitle(), "Logo - " + manager->GetFileName());
+    TLogoItem item;
+    EXPECT_EQ(translated.GetItemTypeName(item), "Bild");
+    item.SetItemType(2);
+    EXPECT_EQ(translated.GetItemTypeName(item), "Weather");
+    item.SetItemType(3);
+    EXPECT_EQ(translated.GetItemTypeName(item), "");
 }
 
 }  // namespace
