@@ -305,7 +305,7 @@ TEST_F(LogoEditFormTest, OrientationActionsSetTheDocumentAndThePicture)
     EXPECT_EQ(form->PreviewLabel().Orientation(), 5);
 }
 
-// The box of each corner, from the Part's integer geometry computed here
+// The box of each corner, from the preview's integer geometry computed here
 // again, probed at its four corner pixels and just outside them.
 TEST_F(LogoEditFormTest, ThePreviewDrawsTheBoxInTheCornerOfTheScreen)
 {
