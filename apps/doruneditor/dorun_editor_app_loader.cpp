@@ -26,6 +26,7 @@
 #include "settings/dynamic_content_file.h"
 #include "settings/led_file.h"
 #include "settings/led_screen_parameter_file.h"
+#include "settings/logo_file.h"
 #include "settings/network_file.h"
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
@@ -42,6 +43,7 @@
 #include "settings/ui/dynamic_content_edit_form.h"
 #include "settings/ui/led_edit_form.h"
 #include "settings/ui/led_screen_parameter_edit_form.h"
+#include "settings/ui/logo_edit_form.h"
 #include "settings/ui/network_edit_form.h"
 #include "settings/ui/play_control_edit_form.h"
 #include "settings/ui/play_filter_edit_form.h"
@@ -107,6 +109,7 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager<TPlayFilterManager>(SettingManagers.Slot(TPlayFilterManager::Kind));
     CreateManager<TDynamicContentManager>(SettingManagers.Slot(TDynamicContentManager::Kind));
     CreateManager<TTimingManager>(SettingManagers.Slot(TTimingManager::Kind));
+    CreateManager<TLogoManager>(SettingManagers.Slot(TLogoManager::Kind));
     CreateManager<TVolumeManager>(SettingManagers.Slot(TVolumeManager::Kind));
     CreateManager<TNetworkManager>(SettingManagers.Slot(TNetworkManager::Kind));
     CreateManager<TRebootManager>(SettingManagers.Slot(TRebootManager::Kind));
@@ -197,6 +200,7 @@ void TDorunEditorAppLoader::CreateSettingForms()
     CreateSettingForm<TDynamicContentEditForm, TDynamicContentManager>(DynamicContentEditForm,
                                                                        "Act_DynamicContentConfiguration");
     CreateSettingForm<TTimingEditForm, TTimingManager>(TimingEditForm, "Act_TimingConfiguration");
+    CreateSettingForm<TLogoEditForm, TLogoManager>(LogoEditForm, "Act_LogoConfiguration");
     CreateSettingForm<TVolumeEditForm, TVolumeManager>(VolumeEditForm, "Act_VolumeConfiguration");
     CreateSettingForm<TNetworkEditForm, TNetworkManager>(NetworkEditForm, "Act_NetworkConfiguration");
     CreateSettingForm<TRebootEditForm, TRebootManager>(RebootEditForm, "Act_RebootConfiguration");

@@ -148,6 +148,8 @@ QByteArray THttpClient::Perform(const QByteArray &url, bool post, THttpBody *bod
     // A transfer that stalls for two minutes is given up instead of hanging.
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, 120L);
+    if (Timeout > 0)
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(Timeout));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, WriteReply);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
@@ -193,7 +195,7 @@ QByteArray THttpClient::Perform(const QByteArray &url, bool post, THttpBody *bod
         std::rethrow_exception(transfer.bodyFailure);
     if (transfer.stopped)
         throw EHttpError(QStringLiteral("Request to %1 was stopped.").arg(address));
-    if (transfer.timedOut)
+    if (transfer.timedOut || (Timeout > 0 && rc == CURLE_OPERATION_TIMEDOUT))
         throw EHttpError(QStringLiteral("Request to %1 failed: Read timed out.").arg(address));
     if (transfer.tooLarge)
         throw EHttpError(QStringLiteral("The reply of %1 is too large.").arg(address));

@@ -50,6 +50,11 @@ public:
     // Milliseconds a transfer may go without a byte received or sent; 0 for
     // no such bound (only the two-minute stall rule applies).
     int ReadTimeout = 0;
+    // Milliseconds the whole request (connecting, sending, the reply to its
+    // last byte) may take, on the system's clock; 0 (the default) for no
+    // such bound. A request that takes longer fails, its message ending
+    // "Read timed out.". It bounds a request on the interface thread too.
+    int Timeout = 0;
     // The steady milliseconds ReadTimeout is measured in; the system's steady
     // clock when empty.
     std::function<qint64()> SteadyMilliseconds;

@@ -1,6 +1,6 @@
 // The HTTP client on a worker thread: the read time-out counts time without a
-// byte on the clock it is given, and the stop flag ends a waiting transfer at
-// its next progress call.
+// byte on the clock it is given, the request's time-out bounds it as a whole,
+// and the stop flag ends a waiting transfer at its next progress call.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -76,6 +76,19 @@ TEST(HttpClientTest, StopFlagEndsAWaitingTransferWithinAboutASecond)
     stopper.join();
     EXPECT_EQ(message, QString::fromStdString("Request to " + peer.BaseUrl() + "/request.php was stopped."));
     EXPECT_LT(elapsed.elapsed(), 3000);
+}
+
+TEST(HttpClientTest, TimeoutBoundsTheWholeRequest)
+{
+    for (HttpReplyPeer::Mode mode : {HttpReplyPeer::Mode::Silent, HttpReplyPeer::Mode::Slow}) {
+        HttpReplyPeer peer(Held(mode));
+        THttpClient client;
+        client.Timeout = 100;
+        EXPECT_EQ(FailureOf(client, Address(peer)),
+                  QString::fromStdString("Request to " + peer.BaseUrl() + "/request.php failed: Read timed out."));
+    }
+    THttpClient client;
+    EXPECT_EQ(client.Timeout, 0);
 }
 
 TEST(HttpClientTest, ReplyArrivesWhenNeitherBoundApplies)

@@ -9,19 +9,31 @@
 //   configure.xml, configure.info
 //                          the members that `7za x -p<password>` unpacks
 //                          from the exported package (and nothing else)
+//   list.txt               for kinds that pack files of their own: the
+//                          member list the archiver is given, the export's
+//                          working folder written as "<temp>"; the further
+//                          members must hold the bytes of the files they
+//                          were made from
 // Reading saved_over_longer back and saving it into a new file must give
-// saved<ext> again. Each kind adds its row and its folder.
+// saved<ext> again. Each kind adds its row and its folder. A row whose
+// document names files (the logo's pictures) makes them in a folder of the
+// test's, written as "<root>" in the fixtures.
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
+#include "archiver_on_path.h"
+#include "core/compress_utility.h"
 #include "core/date_time_text.h"
 #include "settings_fixture.h"
 #include "support/test_files.h"
 #include "support/test_folders.h"
 #include "settings/dynamic_content_file.h"
 #include "settings/led_file.h"
+#include "settings/logo_file.h"
 #include "settings/network_file.h"
 #include "settings/play_control_file.h"
 #include "settings/play_filter_file.h"
@@ -47,46 +59,107 @@ struct GoldenKind {
 
 void PrintTo(const GoldenKind &kind, std::ostream *os) { *os << kind.folder; }
 
-void ExpectSameBytes(const QString &actualFile, const QString &expectedFile)
+// What a row's document packs besides configure.xml and configure.info:
+// member name -> the file it was made from.
+using PackedFiles = std::map<QString, QString>;
+
+// Bytes with every occurrence of root written as "<root>".
+QByteArray WithRoot(QByteArray bytes, const QString &root)
 {
-    ASSERT_TRUE(QFile::exists(expectedFile)) << expectedFile.toStdString();
-    EXPECT_EQ(ReadFile(actualFile).toStdString(), ReadFile(expectedFile).toStdString())
-        << actualFile.toStdString() << " differs from " << expectedFile.toStdString();
+    return root.isEmpty() ? bytes : bytes.replace(root.toUtf8(), "<root>");
 }
 
+void ExpectSameBytes(const QByteArray &actual, const QString &actualName, const QString &expectedFile)
+{
+    ASSERT_TRUE(QFile::exists(expectedFile)) << expectedFile.toStdString();
+    EXPECT_EQ(actual.toStdString(), ReadFile(expectedFile).toStdString())
+        << actualName.toStdString() << " differs from " << expectedFile.toStdString();
+}
+
+void ExpectSameBytes(const QString &actualFile, const QString &expectedFile, const QString &root = QString())
+{
+    ExpectSameBytes(WithRoot(ReadFile(actualFile), root), actualFile, expectedFile);
+}
+
+// fill sets the document up; with files of its own under root it answers
+// them (the package's list.txt is then compared too).
 template <class TManager>
-GoldenKind Golden(const char *folder, std::function<void(typename TManager::TDocument &)> fill)
+GoldenKind GoldenPacking(const char *folder,
+                         std::function<PackedFiles(typename TManager::TDocument &, const QString &root)> fill)
 {
     return {folder, [folder, fill] {
                 const QString fixtures = testsupport::FixturesDir() + "/settings/" + folder + "/";
                 const QString ext = settings::KindText(settings::SettingKindInfo(TManager::Kind).DefaultExt).mid(1);
                 const QString work = SettingsFixture::NewFolder(folder) + "/";
+                const QString root = SettingsFixture::NewFolder("root");
 
                 TManager sample;
-                fill(sample.SettingsFile());
+                const PackedFiles packed = fill(sample.SettingsFile(), root);
 
                 sample.SettingsFile().CreateEmptyFile(work + "empty" + ext);
                 ExpectSameBytes(work + "empty" + ext, fixtures + "empty" + ext);
 
                 ASSERT_TRUE(sample.HandleSave(work + "saved" + ext));
-                ExpectSameBytes(work + "saved" + ext, fixtures + "saved" + ext);
+                ExpectSameBytes(work + "saved" + ext, fixtures + "saved" + ext, root);
 
                 ASSERT_TRUE(QFile::copy(fixtures + "longer" + ext, work + "over" + ext));
                 ASSERT_TRUE(sample.HandleSave(work + "over" + ext));
-                ExpectSameBytes(work + "over" + ext, fixtures + "saved_over_longer" + ext);
+                ExpectSameBytes(work + "over" + ext, fixtures + "saved_over_longer" + ext, root);
 
                 TManager reread;
                 ASSERT_TRUE(reread.HandleOpen(fixtures + "saved_over_longer" + ext));
                 ASSERT_TRUE(reread.HandleSave(work + "reread" + ext));
                 ExpectSameBytes(work + "reread" + ext, fixtures + "saved" + ext);
 
-                sample.ExportConfigure(work + "package.configure");
+                if (packed.empty()) {
+                    sample.ExportConfigure(work + "package.configure");
+                } else {
+                    ArchiverOnPath capture(SettingsFixture::NewFolder("capture"),
+                                           core::TCompressUtility::ArchiverPath());
+                    sample.ExportConfigure(work + "package.configure");
+                    QString list = QString::fromUtf8(capture.Raw());
+                    list.replace(QRegularExpression(QRegularExpression::escape(core::ConfigManager->TemporaryFilePath)
+                                                    + "/configure-[^/]+"),
+                                 "<temp>");
+                    ASSERT_TRUE(list.endsWith("--\n"));
+                    list.chop(3);
+                    ExpectSameBytes(list.toUtf8(), "list.txt", fixtures + "list.txt");
+                }
                 const QStringList members = SettingsFixture::Unpack(
                     work + "package.configure", core::ConfigManager->SettingsPackagePassword, work + "unpacked");
-                EXPECT_EQ(members, (QStringList{"configure.info", "configure.xml"}));
-                for (const QString &member : members)
-                    ExpectSameBytes(work + "unpacked/" + member, fixtures + member);
+                QStringList expected{"configure.info", "configure.xml"};
+                for (const auto &[member, source] : packed)
+                    expected << member;
+                expected.sort();
+                EXPECT_EQ(members, expected);
+                for (const QString &member : members) {
+                    const auto own = packed.find(member);
+                    ExpectSameBytes(work + "unpacked/" + member,
+                                    own == packed.end() ? fixtures + member : own->second);
+                }
             }};
+}
+
+template <class TManager>
+GoldenKind Golden(const char *folder, std::function<void(typename TManager::TDocument &)> fill)
+{
+    return GoldenPacking<TManager>(folder, [fill](typename TManager::TDocument &document, const QString &) {
+        fill(document);
+        return PackedFiles();
+    });
+}
+
+// The logo's pictures: the picture under its digest name, then every file
+// of the folders beside the program.
+PackedFiles LogoPictures(const QString &picture, const QString &digestName)
+{
+    PackedFiles files{{digestName, picture}};
+    for (const char *folder : {"clock", "weather"}) {
+        const QString path = settings::TLogoFile::PictureFolder(folder);
+        for (const QString &name : QDir(path).entryList(QDir::Files, QDir::Name))
+            files[name] = path + name;
+    }
+    return files;
 }
 
 double Time(int h, int m, int s) { return core::TimeToDays(QTime(h, m, s)); }
@@ -188,6 +261,49 @@ std::vector<GoldenKind> GoldenKinds()
                                              f.SetServer("ntp.example");
                                              f.SetInterval(360000);
                                          }),
+        GoldenPacking<settings::TLogoManager>(
+            "logo",
+            [](settings::TLogoFile &f, const QString &root) {
+                const QString picture = root + "/brand logo.png";
+                testsupport::WriteFile(picture, "not really a picture");
+                f.SetOrientation(2);
+                auto &image = f.AddNewItem();
+                image.SetX(-10);
+                image.SetY(10);
+                image.SetImageFile(picture);
+                image.SetServer("http://unused.example");
+                auto &clock = f.AddNewItem();
+                clock.SetItemType(1);
+                clock.SetX(5);
+                clock.SetY(-7);
+                auto &weather = f.AddNewItem();
+                weather.SetItemType(2);
+                weather.SetX(-3);
+                weather.SetY(-4);
+                weather.SetServer("http://w.example/a&b");
+                weather.SetCity(QString::fromUtf8("Zürich"));
+                weather.SetRegion("<ZH>");
+                weather.SetShowText(true);
+                weather.SetFontName("Verdana");
+                weather.SetFontSize(24);
+                weather.SetFontColor(0x0000FF);
+                auto &plain = f.AddNewItem();
+                plain.SetItemType(2);
+                plain.SetServer("http://w.example");
+                plain.SetCity("Oslo");
+                plain.SetFontName("Times New Roman");
+                plain.SetFontSize(12);
+                plain.SetFontColor(0x123456);
+                // The same picture again is one member that both name; a
+                // type no window offers is exported as weather.
+                f.AddNewItem().SetImageFile(picture);
+                auto &odd = f.AddNewItem();
+                odd.SetItemType(3);
+                odd.SetX(1);
+                odd.SetY(2);
+                return LogoPictures(picture, "5ffc0cc0bbb9bfbfaacf0680e9f525ff.png");
+            }),
+        Golden<settings::TLogoManager>("logoempty", [](settings::TLogoFile &) {}),
         Golden<settings::TVolumeManager>("volume",
                                          [](settings::TVolumeFile &f) {
                                              auto &a = f.AddNewItem();

@@ -94,6 +94,7 @@ void TSettingEditForm::CreateActions()
         addAction(file, row);
     }
     QMenu *tools = addMenu("&Tools", options_.ToolsMenuTag);
+    toolsMenu_ = tools;
     for (const TActionRow &row : kToolsActions)
         addAction(tools, row);
     // The menus show the accelerated captions; the toolbar shows the icons
@@ -162,6 +163,17 @@ void TSettingEditForm::AddTranslatedList(QTreeWidget *list)
     for (int i = 0; i < list->columnCount(); ++i)
         captions << list->headerItem()->text(i);
     lists_ << TList{list, captions};
+}
+
+QMenu *TSettingEditForm::AddMenu(QMenu *parent, const QString &caption, int tag)
+{
+    auto *menu = new QMenu(caption, parent ? static_cast<QWidget *>(parent) : menuBar());
+    if (parent)
+        parent->addMenu(menu);
+    else
+        menuBar()->insertMenu(toolsMenu_->menuAction(), menu);
+    menus_ << TMenu{menu, tag, caption};
+    return menu;
 }
 
 QString TSettingEditForm::Translated(const QString &key, const QString &english) const

@@ -2,7 +2,8 @@
 // top, resizable but not minimisable, made once at start and kept until
 // exit, that edits the open document of its kind's manager.
 //  - Eight actions ("Act_NewFile" ... "Act_Export"), the menus "&File" and
-//    "&Tools" (translated under "Menu_<tag>") and the toolbar.
+//    "&Tools" (translated under "Menu_<tag>", as the kinds' own menus are)
+//    and the toolbar.
 //  - The title: the title word (key "self.Caption"), " - ", the document's
 //    file name, and " *" while it is modified. It follows the manager's
 //    OnFileState; the manager's OnChange reloads the controls.
@@ -122,6 +123,9 @@ protected:
     virtual void SendDocumentToWeb();
     // A list whose column captions are translated after a language change.
     void AddTranslatedList(QTreeWidget *list);
+    // A kind's own menu, translated by its tag like File and Tools: on the
+    // menu bar before Tools when parent is null, else a submenu of parent.
+    QMenu *AddMenu(QMenu *parent, const QString &caption, int tag);
     // A text of the window's section in the active language ("Reboot").
     QString Translated(const QString &key, const QString &english) const;
 
@@ -150,6 +154,7 @@ private:
         QString caption;
     };
     QList<TMenu> menus_;
+    QMenu *toolsMenu_ = nullptr;
     struct TList {
         QTreeWidget *list;
         QStringList captions;

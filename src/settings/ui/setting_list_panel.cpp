@@ -15,6 +15,7 @@ TSettingListPanel::TSettingListPanel(const QString &listName, const QStringList 
     auto *layout = new QHBoxLayout(this);
     editorArea_ = new QWidget(this);
     auto *left = new QVBoxLayout(editorArea_);
+    areaLayout_ = left;
     left->setContentsMargins(0, 0, 0, 0);
     editorLayout_ = new QVBoxLayout;
     left->addLayout(editorLayout_);
@@ -50,6 +51,12 @@ TSettingListPanel::TSettingListPanel(const QString &listName, const QStringList 
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { SelectionChanged(); });
     connect(addButton_, &QPushButton::clicked, this, [this] { Add(); });
     connect(deleteButton_, &QPushButton::clicked, this, [this] { Delete(); });
+}
+
+void TSettingListPanel::FillEditorArea()
+{
+    areaLayout_->setStretchFactor(editorLayout_, 1);
+    areaLayout_->setStretch(areaLayout_->indexOf(editorLayout_) + 1, 0);
 }
 
 void TSettingListPanel::Reload()

@@ -31,6 +31,8 @@ public:
     // The kind puts its editors here, above the two buttons.
     QVBoxLayout *EditorLayout() const { return editorLayout_; }
     QWidget *EditorArea() const { return editorArea_; }
+    // The kind's editors take the area's whole height above the buttons.
+    void FillEditorArea();
 
     std::function<int()> ItemCount;
     std::function<QStringList(int)> RowTexts;
@@ -50,6 +52,7 @@ private:
 
     QTreeWidget *list_;
     QWidget *editorArea_;
+    QVBoxLayout *areaLayout_;
     QVBoxLayout *editorLayout_;
     QPushButton *addButton_;
     QPushButton *deleteButton_;
