@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/internal_inifile.h"
+#include "core/ui/field_color.h"
 #include "core/ui/dorun_application.h"
 #include "editors/background_panels.h"
 #include "editors/color_box.h"
@@ -153,10 +154,7 @@ TDatabasePlayEditForm::TDatabasePlayEditForm(QWidget *owner, model::TWindowItem 
     edt1_1 = Named(new QLineEdit(grpColumns), "edt1_1");
     edt1_2 = Named(new QLineEdit(grpColumns), "edt1_2");
     edt1_2->setReadOnly(true);
-    edt1_2->setBackgroundRole(QPalette::Button);
-    QPalette buttonFace = edt1_2->palette();
-    buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
-    edt1_2->setPalette(buttonFace);
+    core::SetFieldColor(edt1_2, false);
     edt1_3 = Named(new QLineEdit(grpColumns), "edt1_3");
     chk1_1 = Named(new QCheckBox("Visible", grpColumns), "chk1_1");
     btn1_1 = Named(new QPushButton("Move Up", grpColumns), "btn1_1");

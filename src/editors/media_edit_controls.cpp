@@ -1,11 +1,9 @@
 #include "editors/media_edit_controls.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -61,14 +59,6 @@ TOutlineRow NewOutlineRow(QWidget *parent, const char *checkName, const char *la
     outline.Row->addWidget(NewLabel(parent, "Outline Color:", labelName));
     outline.Row->addWidget(outline.Color, 1);
     return outline;
-}
-
-void SetFieldColor(QWidget *field, bool window)
-{
-    QPalette palette = field->palette();
-    const QPalette standard = QApplication::palette(field);
-    palette.setColor(QPalette::Base, window ? standard.color(QPalette::Base) : standard.color(QPalette::Button));
-    field->setPalette(palette);
 }
 
 void ClearRadios(std::initializer_list<QRadioButton *> buttons)

@@ -46,8 +46,6 @@ struct TOutlineRow {
 };
 TOutlineRow NewOutlineRow(QWidget *parent, const char *checkName, const char *labelName, const char *colorName);
 
-// The field's background: the window colour when `window`, else the button face.
-void SetFieldColor(QWidget *field, bool window);
 // Neither button ticked.
 void ClearRadios(std::initializer_list<QRadioButton *> buttons);
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include "core/ui/field_color.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/media_edit_controls.h"
 #include "editors/time_edit.h"
@@ -42,7 +43,7 @@ void TVideoSignalPlayEditForm::SetChannelEnabled(bool enabled)
 {
     edt2->setReadOnly(!enabled);
     edt2->setButtonSymbols(enabled ? QAbstractSpinBox::UpDownArrows : QAbstractSpinBox::NoButtons);
-    SetFieldColor(edt2, enabled);
+    core::SetFieldColor(edt2, enabled);
 }
 
 void TVideoSignalPlayEditForm::LoadKindValues(const model::TPlayItem &item)

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/ui/field_color.h"
 #include "core/ui/form_translator.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/editor_choosers.h"
@@ -100,8 +101,8 @@ void TWebPlayEditForm::SetWebMode(int mode)
                              static_cast<QWidget *>(btn2), static_cast<QWidget *>(btn3)})
         control->setEnabled(local);
     if (address || local) {
-        SetFieldColor(edt2, address);
-        SetFieldColor(lsv1, local);
+        core::SetFieldColor(edt2, address);
+        core::SetFieldColor(lsv1, local);
     }
 }
 

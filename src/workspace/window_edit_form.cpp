@@ -2,6 +2,7 @@
 
 #include "core/config_manager.h"
 #include "core/time_utility.h"
+#include "core/ui/field_color.h"
 #include "core/ui/dorun_application.h"
 #include "core/ui/form_translator.h"
 #include "model/clipboard_controller.h"
@@ -48,17 +49,6 @@ namespace {
 
 const QString kTemplateFilter = QStringLiteral("Window template File (*.tpl);;All Files (*)");
 constexpr int kFieldColumnWidth = 217;
-
-// Disabled fields take the button face, enabled ones the window colour.
-void SetFieldColour(QWidget *field, bool On)
-{
-    QPalette palette = field->palette();
-    const QPalette standard = field->style()->standardPalette();
-    const QColor colour = On ? standard.color(QPalette::Base) : standard.color(QPalette::Button);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::Base, colour);
-    field->setPalette(palette);
-}
 
 // Refilling a field with its own text keeps the cursor where the user is.
 void SetText(QLineEdit *edit, const QString &text)
@@ -495,7 +485,7 @@ void TWindowEditForm::EnableProgramFields(bool On)
     rdo1_2_->setEnabled(On);
     edt1_3_->setEnabled(On && rdo1_2_->isChecked());
     for (QWidget *edit : std::initializer_list<QWidget *>{edt1_1_, edt1_2_, edt1_3_})
-        SetFieldColour(edit, On);
+        core::SetFieldColor(edit, On);
     if (!On) {
         edt1_1_->clear();
         edt1_3_->clear();
@@ -548,7 +538,7 @@ void TWindowEditForm::EnableWindowFields(bool On)
 {
     for (QLineEdit *edit : {edt2_1_, edt2_2_, edt2_3_, edt2_4_}) {
         edit->setEnabled(On);
-        SetFieldColour(edit, On);
+        core::SetFieldColor(edit, On);
         if (!On)
             edit->clear();
     }

@@ -11,6 +11,7 @@
 
 #include "core/date_time_text.h"
 #include "core/time_utility.h"
+#include "core/ui/field_color.h"
 
 namespace settings::ui {
 
@@ -59,7 +60,7 @@ inline void ShowSeconds(QLineEdit *edit, int seconds)
 inline void EnableEditor(QWidget *editor, bool enable)
 {
     editor->setEnabled(enable);
-    editor->setBackgroundRole(enable ? QPalette::Base : QPalette::Button);
+    core::SetFieldColor(editor, enable);
 }
 
 }  // namespace settings::ui

@@ -15,6 +15,7 @@
 
 #include "core/clock.h"
 #include "core/config_manager.h"
+#include "core/ui/field_color.h"
 #include "core/file_open_utility_prompts.h"
 #include "core/ui/dorun_application.h"
 #include "model/value_text.h"
@@ -61,13 +62,6 @@ void ExportPackage(const TTimedPlayFile &document, const QString &target)
 {
     TTimedPlayPackageExportController controller(core::ConfigManager->TemporaryFilePath);
     controller.ExportPackage(document, target);
-}
-
-// Editors on the window colour while an entry is selected, else on the
-// button face.
-void PaintEditor(QWidget *editor, bool selected)
-{
-    editor->setBackgroundRole(selected ? QPalette::Base : QPalette::Button);
 }
 
 double Today() { return std::floor(core::Clock().Now()); }
@@ -141,7 +135,7 @@ TTimedPlayEditForm::TTimedPlayEditForm(TTimedPlayManager &manager, QWidget *pare
         for (QWidget *editor : std::initializer_list<QWidget *>{cbbPlayType_, dtpStartDate_, dtpStopDate_,
                                                                 dtpTimes_[0], dtpTimes_[1], dtpTimes_[2],
                                                                 edtRepeatTimes_, edtPlayTime_, edtFileName_})
-            PaintEditor(editor, enable);
+            core::SetFieldColor(editor, enable);
         ShowItem(enable ? &Document().GetItem(selected) : nullptr);
         UpdateDependentControls();
     };

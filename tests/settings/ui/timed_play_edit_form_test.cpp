@@ -3,6 +3,7 @@
 // Tools menu, Send to WEB with the list itself, the export's proposed name,
 // the package it writes, the title and the language change.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QComboBox>
@@ -148,6 +149,12 @@ TEST_F(TimedPlayEditFormTest, AnEmptyListShowsTheDefaultsAndEditsChangeNothing)
     // Play type, radio buttons, file and browse off; the repeat edit follows
     // its (checked) button.
     EXPECT_EQ(EnabledMap(), "000000000001000");
+    // Without a selection the editors, the enabled repeat edit too, show
+    // the button face.
+    const QPalette standard = QApplication::palette(repeatTimes);
+    for (QWidget *editor : std::initializer_list<QWidget *>{repeatTimes, playTime, fileName, startDate})
+        EXPECT_EQ(editor->palette().color(QPalette::Base), standard.color(QPalette::Button))
+            << editor->objectName().toStdString();
     EXPECT_EQ(playType->currentText(), "Play Immediately ");
     EXPECT_EQ(playType->itemText(1), "Play On Time");
     EXPECT_EQ(startDate->date(), QDate(2025, 1, 1));
@@ -193,6 +200,7 @@ TEST_F(TimedPlayEditFormTest, ANewItemShowsPlayImmediatelyAndTheEnableRulesFollo
     EXPECT_EQ(repeatTimes->text(), "0");
     EXPECT_EQ(startDate->date(), QDate(1899, 12, 30));
     EXPECT_EQ(EnabledMap(), "100000000111011");
+    EXPECT_EQ(repeatTimes->palette().color(QPalette::Base), QApplication::palette(repeatTimes).color(QPalette::Base));
 
     // "Play On Time" enables the dates and the boxes at once; a picker
     // waits for its box.

@@ -1,0 +1,12 @@
+// An edit field's background: the window colour, or the button face as the
+// read-only and disabled look of the forms. The styles paint a field from
+// the palette's Base colour, so that is what changes, in every colour group.
+#pragma once
+
+class QWidget;
+
+namespace core {
+
+void SetFieldColor(QWidget *field, bool window);
+
+}  // namespace core
