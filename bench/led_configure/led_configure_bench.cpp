@@ -9,18 +9,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <sys/resource.h>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
+#include "bench_archive.h"
 #include "bench_files.h"
+#include "bench_settings.h"
 #include "bench_measure.h"
-#include "core/app_data_utility.h"
-#include "core/compress_utility.h"
 #include "core/config_manager.h"
 #include "settings/led_screen_parameter_file.h"
 #include "settings/setting_package.h"
@@ -28,22 +24,6 @@
 namespace {
 
 using bench::Median;
-
-// Processor seconds used so far by this process and its finished children.
-double CpuSeconds() { return bench::CpuSeconds(RUSAGE_SELF) + bench::CpuSeconds(RUSAGE_CHILDREN); }
-
-double SevenZip(const QStringList &files, const QString &zip, const QString &password)
-{
-    QFile::remove(zip);
-    QElapsedTimer timer;
-    timer.start();
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(core::TCompressUtility::ArchiverPath(), QStringList{"a", "-tzip", "-p" + password, zip} + files);
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        qFatal("7za failed");
-    return timer.nsecsElapsed() / 1e9;
-}
 
 }  // namespace
 
@@ -54,17 +34,12 @@ int main(int argc, char **argv)
     const qint64 totalMiB = argc > 2 ? atoll(argv[2]) : 500;
     const int rounds = argc > 3 ? atoi(argv[3]) : 3;
 
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    core::TAppDataUtilityScope data;
-    core::TConfigManager config;
-    core::ConfigManager = &config;
-    config.TemporaryFilePath = home.filePath("temporary");
-    QDir().mkpath(home.filePath("out"));
+    bench::TBenchSettings home;
+    core::TConfigManager &config = home.Config();
 
     settings::TLedScreenParameterManager manager;
     settings::TLedScreenParameterFile &document = manager.SettingsFile();
-    const QString controllers = home.filePath("controllers");
+    const QString controllers = home.FilePath("controllers");
     QDir().mkpath(controllers);
     QStringList files;
     for (int i = 0; i < fileCount; ++i) {
@@ -77,14 +52,14 @@ int main(int argc, char **argv)
     std::vector<double> exports, exportCpu, references, referenceCpu;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
-        double cpu = CpuSeconds();
+        double cpu = bench::CpuSecondsWithChildren();
         timer.start();
-        manager.ExportConfigure(home.filePath("out/bench.ledconfigure"));
+        manager.ExportConfigure(home.FilePath("out/bench.ledconfigure"));
         exports.push_back(timer.nsecsElapsed() / 1e9 - settings::TSettingPackage::kArchiverDelayMs / 1000.0);
-        exportCpu.push_back(CpuSeconds() - cpu);
-        cpu = CpuSeconds();
-        references.push_back(SevenZip(files, home.filePath("out/reference.zip"), config.LedConfigurePackagePassword));
-        referenceCpu.push_back(CpuSeconds() - cpu);
+        exportCpu.push_back(bench::CpuSecondsWithChildren() - cpu);
+        cpu = bench::CpuSecondsWithChildren();
+        references.push_back(bench::SevenZipSeconds(files, home.FilePath("out/reference.zip"), config.LedConfigurePackagePassword));
+        referenceCpu.push_back(bench::CpuSecondsWithChildren() - cpu);
     }
     const double exportTime = Median(exports);
     const double referenceTime = Median(references);
@@ -93,8 +68,5 @@ int main(int argc, char **argv)
                 fileCount, static_cast<long long>(totalMiB), exportTime, referenceTime, exportTime / referenceTime);
     std::printf("  processor time: %.3f s against %.3f s; ratio %.3f\n", Median(exportCpu), Median(referenceCpu),
                 Median(exportCpu) / Median(referenceCpu));
-    core::ConfigManager = nullptr;
-    if (!home.remove())
-        qFatal("could not delete %s", qPrintable(home.path()));
     return 0;
 }

@@ -8,18 +8,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <sys/resource.h>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
+#include "bench_archive.h"
 #include "bench_files.h"
+#include "bench_settings.h"
 #include "bench_measure.h"
-#include "core/app_data_utility.h"
-#include "core/compress_utility.h"
 #include "core/config_manager.h"
 #include "core/file_md5.h"
 #include "settings/logo_file.h"
@@ -29,25 +25,14 @@ namespace {
 
 using bench::Median;
 
-double CpuSeconds() { return bench::CpuSeconds(RUSAGE_SELF) + bench::CpuSeconds(RUSAGE_CHILDREN); }
-
 // The digests and the archive the export is made of, done directly.
 double Reference(const QStringList &files, const QString &zip, const QString &password)
 {
-    QFile::remove(zip);
     QElapsedTimer timer;
     timer.start();
-    QStringList digests;
     for (const QString &file : files)
-        digests << core::ComputeFileMD5(file);
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(core::TCompressUtility::ArchiverPath(), QStringList{"a", "-tzip", "-p" + password, zip} + files);
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        qFatal("7za failed");
-    if (digests.size() != files.size())
-        qFatal("missing digests");
-    return timer.nsecsElapsed() / 1e9;
+        core::ComputeFileMD5(file);
+    return timer.nsecsElapsed() / 1e9 + bench::SevenZipSeconds(files, zip, password);
 }
 
 }  // namespace
@@ -59,16 +44,11 @@ int main(int argc, char **argv)
     const qint64 totalMiB = argc > 2 ? atoll(argv[2]) : 400;
     const int rounds = argc > 3 ? atoi(argv[3]) : 3;
 
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    core::TAppDataUtilityScope data;
-    core::TConfigManager config;
-    core::ConfigManager = &config;
-    config.TemporaryFilePath = home.filePath("temporary");
-    QDir().mkpath(home.filePath("out"));
+    bench::TBenchSettings home;
+    core::TConfigManager &config = home.Config();
 
     settings::TLogoManager manager;
-    const QString pictures = home.filePath("pictures");
+    const QString pictures = home.FilePath("pictures");
     QDir().mkpath(pictures);
     QStringList files;
     for (int i = 0; i < pictureCount; ++i) {
@@ -85,14 +65,14 @@ int main(int argc, char **argv)
     std::vector<double> references, referenceCpu;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
-        double cpu = CpuSeconds();
+        double cpu = bench::CpuSecondsWithChildren();
         timer.start();
-        manager.ExportConfigure(home.filePath("out/logo.configure"));
+        manager.ExportConfigure(home.FilePath("out/logo.configure"));
         exports.push_back(timer.nsecsElapsed() / 1e9 - settings::TSettingPackage::kArchiverDelayMs / 1000.0);
-        exportCpu.push_back(CpuSeconds() - cpu);
-        cpu = CpuSeconds();
-        references.push_back(Reference(files, home.filePath("out/reference.zip"), config.SettingsPackagePassword));
-        referenceCpu.push_back(CpuSeconds() - cpu);
+        exportCpu.push_back(bench::CpuSecondsWithChildren() - cpu);
+        cpu = bench::CpuSecondsWithChildren();
+        references.push_back(Reference(files, home.FilePath("out/reference.zip"), config.SettingsPackagePassword));
+        referenceCpu.push_back(bench::CpuSecondsWithChildren() - cpu);
     }
     const double exportTime = Median(exports);
     const double referenceTime = Median(references);
@@ -101,6 +81,5 @@ int main(int argc, char **argv)
                 pictureCount, static_cast<long long>(totalMiB), exportTime, referenceTime, exportTime / referenceTime);
     std::printf("  processor time: %.3f s against %.3f s; ratio %.3f\n", Median(exportCpu), Median(referenceCpu),
                 Median(exportCpu) / Median(referenceCpu));
-    core::ConfigManager = nullptr;
     return 0;
 }

@@ -14,10 +14,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_archive.h"
 #include "bench_files.h"
-#include "core/compress_utility.h"
-#include "core/config_manager.h"
-#include "core/file_md5.h"
 #include "model/content_item.h"
 #include "model/file_db.h"
 #include "model/play_item.h"
@@ -41,38 +39,6 @@ public:
     }
 };
 
-// Seconds of a run: the whole, and its first phase (digests, with copies
-// for the export); the rest is archiving.
-struct TTiming {
-    double Total = 1e9;
-    double FirstPhase = 0;
-
-    void KeepBest(const TTiming &other)
-    {
-        if (other.Total < Total)
-            *this = other;
-    }
-};
-
-TTiming FloorRun(const QStringList &media, const QString &folder)
-{
-    TTiming timing;
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString &fileName : media)
-        core::ComputeFileMD5(fileName);
-    timing.FirstPhase = timer.elapsed() / 1000.0;
-    const QString list = folder + "/floor.txt";
-    QFile listFile(list);
-    listFile.open(QIODevice::WriteOnly);
-    listFile.write((media.join("\r\n") + "\r\n").toUtf8());
-    listFile.close();
-    const QString zip = folder + "/floor.zip";
-    core::TCompressUtility::Compress(list, zip, core::TConfigManager::DefaultContentPackagePassword);
-    timing.Total = timer.elapsed() / 1000.0;
-    QFile::remove(zip);
-    return timing;
-}
 
 // The copies alone, as the export makes them into its temporary folder.
 double CopySeconds(const QStringList &media, const QString &folder)
@@ -87,11 +53,11 @@ double CopySeconds(const QStringList &media, const QString &folder)
     return seconds;
 }
 
-TTiming ExportRun(model::TFileDB &project, const publish::TPlayItemWriterTable &writers, const QString &folder)
+bench::TArchiveTiming ExportRun(model::TFileDB &project, const publish::TPlayItemWriterTable &writers, const QString &folder)
 {
     publish::TPackageExportParameter parameter;
     parameter.TemporaryPath = folder + "/temporary";
-    TTiming timing;
+    bench::TArchiveTiming timing;
     QElapsedTimer timer;
     timer.start();
     {
@@ -138,11 +104,11 @@ int main(int argc, char **argv)
     writers.Add(model::TPlayItemType::VideoFile, std::make_unique<TMediaWriter>());
 
     // The first floor run brings the files into the page cache for both.
-    FloorRun(media, work.path());
-    TTiming floor, exported;
+    bench::DigestAndArchiveRun(media, work.path());
+    bench::TArchiveTiming floor, exported;
     double copies = 1e9;
     for (int round = 0; round < rounds; ++round) {
-        floor.KeepBest(FloorRun(media, work.path()));
+        floor.KeepBest(bench::DigestAndArchiveRun(media, work.path()));
         exported.KeepBest(ExportRun(project, writers, work.path()));
         copies = std::min(copies, CopySeconds(media, work.path()));
     }

@@ -12,19 +12,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <sys/resource.h>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
+#include "bench_archive.h"
 #include "bench_files.h"
+#include "bench_settings.h"
 #include "bench_measure.h"
-#include "core/app_data_utility.h"
-#include "core/compress_utility.h"
 #include "core/config_manager.h"
 #include "platform/mem_ini_file.h"
 #include "settings/list_settings_file.h"
@@ -88,21 +85,6 @@ public:
     TBenchListFile() : TListSettingsFile(Kind, "PeriodItem_") {}
 };
 
-// Processor seconds used so far by this process and its finished children.
-double CpuSeconds() { return bench::CpuSeconds(RUSAGE_SELF) + bench::CpuSeconds(RUSAGE_CHILDREN); }
-
-double SevenZip(const QStringList &files, const QString &zip, const QString &password)
-{
-    QFile::remove(zip);
-    QElapsedTimer timer;
-    timer.start();
-    QProcess process;
-    process.start(core::TCompressUtility::ArchiverPath(), QStringList{"a", "-tzip", "-p" + password, zip} + files);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        qFatal("7za failed");
-    return timer.nsecsElapsed() / 1e9;
-}
 
 double ConfigParser(const QString &file, int rounds)
 {
@@ -137,16 +119,12 @@ int main(int argc, char **argv)
     const int entries = argc > 3 ? atoi(argv[3]) : 10000;
     const int rounds = argc > 4 ? atoi(argv[4]) : 3;
 
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    core::TAppDataUtilityScope data;
-    core::TConfigManager config;
-    core::ConfigManager = &config;
-    config.TemporaryFilePath = home.filePath("temporary");
+    bench::TBenchSettings home;
+    core::TConfigManager &config = home.Config();
 
     // 1. The setting package.
     settings::TSettingManager<TBenchPackageFile> manager;
-    const QString media = home.filePath("media");
+    const QString media = home.FilePath("media");
     QDir().mkpath(media);
     for (int i = 0; i < fileCount; ++i) {
         const QString name = QStringLiteral("%1/member%2.bin").arg(media).arg(i, 2, 10, QLatin1Char('0'));
@@ -157,15 +135,15 @@ int main(int argc, char **argv)
     std::vector<double> references, referenceCpu;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
-        double cpu = CpuSeconds();
+        double cpu = bench::CpuSecondsWithChildren();
         timer.start();
-        manager.ExportConfigure(home.filePath("out/bench.configure"));
+        manager.ExportConfigure(home.FilePath("out/bench.configure"));
         exports.push_back(timer.nsecsElapsed() / 1e9 - settings::TSettingPackage::kArchiverDelayMs / 1000.0);
-        exportCpu.push_back(CpuSeconds() - cpu);
-        cpu = CpuSeconds();
-        references.push_back(SevenZip(manager.SettingsFile().Files, home.filePath("out/reference.zip"),
+        exportCpu.push_back(bench::CpuSecondsWithChildren() - cpu);
+        cpu = bench::CpuSecondsWithChildren();
+        references.push_back(bench::SevenZipSeconds(manager.SettingsFile().Files, home.FilePath("out/reference.zip"),
                                       config.SettingsPackagePassword));
-        referenceCpu.push_back(CpuSeconds() - cpu);
+        referenceCpu.push_back(bench::CpuSecondsWithChildren() - cpu);
     }
     const double exportTime = Median(exports);
     const double referenceTime = Median(references);
@@ -176,7 +154,7 @@ int main(int argc, char **argv)
     QDir(media).removeRecursively();
 
     // 2. Load and save of a long list.
-    const QString listFile = home.filePath("list.dpp");
+    const QString listFile = home.FilePath("list.dpp");
     {
         TBenchListFile list;
         for (int i = 0; i < entries; ++i) {
@@ -204,6 +182,5 @@ int main(int argc, char **argv)
     const double pythonTime = ConfigParser(listFile, std::max(rounds, 5));
     std::printf("Load + save, %d entries: %.4f s; python3 configparser: %.4f s; ratio %.3f (goal <= 1.0)\n", entries,
                 loadTime, pythonTime, loadTime / pythonTime);
-    core::ConfigManager = nullptr;
     return 0;
 }

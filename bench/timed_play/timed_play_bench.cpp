@@ -8,60 +8,23 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
+#include "bench_archive.h"
 #include "bench_files.h"
-#include "core/compress_utility.h"
-#include "core/config_manager.h"
 #include "core/date_time_text.h"
-#include "core/file_md5.h"
 #include "settings/timed_play_file.h"
 #include "settings/timed_play_package_export_controller.h"
 
 namespace {
 
-// Seconds of a run: the whole, and its first phase (digests, with copies and
-// the script for the export); the rest is archiving.
-struct TTiming {
-    double Total = 1e9;
-    double FirstPhase = 0;
-
-    void KeepBest(const TTiming &other)
-    {
-        if (other.Total < Total)
-            *this = other;
-    }
-};
-
-TTiming FloorRun(const QStringList &videos, const QString &folder)
-{
-    TTiming timing;
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString &fileName : videos)
-        core::ComputeFileMD5(fileName);
-    timing.FirstPhase = timer.elapsed() / 1000.0;
-    const QString list = folder + "/floor.txt";
-    QFile listFile(list);
-    if (!listFile.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(list));
-    listFile.write((videos.join("\r\n") + "\r\n").toUtf8());
-    listFile.close();
-    const QString zip = folder + "/floor.zip";
-    core::TCompressUtility::Compress(list, zip, core::TConfigManager::DefaultContentPackagePassword);
-    timing.Total = timer.elapsed() / 1000.0;
-    QFile::remove(zip);
-    return timing;
-}
-
-TTiming ExportRun(const settings::TTimedPlayFile &document, const QString &folder)
+bench::TArchiveTiming ExportRun(const settings::TTimedPlayFile &document, const QString &folder)
 {
     using settings::TTimedPlayPackageExportController;
     const QString target = folder + "/out/list.package";
-    TTiming timing;
+    bench::TArchiveTiming timing;
     QElapsedTimer timer;
     timer.start();
     {
@@ -109,10 +72,10 @@ int main(int argc, char **argv)
     }
 
     // The first floor run brings the files into the page cache for both.
-    FloorRun(videos, work.path());
-    TTiming floor, exported;
+    bench::DigestAndArchiveRun(videos, work.path());
+    bench::TArchiveTiming floor, exported;
     for (int round = 0; round < rounds; ++round) {
-        floor.KeepBest(FloorRun(videos, work.path()));
+        floor.KeepBest(bench::DigestAndArchiveRun(videos, work.path()));
         exported.KeepBest(ExportRun(document, work.path()));
     }
     std::printf("videos %d, total %lld MiB, best of %d rounds\n", count, static_cast<long long>(totalMiB), rounds);
