@@ -21,6 +21,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <functional>
 #include <cstdio>
 
 namespace {
@@ -110,11 +111,12 @@ QImage Glyph(unsigned segments, bool colon)
     return image;
 }
 
-// The landscape monitor: the bezel around the screen area, then the neck
-// and foot in the bottom quarter.
-QImage Monitor()
+// A monitor of w x h: the bezel around the screen area, then the neck (of
+// `neck` pixels) and the foot (`foot` above the bottom) in the bottom
+// quarter; the power light where `light` puts it beside the screen.
+QImage DrawMonitor(int w, int h, double neck, double foot, double bezelBottom,
+                   const std::function<QPointF(const QRectF &)> &light)
 {
-    const int w = 363, h = 266;
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -122,46 +124,34 @@ QImage Monitor()
     const QRectF screen(w / 8, h / 8, w - 2 * (w / 8), h - 3 * (h / 8));
     p.setPen(Qt::NoPen);
     p.setBrush(Stand);
-    p.drawRect(QRectF(w / 2.0 - 16, screen.bottom() + 10, 32, 36));
-    p.drawRoundedRect(QRectF(w / 2.0 - 70, h - 18, 140, 12), 6, 6);
+    p.drawRect(QRectF(w / 2.0 - 16, screen.bottom() + 10, 32, neck));
+    p.drawRoundedRect(QRectF(w / 2.0 - 70, h - foot, 140, 12), 6, 6);
     p.setBrush(Bezel);
-    p.drawRoundedRect(screen.adjusted(-12, -12, 12, 14), 8, 8);
+    p.drawRoundedRect(screen.adjusted(-12, -12, 12, bezelBottom), 8, 8);
     QLinearGradient glass(screen.topLeft(), screen.bottomRight());
     glass.setColorAt(0, Screen.lighter(150));
     glass.setColorAt(1, Screen);
     p.setBrush(glass);
     p.drawRect(screen);
     p.setBrush(QColor(120, 200, 120));
-    p.drawEllipse(QPointF(screen.right() - 4, screen.bottom() + 8), 2.5, 2.5);
+    p.drawEllipse(light(screen), 2.5, 2.5);
     return image;
+}
+
+QImage Monitor()
+{
+    return DrawMonitor(363, 266, 36, 18, 14,
+                       [](const QRectF &screen) { return QPointF(screen.right() - 4, screen.bottom() + 8); });
 }
 
 // The portrait monitors: the stand stays below the screen, so the screen of
 // the turned picture is drawn anew rather than the whole picture rotated.
+// The power light turns with the monitor: on the side it was turned to.
 QImage PortraitMonitor(bool clockwise)
 {
-    const int w = 266, h = 363;
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF screen(w / 8, h / 8, w - 2 * (w / 8), h - 3 * (h / 8));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Stand);
-    p.drawRect(QRectF(w / 2.0 - 16, screen.bottom() + 10, 32, 50));
-    p.drawRoundedRect(QRectF(w / 2.0 - 70, h - 22, 140, 12), 6, 6);
-    p.setBrush(Bezel);
-    p.drawRoundedRect(screen.adjusted(-12, -12, 12, 12), 8, 8);
-    QLinearGradient glass(screen.topLeft(), screen.bottomRight());
-    glass.setColorAt(0, Screen.lighter(150));
-    glass.setColorAt(1, Screen);
-    p.setBrush(glass);
-    p.drawRect(screen);
-    // The power light turns with the monitor: on the side it was turned to.
-    p.setBrush(QColor(120, 200, 120));
-    const double x = clockwise ? screen.left() - 8 : screen.right() + 8;
-    p.drawEllipse(QPointF(x, screen.bottom() - 4), 2.5, 2.5);
-    return image;
+    return DrawMonitor(266, 363, 50, 22, 12, [clockwise](const QRectF &screen) {
+        return QPointF(clockwise ? screen.left() - 8 : screen.right() + 8, screen.bottom() - 4);
+    });
 }
 
 }  // namespace
