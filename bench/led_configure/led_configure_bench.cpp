@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -51,6 +52,9 @@ int main(int argc, char **argv)
 
     std::vector<double> exports, exportCpu, references, referenceCpu;
     for (int round = 0; round < rounds; ++round) {
+        // The earlier package goes outside the timing, as the reference's
+        // earlier archive does.
+        QFile::remove(home.FilePath("out/bench.ledconfigure"));
         QElapsedTimer timer;
         double cpu = bench::CpuSecondsWithChildren();
         timer.start();

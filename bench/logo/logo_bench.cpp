@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -64,6 +65,9 @@ int main(int argc, char **argv)
     std::vector<double> exports, exportCpu;
     std::vector<double> references, referenceCpu;
     for (int round = 0; round < rounds; ++round) {
+        // The earlier package goes outside the timing, as the reference's
+        // earlier archive does.
+        QFile::remove(home.FilePath("out/logo.configure"));
         QElapsedTimer timer;
         double cpu = bench::CpuSecondsWithChildren();
         timer.start();

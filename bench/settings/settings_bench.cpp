@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <algorithm>
 #include <cstdint>
@@ -134,6 +135,9 @@ int main(int argc, char **argv)
     std::vector<double> exports, exportCpu;
     std::vector<double> references, referenceCpu;
     for (int round = 0; round < rounds; ++round) {
+        // The earlier package goes outside the timing, as the reference's
+        // earlier archive does.
+        QFile::remove(home.FilePath("out/bench.configure"));
         QElapsedTimer timer;
         double cpu = bench::CpuSecondsWithChildren();
         timer.start();
