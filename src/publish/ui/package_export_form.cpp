@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 
 #include "core/config_manager.h"
-#include "core/content_verification_settings.h"
 #include "core/export_package_settings.h"
 #include "publish/package_export_controller.h"
 #include "publish/ui/device_type_select_form.h"
+#include "publish/ui/editor_export_parameter.h"
 #include "publish/ui/package_include_file_select_form.h"
 #include "publish/ui/send_log_page.h"
 #include "workspace/form_controls.h"
@@ -141,11 +141,8 @@ void TPackageExportForm::ExportClick()
     log_->Clear();
     log_->SetRange(100);
 
-    TPackageExportParameter parameter;
-    parameter.DeviceTypes = TDeviceTypeSelectForm::DeviceTypesOf(settings.DeviceType);
-    parameter.TemporaryPath = config_.TemporaryFilePath;
-    parameter.VerificationCode = config_.ContentVerificationSettings().VerificationCode;
-    TPackageExportController controller(parameter);
+    TPackageExportController controller(
+        EditorExportParameter(config_, TDeviceTypeSelectForm::DeviceTypesOf(settings.DeviceType)));
     controller.OnMessage = [this](TPackageExportController *, const QString &text, bool succeeded) {
         log_->Log(text, succeeded);
     };

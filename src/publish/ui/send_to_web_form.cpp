@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "core/config_manager.h"
-#include "core/content_verification_settings.h"
 #include "core/date_time_text.h"
 #include "core/ui/message_box.h"
 #include "publish/operation_canceled.h"
+#include "publish/ui/editor_export_parameter.h"
 #include "publish/ui/project_web_content.h"
 #include "publish/ui/publish_account_form.h"
 #include "publish/ui/publish_result_form.h"
@@ -133,15 +133,13 @@ void TSendToWebForm::Upload()
     bool published = false;
     bool waiting = false;
     const bool completed = Run([&] {
-        const QString package = TemporaryPackageFileName(content_->FileName());
+        const QString package = TemporaryPackageFileName(*core::ConfigManager, content_->FileName());
         TWebExportRequest request;
         request.Name = playlistName_->text();
         request.Target = package;
         request.ServerUrl = StoredDownloadServerUrl();
         TPackageExportParameter &parameter = request.Parameter;
-        parameter.DeviceTypes = frame_->GetDeviceTypes();
-        parameter.TemporaryPath = core::ConfigManager->TemporaryFilePath;
-        parameter.VerificationCode = core::ConfigManager->ContentVerificationSettings().VerificationCode;
+        parameter = EditorExportParameter(*core::ConfigManager, frame_->GetDeviceTypes());
         if (downloadDate_->isChecked()) {
             parameter.DownloadDateType = "DATE";
             parameter.DownloadBeginDate = core::FormatDateTime("yyyy-mm-dd", core::DateToDays(dateStart_->date()));
