@@ -4,7 +4,6 @@
 #include <QVBoxLayout>
 
 #include "core/ui/message_box.h"
-#include "publish/ui/send_log_page.h"
 #include "publish/ui/stored_web_server_account.h"
 #include "publish/ui/terminal_select_frame.h"
 #include "publish/web_server_client.h"
@@ -45,10 +44,7 @@ void TConfigurationSendToWebForm::Start()
     const bool uploaded = Run([&] {
         Log("Uploading configure.", true);
         TWebServerClient client(StoredWebServerAccount());
-        client.StopRequested = [this] { return StopRequested(); };
-        client.OnWorkBegin = [this](qint64 total) { LogPage()->SetRange(total); };
-        client.OnWork = [this](qint64 done) { LogPage()->SetProgress(done); };
-        client.OnWorkEnd = [this] { LogPage()->SetProgress(0); };
+        FollowTransfers(client);
         client.UploadConfigure(packageFile_, terminalIds);
     });
     if (uploaded)

@@ -162,10 +162,7 @@ void TSendToWebForm::Upload()
         media.removeDuplicates();
 
         TWebServerClient client(StoredWebServerAccount());
-        client.StopRequested = [this] { return StopRequested(); };
-        client.OnWorkBegin = [this](qint64 total) { LogPage()->SetRange(total); };
-        client.OnWork = [this](qint64 done) { LogPage()->SetProgress(done); };
-        client.OnWorkEnd = [this] { LogPage()->SetProgress(0); };
+        FollowTransfers(client);
         client.OnFileOpen = [this](qint64 size) { LogPage()->SetRange(size); };
         client.OnFileProgress = [this](qint64 position) { LogPage()->SetProgress(position); };
         published = PublishFiles(client, package, media, terminalIds, waiting);
