@@ -16,9 +16,10 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 #include "publish/ui/run_dialog.h"
-#include "publish/ui/show_in_file_manager.h"
+#include "workspace/shell_file_commands.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -43,8 +44,8 @@ public:
     TPackageExportForm(QWidget *owner, const QString &fileName, model::TFileDB &fileDB, core::TConfigManager &config);
     ~TPackageExportForm() override;
 
-    // Shows the package afterwards when the check box is on.
-    TShowInFileManager ShowFile = ShowInFileManager;
+    // Shows the package afterwards when the check box is on; tests watch it.
+    std::function<void(const QString &fileName)> ShowFile = workspace::ShowFileInFolder;
 
     void ExportClick();
     void BrowseClick();
