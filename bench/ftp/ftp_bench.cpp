@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench_files.h"
 #include "publish/ftp_uploader.h"
 #include "support/ftp_test_server.h"
 
@@ -17,18 +18,6 @@ namespace {
 
 const QString kUser = "bench";
 const QString kPassword = "bench secret";
-
-QString MakeFile(const QTemporaryDir &dir, qint64 mebibytes)
-{
-    QFile file(dir.filePath("bench.package"));
-    file.open(QIODevice::WriteOnly);
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (int i = 0; i < block.size(); ++i)
-        block[i] = static_cast<char>(i * 31 + i / 4096);
-    for (qint64 i = 0; i < mebibytes; ++i)
-        file.write(block);
-    return file.fileName();
-}
 
 double CurlSeconds(const QString &file, quint16 port, const QString &netrc)
 {
@@ -61,7 +50,7 @@ int main(int argc, char **argv)
     const qint64 mebibytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 512;
     QTemporaryDir source;
     QTemporaryDir home;
-    const QString file = MakeFile(source, mebibytes);
+    const QString file = bench::WritePatternFile(source, "bench.package", mebibytes);
     const QString netrc = source.filePath("netrc");
     {
         QFile account(netrc);

@@ -23,6 +23,7 @@
 #include "model/script_item.h"
 #include "model/window_item.h"
 #include "publish/package_export_controller.h"
+#include "publish/package_volume_writer.h"
 #include "publish/play_item_attributes.h"
 #include "publish/play_item_writer_table.h"
 
@@ -70,7 +71,7 @@ bench::TArchiveTiming ExportRun(model::TFileDB &project, const publish::TPlayIte
     }
     timing.Total = timer.elapsed() / 1000.0;
     for (int k = 0; k < 20; ++k)
-        QFile::remove(publish::TPackageExportController::VolumeFileName(folder + "/out/bench.package", k));
+        QFile::remove(publish::TPackageVolumeWriter::VolumeFileName(folder + "/out/bench.package", k));
     return timing;
 }
 

@@ -98,11 +98,6 @@ TPackageExportController::TPackageExportController(const TPackageExportParameter
 
 TPackageExportController::~TPackageExportController() = default;
 
-QString TPackageExportController::VolumeFileName(const QString &Target, int Index)
-{
-    return TPackageVolumeWriter::VolumeFileName(Target, Index);
-}
-
 void TPackageExportController::Message(const QString &Text, bool Succeeded)
 {
     if (OnMessage)

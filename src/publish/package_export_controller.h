@@ -93,10 +93,6 @@ public:
     // export dialog to offer for exclusion.
     static void ListProjectFiles(const model::TFileDB &Project, QStringList &Files);
 
-    // The volume name of number Index: Target itself for 0, else Target, "_"
-    // and the number.
-    static QString VolumeFileName(const QString &Target, int Index);
-
     // Lets tests split packages at a few bytes instead of 2000 MiB.
     void SetVolumeLimitForTesting(TPackageVolumeLimit Limit) { volumeLimit_ = Limit; }
 

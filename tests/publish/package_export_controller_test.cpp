@@ -19,9 +19,11 @@
 #include "model/window_item.h"
 #include "package_test_project.h"
 #include "publish/package_export_errors.h"
+#include "publish/package_volume_writer.h"
 
 using namespace packagetest;
 using publish::TPackageExportController;
+using publish::TPackageVolumeWriter;
 
 namespace {
 
@@ -184,7 +186,7 @@ TEST_F(PackageExportControllerTest, SplitsIntoVolumesAndDeletesStaleOnesUpTo19)
     FillProject(*project_.Root(), media_);
     const QString target = out_ + "/show.package";
     for (int k = 1; k <= 20; ++k)
-        WriteFile(TPackageExportController::VolumeFileName(target, k), "old");
+        WriteFile(TPackageVolumeWriter::VolumeFileName(target, k), "old");
 
     auto controller = MakeController();
     // The three media files hold 11, 13 and 11 bytes: each fills a volume.
@@ -199,7 +201,7 @@ TEST_F(PackageExportControllerTest, SplitsIntoVolumesAndDeletesStaleOnesUpTo19)
 
     QStringList members;
     for (int k = 0; k < volumes.size(); ++k) {
-        const QString volume = TPackageExportController::VolumeFileName(target, k);
+        const QString volume = TPackageVolumeWriter::VolumeFileName(target, k);
         ASSERT_TRUE(volumes.contains(QFileInfo(volume).fileName())) << volume.toStdString();
         EXPECT_NE(ReadFile(volume), "old");
         EXPECT_TRUE(messages_.contains("+ Creating package \"" + volume + "\"..."));
@@ -252,7 +254,7 @@ TEST_F(PackageExportControllerTest, VolumeFailingAfterAnotherWasWrittenLeavesThe
     auto controller = MakeController();
     controller->SetVolumeLimitForTesting({1, 20});
     // The second volume's only member vanishes just before it is archived.
-    const QString second = TPackageExportController::VolumeFileName(target, 1);
+    const QString second = TPackageVolumeWriter::VolumeFileName(target, 1);
     controller->OnMessage = [&](TPackageExportController *sender, const QString &text, bool) {
         if (text == "Creating package \"" + second + "\"...")
             QFile::remove(sender->TemporaryFiles().Folder() + MediaNames()[1]);

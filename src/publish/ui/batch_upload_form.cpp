@@ -1,16 +1,12 @@
 #include "publish/ui/batch_upload_form.h"
 
-#include <QCloseEvent>
-#include <QProgressBar>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QProgressBar>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -18,16 +14,16 @@
 
 #include "core/config_manager.h"
 #include "core/text_file_reader.h"
-#include "core/ui/edit_form_size_controller.h"
 #include "core/ui/form_translator.h"
 #include "publish/player_file_uploader.h"
 #include "publish/ui/comma_text.h"
-#include "publish/ui/dialog_busy_guard.h"
 #include "publish/ui/lan_package_upload.h"
-#include "publish/ui/publish_controls.h"
 #include "publish/ui/send_log_page.h"
+#include "workspace/form_controls.h"
 
 namespace publish {
+
+using workspace::Named;
 
 namespace {
 
@@ -36,10 +32,9 @@ const char *const PairColumns[] = {"File", "Player IP"};
 }  // namespace
 
 TBatchUploadForm::TBatchUploadForm(QWidget *owner, core::TConfigManager &config)
-    : QDialog(owner), PlayerPort(TPlayerFileUploader::PlayerPort), config_(config)
+    : TRunDialog(owner), PlayerPort(TPlayerFileUploader::PlayerPort), config_(config)
 {
     setWindowTitle("Batch Upload...");
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *group = Named(new QGroupBox("Info:", this), "grp1");
     edtFile_ = Named(new QLineEdit(group), "edtFileName");
     auto *btnBrowse = Named(new QToolButton(group), "btnBrowse");
@@ -60,22 +55,13 @@ TBatchUploadForm::TBatchUploadForm(QWidget *owner, core::TConfigManager &config)
     splitter->addWidget(pairs_);
     splitter->addWidget(log_);
 
-    auto *buttons = new QDialogButtonBox(this);
-    btnUpload_ = Named(buttons->addButton("&Upload", QDialogButtonBox::ActionRole), "btnUpload");
-    btnUpload_->setDefault(true);
-    Named(buttons->addButton("&Close", QDialogButtonBox::RejectRole), "btnClose");
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(btnUpload_, &QPushButton::clicked, this, [this] { UploadClick(); });
     connect(btnBrowse, &QToolButton::clicked, this, [this] { BrowseClick(); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(splitter, 1);
-    layout->addWidget(buttons);
-    resize(560, 420);
-
-    new core::TEditFormSizeController(this);
-    translator_ = std::make_unique<core::TFormTranslator>(this, QStringLiteral("TBatchUploadForm"));
-    translator_->AfterLanguageChange = [this] { TranslateColumns(); };
+    layout->addWidget(NewButtons("&Upload", "btnUpload", [this] { UploadClick(); }));
+    FinishLayout({560, 420});
+    FormTranslator().AfterLanguageChange = [this] { TranslateColumns(); };
     TranslateColumns();
 }
 
@@ -83,24 +69,10 @@ TBatchUploadForm::~TBatchUploadForm() = default;
 
 void TBatchUploadForm::TranslateColumns()
 {
-    const platform::TTranslator &tr = translator_->Translator();
+    const platform::TTranslator &tr = FormTranslator().Translator();
     for (int i = 0; i < 2; ++i)
         pairs_->headerItem()->setText(
             i, tr.Lookup(QStringLiteral("lsvFiles.Columns[%1]").arg(i), QString::fromLatin1(PairColumns[i])));
-}
-
-void TBatchUploadForm::reject()
-{
-    if (!uploading_)
-        QDialog::reject();
-}
-
-void TBatchUploadForm::closeEvent(QCloseEvent *event)
-{
-    if (uploading_)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
 }
 
 void TBatchUploadForm::BrowseClick()
@@ -128,7 +100,7 @@ void TBatchUploadForm::LoadBatchFile(const QString &fileName)
 
 void TBatchUploadForm::UploadClick()
 {
-    TDialogBusyGuard busy(btnUpload_, uploading_);
+    TBusyGuard busy(*this);
     log_->Clear();
     for (int i = 0; i < pairs_->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *row = pairs_->topLevelItem(i);

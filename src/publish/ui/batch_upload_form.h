@@ -8,24 +8,21 @@
 // size through TEditFormSizeController.
 #pragma once
 
-#include <QDialog>
-#include <memory>
+#include "publish/ui/run_dialog.h"
 
 class QLineEdit;
-class QPushButton;
 class QSplitter;
 class QTreeWidget;
 
 namespace core {
 class TConfigManager;
-class TFormTranslator;
-}  // namespace core
+}
 
 namespace publish {
 
 class TSendLogPage;
 
-class TBatchUploadForm : public QDialog {
+class TBatchUploadForm : public TRunDialog {
     Q_OBJECT
 public:
     TBatchUploadForm(QWidget *owner, core::TConfigManager &config);
@@ -37,28 +34,18 @@ public:
     // Clears the pair list, shows the file's name and lists its pairs.
     void LoadBatchFile(const QString &fileName);
     void UploadClick();
-    bool Uploading() const { return uploading_; }
 
     QLineEdit *FileEdit() const { return edtFile_; }
     QTreeWidget *Pairs() const { return pairs_; }
     TSendLogPage *Log() const { return log_; }
-    QPushButton *UploadButton() const { return btnUpload_; }
-
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void TranslateColumns();
 
     core::TConfigManager &config_;
-    bool uploading_ = false;
     QLineEdit *edtFile_;
     QTreeWidget *pairs_;
     TSendLogPage *log_;
-    QPushButton *btnUpload_;
-    std::unique_ptr<core::TFormTranslator> translator_;
 };
 
 void ExecuteBatchUploadForm(QWidget *owner);

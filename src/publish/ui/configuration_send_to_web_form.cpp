@@ -1,10 +1,6 @@
 #include "publish/ui/configuration_send_to_web_form.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "core/ui/message_box.h"
-#include "publish/ui/send_log_page.h"
 #include "publish/ui/stored_web_server_account.h"
 #include "publish/ui/terminal_select_frame.h"
 #include "publish/web_server_client.h"
@@ -12,32 +8,15 @@
 namespace publish {
 
 TConfigurationSendToWebForm::TConfigurationSendToWebForm(QWidget *owner, const QString &packageFile)
-    : TSendFormBase(owner, "Send to WEB...", "Settings", "&Upload", "btnUpload"), packageFile_(packageFile)
+    : TWebSendFormBase(owner, "Send to WEB..."), packageFile_(packageFile)
 {
     setObjectName("ConfigurationSendToWebForm");
-    auto *layout = new QVBoxLayout(SettingsPage());
-    frame_ = new TTerminalSelectFrame(SettingsPage());
-    layout->addWidget(frame_, 1);
-    frame_->OnListLoaded = [this](TTerminalSelectFrame *, bool loaded) { StartButton()->setEnabled(loaded); };
     FinishLayout("TConfigurationSendToWebForm", QSize(480, 440));
 }
 
-void TConfigurationSendToWebForm::showEvent(QShowEvent *event)
-{
-    TSendFormBase::showEvent(event);
-    if (shown_)
-        return;
-    shown_ = true;
-    frame_->LoadTerminalList();
-}
-
-QList<QWidget *> TConfigurationSendToWebForm::RunControls() const { return {frame_}; }
-
-bool TConfigurationSendToWebForm::Busy() const { return TSendFormBase::Busy() || frame_->Busy(); }
-
 void TConfigurationSendToWebForm::Start()
 {
-    const QString terminalIds = frame_->GetTerminalIdList();
+    const QString terminalIds = TerminalFrame()->GetTerminalIdList();
     if (terminalIds.isEmpty()) {
         core::ShowMessageBox(Text("selectsign", "Select a sign please."), core::mkError);
         return;
@@ -45,10 +24,7 @@ void TConfigurationSendToWebForm::Start()
     const bool uploaded = Run([&] {
         Log("Uploading configure.", true);
         TWebServerClient client(StoredWebServerAccount());
-        client.StopRequested = [this] { return StopRequested(); };
-        client.OnWorkBegin = [this](qint64 total) { LogPage()->SetRange(total); };
-        client.OnWork = [this](qint64 done) { LogPage()->SetProgress(done); };
-        client.OnWorkEnd = [this] { LogPage()->SetProgress(0); };
+        FollowTransfers(client);
         client.UploadConfigure(packageFile_, terminalIds);
     });
     if (uploaded)

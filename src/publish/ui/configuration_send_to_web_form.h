@@ -6,29 +6,20 @@
 // package.
 #pragma once
 
-#include "publish/ui/send_form_base.h"
+#include "publish/ui/web_send_form_base.h"
 
 namespace publish {
 
-class TTerminalSelectFrame;
-
-class TConfigurationSendToWebForm : public TSendFormBase {
+class TConfigurationSendToWebForm : public TWebSendFormBase {
     Q_OBJECT
 public:
     TConfigurationSendToWebForm(QWidget *owner, const QString &packageFile);
 
-    TTerminalSelectFrame *TerminalFrame() const { return frame_; }
-
 protected:
-    void showEvent(QShowEvent *event) override;
-    QList<QWidget *> RunControls() const override;
-    bool Busy() const override;
     void Start() override;
 
 private:
     QString packageFile_;
-    TTerminalSelectFrame *frame_ = nullptr;
-    bool shown_ = false;
 };
 
 void ExecuteConfigurationSendToWebForm(QWidget *owner, const QString &packageFile);

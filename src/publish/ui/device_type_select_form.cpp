@@ -10,9 +10,11 @@
 #include "core/export_package_settings.h"
 #include "core/ui/edit_form_size_controller.h"
 #include "core/ui/form_translator.h"
-#include "publish/ui/publish_controls.h"
+#include "workspace/form_controls.h"
 
 namespace publish {
+
+using workspace::Named;
 
 const QList<TDeviceTypeSelectForm::TEdition> &TDeviceTypeSelectForm::Editions()
 {

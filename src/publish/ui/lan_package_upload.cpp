@@ -1,15 +1,15 @@
 #include "publish/ui/lan_package_upload.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <memory>
 
 #include "core/config_manager.h"
-#include "core/content_verification_settings.h"
 #include "model/file_db.h"
 #include "publish/package_export_controller.h"
 #include "publish/player_file_uploader.h"
+#include "publish/ui/editor_export_parameter.h"
+#include "publish/ui/temporary_package_file.h"
 
 namespace publish {
 
@@ -27,14 +27,10 @@ void TLanPackageUpload::Run(core::TConfigManager &config) const
     if (IsProjectFile(FileName)) {
         model::TFileDB project;
         project.LoadFromFile(FileName);
-        TPackageExportParameter parameter;
-        parameter.DeviceTypes = dtPlayer;
-        parameter.TemporaryPath = config.TemporaryFilePath;
-        parameter.VerificationCode = config.ContentVerificationSettings().VerificationCode;
-        writer = std::make_unique<TPackageExportController>(parameter);
+        writer = std::make_unique<TPackageExportController>(EditorExportParameter(config, dtPlayer));
         if (Log)
             writer->OnMessage = [this](TPackageExportController *, const QString &text, bool ok) { Log(text, ok); };
-        package = QDir(config.TemporaryFilePath).filePath(file.completeBaseName() + ".package");
+        package = TemporaryPackageFileName(config, FileName);
         writer->ExportForSign(file.completeBaseName(), project, package, mediaFiles);
     }
 

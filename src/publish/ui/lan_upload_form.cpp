@@ -1,6 +1,5 @@
 #include "publish/ui/lan_upload_form.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -11,25 +10,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/ui/edit_form_size_controller.h"
-#include "core/ui/form_translator.h"
 #include "core/upload_settings.h"
 #include "publish/ui/comma_text.h"
-#include "publish/ui/dialog_busy_guard.h"
-#include "publish/ui/publish_controls.h"
+#include "workspace/form_controls.h"
 
 namespace publish {
 
+using workspace::Named;
+
 TLanUploadForm::TLanUploadForm(QWidget *owner, const TKind &kind, core::TUploadSettings &settings,
                                QString &fileSetting)
-    : QDialog(owner), kind_(kind), settings_(settings), fileSetting_(fileSetting)
+    : TRunDialog(owner), kind_(kind), settings_(settings), fileSetting_(fileSetting)
 {
     setWindowTitle(QString::fromLatin1(kind.caption));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *group = Named(new QGroupBox("Info:", this), "grp1");
     edtFile_ = Named(new QLineEdit(group), "edtFileName");
     btnBrowse_ = Named(new QToolButton(group), "btnBrowse");
@@ -50,46 +46,21 @@ TLanUploadForm::TLanUploadForm(QWidget *owner, const TKind &kind, core::TUploadS
     fields->addWidget(progress_, 4, 0);
     fields->setRowStretch(5, 1);
 
-    auto *buttons = new QDialogButtonBox(this);
-    btnUpload_ = Named(buttons->addButton("&Upload", QDialogButtonBox::ActionRole), "btnUpload");
-    btnUpload_->setDefault(true);
-    Named(buttons->addButton("&Close", QDialogButtonBox::RejectRole), "btnClose");
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(btnUpload_, &QPushButton::clicked, this, [this] { UploadClick(); });
     connect(btnBrowse_, &QToolButton::clicked, this, [this] { BrowseClick(); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addWidget(buttons);
-    resize(460, 210);
+    layout->addWidget(NewButtons("&Upload", "btnUpload", [this] { UploadClick(); }));
 
     edtFile_->setText(fileSetting_);
     edtAddress_->setText(settings_.PlayerIPAddress);
 }
 
-void TLanUploadForm::Finish()
-{
-    new core::TEditFormSizeController(this);
-    translator_ = std::make_unique<core::TFormTranslator>(this, core::TEditFormSizeController::SectionOf(this));
-}
+void TLanUploadForm::Finish() { FinishLayout({460, 210}); }
 
 TLanUploadForm::~TLanUploadForm()
 {
     fileSetting_ = edtFile_->text();
     settings_.PlayerIPAddress = edtAddress_->text();
-}
-
-void TLanUploadForm::reject()
-{
-    if (!uploading_)
-        QDialog::reject();
-}
-
-void TLanUploadForm::closeEvent(QCloseEvent *event)
-{
-    if (uploading_)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
 }
 
 QStringList TLanUploadForm::Files() const
@@ -117,7 +88,7 @@ void TLanUploadForm::BrowseClick()
 
 void TLanUploadForm::UploadClick()
 {
-    TDialogBusyGuard busy(btnUpload_, uploading_);
+    TBusyGuard busy(*this);
     progress_->setValue(0);
     Send(Files(), Addresses());
 }

@@ -12,26 +12,23 @@
 // class) and sends in Send.
 #pragma once
 
-#include <QDialog>
 #include <QStringList>
-#include <memory>
 
 #include "publish/player_file_uploader.h"
+#include "publish/ui/run_dialog.h"
 
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QPushButton;
 class QToolButton;
 
 namespace core {
-class TFormTranslator;
 class TUploadSettings;
-}  // namespace core
+}
 
 namespace publish {
 
-class TLanUploadForm : public QDialog {
+class TLanUploadForm : public TRunDialog {
     Q_OBJECT
 public:
     struct TKind {
@@ -53,19 +50,14 @@ public:
     // The file edit's files: the list split, or the one path.
     QStringList Files() const;
     QStringList Addresses() const;
-    bool Uploading() const { return uploading_; }
 
     QLineEdit *FileEdit() const { return edtFile_; }
     QLineEdit *AddressEdit() const { return edtAddress_; }
     QProgressBar *Progress() const { return progress_; }
-    QPushButton *UploadButton() const { return btnUpload_; }
-
-    void reject() override;
 
 protected:
     TLanUploadForm(QWidget *owner, const TKind &kind, core::TUploadSettings &settings, QString &fileSetting);
     void Finish();
-    void closeEvent(QCloseEvent *event) override;
 
     virtual void Send(const QStringList &files, const QStringList &addresses) = 0;
     // Sets the bar and lets the interface paint.
@@ -80,14 +72,11 @@ private:
     TKind kind_;
     core::TUploadSettings &settings_;
     QString &fileSetting_;
-    bool uploading_ = false;
 
     QLineEdit *edtFile_;
     QToolButton *btnBrowse_;
     QLineEdit *edtAddress_;
     QProgressBar *progress_;
-    QPushButton *btnUpload_;
-    std::unique_ptr<core::TFormTranslator> translator_;
 };
 
 }  // namespace publish

@@ -1,7 +1,6 @@
 #include "publish/ui/package_export_form.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,18 +15,17 @@
 #include <QVBoxLayout>
 
 #include "core/config_manager.h"
-#include "core/content_verification_settings.h"
 #include "core/export_package_settings.h"
-#include "core/ui/edit_form_size_controller.h"
-#include "core/ui/form_translator.h"
 #include "publish/package_export_controller.h"
 #include "publish/ui/device_type_select_form.h"
-#include "publish/ui/dialog_busy_guard.h"
+#include "publish/ui/editor_export_parameter.h"
 #include "publish/ui/package_include_file_select_form.h"
-#include "publish/ui/publish_controls.h"
 #include "publish/ui/send_log_page.h"
+#include "workspace/form_controls.h"
 
 namespace publish {
+
+using workspace::Named;
 
 namespace {
 
@@ -58,10 +56,9 @@ QWidget *NewHintPanel(QWidget *parent)
 
 TPackageExportForm::TPackageExportForm(QWidget *owner, const QString &fileName, model::TFileDB &fileDB,
                                        core::TConfigManager &config)
-    : QDialog(owner), fileName_(fileName), fileDB_(fileDB), config_(config)
+    : TRunDialog(owner), fileName_(fileName), fileDB_(fileDB), config_(config)
 {
     setWindowTitle("Export Package...");
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     pages_ = Named(new QTabWidget(this), "pgc1");
 
     auto *settingsPage = Named(new QWidget(pages_), "tsSettings");
@@ -93,44 +90,22 @@ TPackageExportForm::TPackageExportForm(QWidget *owner, const QString &fileName, 
     log_ = Named(new TSendLogPage(pages_), "tsLog");
     pages_->addTab(log_, "Log");
 
-    auto *buttons = new QDialogButtonBox(this);
-    btnExport_ = Named(buttons->addButton("&Export", QDialogButtonBox::ActionRole), "btnExport");
-    btnExport_->setDefault(true);
-    Named(buttons->addButton("&Close", QDialogButtonBox::RejectRole), "btnClose");
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(btnExport_, &QPushButton::clicked, this, [this] { ExportClick(); });
     connect(btnBrowse_, &QToolButton::clicked, this, [this] { BrowseClick(); });
     connect(btnInclude, &QPushButton::clicked, this, [this] { IncludeFilesClick(); });
     connect(btnDeviceType, &QPushButton::clicked, this, [this] { DeviceTypeClick(); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
-    layout->addWidget(buttons);
-    resize(520, 330);
+    layout->addWidget(NewButtons("&Export", "btnExport", [this] { ExportClick(); }));
 
     edtExportTo_->setText(config_.GetExportFileName(QFileInfo(fileName_).completeBaseName() + ".package"));
     chkOpenFolder_->setChecked(config_.ExportPackageSettings().OpenFolderAfterPackageExported);
 
-    new core::TEditFormSizeController(this);
-    translator_ = std::make_unique<core::TFormTranslator>(this, QStringLiteral("TPackageExportForm"));
+    FinishLayout({520, 330});
 }
 
 TPackageExportForm::~TPackageExportForm()
 {
     config_.ExportPackageSettings().OpenFolderAfterPackageExported = chkOpenFolder_->isChecked();
-}
-
-void TPackageExportForm::reject()
-{
-    if (!exporting_)
-        QDialog::reject();
-}
-
-void TPackageExportForm::closeEvent(QCloseEvent *event)
-{
-    if (exporting_)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
 }
 
 void TPackageExportForm::BrowseClick()
@@ -159,18 +134,15 @@ void TPackageExportForm::DeviceTypeClick() { ExecuteDeviceTypeSelectForm(this); 
 
 void TPackageExportForm::ExportClick()
 {
-    TDialogBusyGuard busy(btnExport_, exporting_);
+    TBusyGuard busy(*this);
     core::TExportPackageSettings &settings = config_.ExportPackageSettings();
     settings.OpenFolderAfterPackageExported = chkOpenFolder_->isChecked();
     pages_->setCurrentIndex(1);
     log_->Clear();
     log_->SetRange(100);
 
-    TPackageExportParameter parameter;
-    parameter.DeviceTypes = TDeviceTypeSelectForm::DeviceTypesOf(settings.DeviceType);
-    parameter.TemporaryPath = config_.TemporaryFilePath;
-    parameter.VerificationCode = config_.ContentVerificationSettings().VerificationCode;
-    TPackageExportController controller(parameter);
+    TPackageExportController controller(
+        EditorExportParameter(config_, TDeviceTypeSelectForm::DeviceTypesOf(settings.DeviceType)));
     controller.OnMessage = [this](TPackageExportController *, const QString &text, bool succeeded) {
         log_->Log(text, succeeded);
     };

@@ -15,22 +15,20 @@
 // TEditFormSizeController.
 #pragma once
 
-#include <QDialog>
 #include <QStringList>
-#include <memory>
+#include <functional>
 
-#include "publish/ui/show_in_file_manager.h"
+#include "publish/ui/run_dialog.h"
+#include "workspace/shell_file_commands.h"
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class QToolButton;
 
 namespace core {
 class TConfigManager;
-class TFormTranslator;
-}  // namespace core
+}
 
 namespace model {
 class TFileDB;
@@ -40,21 +38,20 @@ namespace publish {
 
 class TSendLogPage;
 
-class TPackageExportForm : public QDialog {
+class TPackageExportForm : public TRunDialog {
     Q_OBJECT
 public:
     TPackageExportForm(QWidget *owner, const QString &fileName, model::TFileDB &fileDB, core::TConfigManager &config);
     ~TPackageExportForm() override;
 
-    // Shows the package afterwards when the check box is on.
-    TShowInFileManager ShowFile = ShowInFileManager;
+    // Shows the package afterwards when the check box is on; tests watch it.
+    std::function<void(const QString &fileName)> ShowFile = workspace::ShowFileInFolder;
 
     void ExportClick();
     void BrowseClick();
     void IncludeFilesClick();
     void DeviceTypeClick();
 
-    bool Exporting() const { return exporting_; }
     const QStringList &ExcludedFiles() const { return excluded_; }
     QStringList &ExcludedFiles() { return excluded_; }
 
@@ -62,27 +59,18 @@ public:
     QCheckBox *OpenFolder() const { return chkOpenFolder_; }
     QTabWidget *Pages() const { return pages_; }
     TSendLogPage *Log() const { return log_; }
-    QPushButton *ExportButton() const { return btnExport_; }
-
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     QString fileName_;
     model::TFileDB &fileDB_;
     core::TConfigManager &config_;
     QStringList excluded_;
-    bool exporting_ = false;
 
     QTabWidget *pages_;
     QLineEdit *edtExportTo_;
     QToolButton *btnBrowse_;
     QCheckBox *chkOpenFolder_;
     TSendLogPage *log_;
-    QPushButton *btnExport_;
-    std::unique_ptr<core::TFormTranslator> translator_;
 };
 
 void ExecutePackageExportForm(QWidget *owner, const QString &fileName, model::TFileDB &fileDB);

@@ -10,9 +10,12 @@
 
 #include "core/ui/edit_form_size_controller.h"
 #include "core/ui/form_translator.h"
-#include "publish/ui/publish_controls.h"
+#include "publish/ui/select_all_box.h"
+#include "workspace/form_controls.h"
 
 namespace publish {
+
+using workspace::Named;
 
 namespace {
 
@@ -50,9 +53,7 @@ TPackageIncludeFileSelectForm::TPackageIncludeFileSelectForm(QWidget *owner, con
     layout->addWidget(group);
     layout->addWidget(buttons);
 
-    UpdateSelectAll();
-    connect(list_, &QTreeWidget::itemChanged, this, [this] { UpdateSelectAll(); });
-    connect(selectAll_, &QCheckBox::clicked, this, [this] { SelectAllClick(); });
+    (new TSelectAllBox(selectAll_, list_))->Update();
     resize(520, 360);
     new core::TEditFormSizeController(this);
     translator_ = std::make_unique<core::TFormTranslator>(this, QStringLiteral("TPackageIncludeFileSelectForm"));
@@ -75,36 +76,6 @@ QStringList TPackageIncludeFileSelectForm::Unticked() const
         if (list_->topLevelItem(i)->checkState(0) != Qt::Checked)
             files << list_->topLevelItem(i)->text(0);
     return files;
-}
-
-void TPackageIncludeFileSelectForm::UpdateSelectAll()
-{
-    if (updating_)
-        return;
-    int ticked = 0;
-    const int count = list_->topLevelItemCount();
-    for (int i = 0; i < count; ++i)
-        ticked += list_->topLevelItem(i)->checkState(0) == Qt::Checked ? 1 : 0;
-    // Showing the state must not tick rows in turn.
-    const QSignalBlocker quiet(selectAll_);
-    if (ticked == count)
-        selectAll_->setCheckState(Qt::Checked);
-    else if (ticked == 0)
-        selectAll_->setCheckState(Qt::Unchecked);
-    else
-        selectAll_->setCheckState(Qt::PartiallyChecked);
-}
-
-void TPackageIncludeFileSelectForm::SelectAllClick()
-{
-    // A click on a partly checked box moves it on to checked.
-    const Qt::CheckState state = selectAll_->checkState() == Qt::Unchecked ? Qt::Unchecked : Qt::Checked;
-    selectAll_->setCheckState(state);
-    updating_ = true;
-    for (int i = 0; i < list_->topLevelItemCount(); ++i)
-        list_->topLevelItem(i)->setCheckState(0, state);
-    updating_ = false;
-    UpdateSelectAll();
 }
 
 bool ExecutePackageIncludeFileSelectForm(QWidget *owner, const QStringList &files, QStringList &excluded)

@@ -19,6 +19,8 @@ class TFormTranslator;
 
 namespace publish {
 
+class TSelectAllBox;
+
 class TPackageIncludeFileSelectForm : public QDialog {
     Q_OBJECT
 public:
@@ -30,13 +32,10 @@ public:
     QStringList Unticked() const;
 
 private:
-    void UpdateSelectAll();
-    void SelectAllClick();
     void TranslateColumns();
 
     QTreeWidget *list_;
     QCheckBox *selectAll_;
-    bool updating_ = false;
     std::unique_ptr<core::TFormTranslator> translator_;
 };
 

@@ -1,7 +1,6 @@
 #include "publish/ui/package_upload_ftp_form.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -11,20 +10,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/config_manager.h"
-#include "core/ui/edit_form_size_controller.h"
-#include "core/ui/form_translator.h"
 #include "core/upload_package_settings.h"
 #include "publish/ftp_uploader.h"
 #include "publish/ui/comma_text.h"
-#include "publish/ui/dialog_busy_guard.h"
-#include "publish/ui/publish_controls.h"
+#include "workspace/form_controls.h"
 
 namespace publish {
+
+using workspace::Named;
 
 namespace {
 
@@ -47,10 +44,9 @@ quint16 TPackageUploadFTPForm::PortOf(const QString &text)
 }
 
 TPackageUploadFTPForm::TPackageUploadFTPForm(QWidget *owner, core::TConfigManager &config)
-    : QDialog(owner), config_(config)
+    : TRunDialog(owner), config_(config)
 {
     setWindowTitle("Upload Package (FTP)...");
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto *group = Named(new QGroupBox("Info:", this), "grp1");
     edtFile_ = Named(new QLineEdit(group), "edtFileName");
     auto *btnBrowse = Named(new QToolButton(group), "btnBrowse");
@@ -76,17 +72,10 @@ TPackageUploadFTPForm::TPackageUploadFTPForm(QWidget *owner, core::TConfigManage
     fields->addRow(Named(new QLabel("Password:", group), "lblPassword"), edtPassword_);
     fields->addRow(progress_);
 
-    auto *buttons = new QDialogButtonBox(this);
-    btnUpload_ = Named(buttons->addButton("&Upload", QDialogButtonBox::ActionRole), "btnUpload");
-    btnUpload_->setDefault(true);
-    Named(buttons->addButton("&Close", QDialogButtonBox::RejectRole), "btnClose");
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(btnUpload_, &QPushButton::clicked, this, [this] { UploadClick(); });
     connect(btnBrowse, &QToolButton::clicked, this, [this] { BrowseClick(); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addWidget(buttons);
-    resize(460, 290);
+    layout->addWidget(NewButtons("&Upload", "btnUpload", [this] { UploadClick(); }));
 
     const core::TUploadPackageSettings &settings = config_.UploadPackageSettings();
     edtFile_->setText(settings.PackageFileName);
@@ -96,8 +85,7 @@ TPackageUploadFTPForm::TPackageUploadFTPForm(QWidget *owner, core::TConfigManage
     edtUser_->setText(settings.FtpUserName);
     edtPassword_->setText(settings.FtpPassword);
 
-    new core::TEditFormSizeController(this);
-    translator_ = std::make_unique<core::TFormTranslator>(this, QStringLiteral("TPackageUploadFTPForm"));
+    FinishLayout({460, 290});
 }
 
 TPackageUploadFTPForm::~TPackageUploadFTPForm()
@@ -115,20 +103,10 @@ TPackageUploadFTPForm::~TPackageUploadFTPForm()
     settings.FtpPassword = edtPassword_->text();
 }
 
-void TPackageUploadFTPForm::reject()
+void TPackageUploadFTPForm::StopRun()
 {
-    if (!uploading_)
-        QDialog::reject();
-    else if (running_)
+    if (running_)
         running_->Stop();
-}
-
-void TPackageUploadFTPForm::closeEvent(QCloseEvent *event)
-{
-    if (uploading_)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
 }
 
 void TPackageUploadFTPForm::BrowseClick()
@@ -144,7 +122,7 @@ void TPackageUploadFTPForm::BrowseClick()
 
 void TPackageUploadFTPForm::UploadClick()
 {
-    TDialogBusyGuard busy(btnUpload_, uploading_);
+    TBusyGuard busy(*this);
     progress_->setValue(0);
     TFtpUploader uploader;
     running_ = &uploader;

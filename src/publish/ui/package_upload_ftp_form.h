@@ -13,24 +13,21 @@
 // Keeps its size through TEditFormSizeController.
 #pragma once
 
-#include <QDialog>
-#include <memory>
+#include "publish/ui/run_dialog.h"
 
 class QCheckBox;
 class QLineEdit;
 class QProgressBar;
-class QPushButton;
 
 namespace core {
 class TConfigManager;
-class TFormTranslator;
-}  // namespace core
+}
 
 namespace publish {
 
 class TFtpUploader;
 
-class TPackageUploadFTPForm : public QDialog {
+class TPackageUploadFTPForm : public TRunDialog {
     Q_OBJECT
 public:
     TPackageUploadFTPForm(QWidget *owner, core::TConfigManager &config);
@@ -38,7 +35,6 @@ public:
 
     void UploadClick();
     void BrowseClick();
-    bool Uploading() const { return uploading_; }
 
     // The port text as a port number; raises EConvertError's message.
     static quint16 PortOf(const QString &text);
@@ -50,16 +46,13 @@ public:
     QLineEdit *UserEdit() const { return edtUser_; }
     QLineEdit *PasswordEdit() const { return edtPassword_; }
     QProgressBar *Progress() const { return progress_; }
-    QPushButton *UploadButton() const { return btnUpload_; }
-
-    void reject() override;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    // Stops the running transfer.
+    void StopRun() override;
 
 private:
     core::TConfigManager &config_;
-    bool uploading_ = false;
     TFtpUploader *running_ = nullptr;
     QLineEdit *edtFile_;
     QLineEdit *edtServer_;
@@ -68,8 +61,6 @@ private:
     QLineEdit *edtUser_;
     QLineEdit *edtPassword_;
     QProgressBar *progress_;
-    QPushButton *btnUpload_;
-    std::unique_ptr<core::TFormTranslator> translator_;
 };
 
 void ExecutePackageUploadFTPForm(QWidget *owner);

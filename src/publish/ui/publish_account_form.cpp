@@ -1,17 +1,13 @@
 #include "publish/ui/publish_account_form.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
-
-#include "core/ui/form_translator.h"
 
 namespace publish {
 
-TPublishAccountForm::TPublishAccountForm(QWidget *owner) : QDialog(owner)
+TPublishAccountForm::TPublishAccountForm(QWidget *owner) : TCustomEditForm(owner)
 {
     setObjectName("PublishAccountForm");
     setWindowTitle("Publish Content Account...");
@@ -27,20 +23,11 @@ TPublishAccountForm::TPublishAccountForm(QWidget *owner) : QDialog(owner)
     fields->addRow("User Name:", userNameEdit_);
     fields->addRow("Password:", passwordEdit_);
     layout->addWidget(group);
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
-    ok->setObjectName("btnOK");
-    ok->setDefault(true);
-    buttons->addButton("&Cancel", QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-    resize(320, sizeHint().height());
-    setFixedSize(size());
-    translator_ = std::make_unique<core::TFormTranslator>(this, "TPublishAccountForm");
+    layout->addLayout(NewButtonRow());
+    // The edits take the width the dialog was designed with.
+    group->setMinimumWidth(298);
+    FinishForm(TSizing::Fixed);
 }
-
-TPublishAccountForm::~TPublishAccountForm() = default;
 
 bool ExecutePublishAccountForm(QWidget *owner, QString &userName, QString &password)
 {

@@ -3,22 +3,16 @@
 // typed values are handed back only; nothing here stores them.
 #pragma once
 
-#include <QDialog>
-#include <memory>
+#include "workspace/custom_edit_form.h"
 
 class QLineEdit;
 
-namespace core {
-class TFormTranslator;
-}
-
 namespace publish {
 
-class TPublishAccountForm : public QDialog {
+class TPublishAccountForm : public workspace::TCustomEditForm {
     Q_OBJECT
 public:
     explicit TPublishAccountForm(QWidget *owner);
-    ~TPublishAccountForm() override;
 
     QLineEdit *UserNameEdit() const { return userNameEdit_; }
     QLineEdit *PasswordEdit() const { return passwordEdit_; }
@@ -26,7 +20,6 @@ public:
 private:
     QLineEdit *userNameEdit_ = nullptr;
     QLineEdit *passwordEdit_ = nullptr;
-    std::unique_ptr<core::TFormTranslator> translator_;
 };
 
 // On OK copies the two edits and answers true.

@@ -12,6 +12,7 @@
 #include "core/ui/form_translator.h"
 #include "publish/operation_canceled.h"
 #include "publish/ui/send_log_page.h"
+#include "publish/web_server_client.h"
 
 namespace publish {
 
@@ -58,6 +59,14 @@ QString TSendFormBase::Text(const char *key, const char *english) const
 }
 
 void TSendFormBase::Log(const QString &text, bool succeeded) { logPage_->Log(text, succeeded); }
+
+void TSendFormBase::FollowTransfers(TWebServerClient &client)
+{
+    client.StopRequested = [this] { return StopRequested(); };
+    client.OnWorkBegin = [this](qint64 total) { logPage_->SetRange(total); };
+    client.OnWork = [this](qint64 done) { logPage_->SetProgress(done); };
+    client.OnWorkEnd = [this] { logPage_->SetProgress(0); };
+}
 
 void TSendFormBase::reject()
 {

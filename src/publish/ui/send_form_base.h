@@ -27,6 +27,7 @@ class TFormTranslator;
 namespace publish {
 
 class TSendLogPage;
+class TWebServerClient;
 
 class TSendFormBase : public QDialog {
     Q_OBJECT
@@ -66,6 +67,9 @@ protected:
 
     // True when the work ran to its end (not stopped, no failure).
     bool Run(const std::function<void()> &work);
+    // Has the client stop with the run and show its transfers on the Log
+    // page's progress bar.
+    void FollowTransfers(TWebServerClient &client);
 
     void closeEvent(QCloseEvent *event) override;
 

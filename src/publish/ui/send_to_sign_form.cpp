@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/config_manager.h"
-#include "core/content_verification_settings.h"
 #include "publish/package_export_controller.h"
+#include "publish/ui/editor_export_parameter.h"
 #include "publish/ui/sign_list_panel.h"
 #include "publish/ui/temporary_package_file.h"
 
@@ -52,12 +52,8 @@ void TSendToSignForm::Send()
     const QList<TPlayerInfo> signs = SignPanel()->TickedPlayers();
     const QString playlistName = playlistName_->text();
     Run([&] {
-        const QString package = TemporaryPackageFileName(fileName_);
-        TPackageExportParameter parameter;
-        parameter.DeviceTypes = dtPlayer;
-        parameter.TemporaryPath = core::ConfigManager->TemporaryFilePath;
-        parameter.VerificationCode = core::ConfigManager->ContentVerificationSettings().VerificationCode;
-        TPackageExportController controller(parameter);
+        const QString package = TemporaryPackageFileName(*core::ConfigManager, fileName_);
+        TPackageExportController controller(EditorExportParameter(*core::ConfigManager, dtPlayer));
         controller.OnMessage = [this](TPackageExportController *, const QString &text, bool succeeded) {
             Log(text, succeeded);
         };

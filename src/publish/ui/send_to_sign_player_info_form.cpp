@@ -1,17 +1,13 @@
 #include "publish/ui/send_to_sign_player_info_form.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
-
-#include "core/ui/form_translator.h"
 
 namespace publish {
 
-TSendToSignPlayerInfoForm::TSendToSignPlayerInfoForm(QWidget *owner) : QDialog(owner)
+TSendToSignPlayerInfoForm::TSendToSignPlayerInfoForm(QWidget *owner) : TCustomEditForm(owner)
 {
     setObjectName("SendToSignPlayerInfoForm");
     setWindowTitle("Sign...");
@@ -26,20 +22,11 @@ TSendToSignPlayerInfoForm::TSendToSignPlayerInfoForm(QWidget *owner) : QDialog(o
     fields->addRow("Name:", nameEdit_);
     fields->addRow("IP:", ipEdit_);
     layout->addWidget(group);
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
-    ok->setObjectName("btnOK");
-    ok->setDefault(true);
-    buttons->addButton("&Cancel", QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-    resize(300, sizeHint().height());
-    setFixedSize(size());
-    translator_ = std::make_unique<core::TFormTranslator>(this, "TSendToSignPlayerInfoForm");
+    layout->addLayout(NewButtonRow());
+    // The edits take the width the dialog was designed with.
+    group->setMinimumWidth(278);
+    FinishForm(TSizing::Fixed);
 }
-
-TSendToSignPlayerInfoForm::~TSendToSignPlayerInfoForm() = default;
 
 bool ExecuteSendToSignPlayerInfoForm(QWidget *owner, QString &name, QString &ip)
 {

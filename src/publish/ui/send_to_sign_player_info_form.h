@@ -2,22 +2,16 @@
 // and "Edit". Fixed size. OK copies the two edits back.
 #pragma once
 
-#include <QDialog>
-#include <memory>
+#include "workspace/custom_edit_form.h"
 
 class QLineEdit;
 
-namespace core {
-class TFormTranslator;
-}
-
 namespace publish {
 
-class TSendToSignPlayerInfoForm : public QDialog {
+class TSendToSignPlayerInfoForm : public workspace::TCustomEditForm {
     Q_OBJECT
 public:
     explicit TSendToSignPlayerInfoForm(QWidget *owner);
-    ~TSendToSignPlayerInfoForm() override;
 
     QLineEdit *NameEdit() const { return nameEdit_; }
     QLineEdit *IPEdit() const { return ipEdit_; }
@@ -25,7 +19,6 @@ public:
 private:
     QLineEdit *nameEdit_ = nullptr;
     QLineEdit *ipEdit_ = nullptr;
-    std::unique_ptr<core::TFormTranslator> translator_;
 };
 
 // Shows "Sign..." with the values; on OK copies the edits back and answers

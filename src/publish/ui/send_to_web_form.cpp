@@ -7,15 +7,14 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include "core/config_manager.h"
-#include "core/content_verification_settings.h"
 #include "core/date_time_text.h"
 #include "core/ui/message_box.h"
 #include "publish/operation_canceled.h"
+#include "publish/ui/editor_export_parameter.h"
 #include "publish/ui/project_web_content.h"
 #include "publish/ui/publish_account_form.h"
 #include "publish/ui/publish_result_form.h"
@@ -30,10 +29,9 @@
 namespace publish {
 
 TSendToWebForm::TSendToWebForm(QWidget *owner, std::unique_ptr<TWebPublishContent> content)
-    : TSendFormBase(owner, "Send to WEB...", "Settings", "&Upload", "btnUpload"), content_(std::move(content))
+    : TWebSendFormBase(owner, "Send to WEB..."), content_(std::move(content))
 {
     setObjectName("SendToWebForm");
-    auto *layout = new QVBoxLayout(SettingsPage());
     auto *fields = new QGridLayout;
     fields->addWidget(new QLabel("Playlist Name:", SettingsPage()), 0, 0);
     playlistName_ = new QLineEdit(SettingsPage());
@@ -71,11 +69,7 @@ TSendToWebForm::TSendToWebForm(QWidget *owner, std::unique_ptr<TWebPublishConten
     fields->addWidget(timeEnd_, 2, 4);
     fields->setColumnStretch(2, 1);
     fields->setColumnStretch(4, 1);
-    layout->addLayout(fields);
-
-    frame_ = new TTerminalSelectFrame(SettingsPage());
-    layout->addWidget(frame_, 1);
-    frame_->OnListLoaded = [this](TTerminalSelectFrame *, bool loaded) { StartButton()->setEnabled(loaded); };
+    SettingsLayout()->insertLayout(0, fields);
 
     // A timed-play list has no download window: its controls are not used.
     downloadDate_->setEnabled(content_->UsesDownloadWindow());
@@ -95,12 +89,8 @@ void TSendToWebForm::UpdatePickers()
     timeEnd_->setEnabled(downloadTime_->isChecked());
 }
 
-void TSendToWebForm::showEvent(QShowEvent *event)
+void TSendToWebForm::FirstShown()
 {
-    TSendFormBase::showEvent(event);
-    if (shown_)
-        return;
-    shown_ = true;
     playlistName_->setText(QFileInfo(content_->FileName()).completeBaseName());
     const QDate today = core::DaysToDate(core::NowDays());
     dateStart_->setDate(today);
@@ -108,19 +98,17 @@ void TSendToWebForm::showEvent(QShowEvent *event)
     timeStart_->setTime(QTime(0, 0));
     timeEnd_->setTime(QTime(0, 0));
     UpdatePickers();
-    frame_->LoadTerminalList();
 }
 
 QList<QWidget *> TSendToWebForm::RunControls() const
 {
-    return {playlistName_, downloadDate_, downloadTime_, dateStart_, dateEnd_, timeStart_, timeEnd_, frame_};
+    return TWebSendFormBase::RunControls()
+           << QList<QWidget *>{playlistName_, downloadDate_, downloadTime_, dateStart_, dateEnd_, timeStart_, timeEnd_};
 }
-
-bool TSendToWebForm::Busy() const { return TSendFormBase::Busy() || frame_->Busy(); }
 
 void TSendToWebForm::Start()
 {
-    if (frame_->GetTerminalIdList().isEmpty()) {
+    if (TerminalFrame()->GetTerminalIdList().isEmpty()) {
         core::ShowMessageBox(Text("selectterminal", "Select an terminal please."), core::mkWarning);
         return;
     }
@@ -129,19 +117,17 @@ void TSendToWebForm::Start()
 
 void TSendToWebForm::Upload()
 {
-    const QString terminalIds = frame_->GetTerminalIdList();
+    const QString terminalIds = TerminalFrame()->GetTerminalIdList();
     bool published = false;
     bool waiting = false;
     const bool completed = Run([&] {
-        const QString package = TemporaryPackageFileName(content_->FileName());
+        const QString package = TemporaryPackageFileName(*core::ConfigManager, content_->FileName());
         TWebExportRequest request;
         request.Name = playlistName_->text();
         request.Target = package;
         request.ServerUrl = StoredDownloadServerUrl();
         TPackageExportParameter &parameter = request.Parameter;
-        parameter.DeviceTypes = frame_->GetDeviceTypes();
-        parameter.TemporaryPath = core::ConfigManager->TemporaryFilePath;
-        parameter.VerificationCode = core::ConfigManager->ContentVerificationSettings().VerificationCode;
+        parameter = EditorExportParameter(*core::ConfigManager, TerminalFrame()->GetDeviceTypes());
         if (downloadDate_->isChecked()) {
             parameter.DownloadDateType = "DATE";
             parameter.DownloadBeginDate = core::FormatDateTime("yyyy-mm-dd", core::DateToDays(dateStart_->date()));
@@ -164,10 +150,7 @@ void TSendToWebForm::Upload()
         media.removeDuplicates();
 
         TWebServerClient client(StoredWebServerAccount());
-        client.StopRequested = [this] { return StopRequested(); };
-        client.OnWorkBegin = [this](qint64 total) { LogPage()->SetRange(total); };
-        client.OnWork = [this](qint64 done) { LogPage()->SetProgress(done); };
-        client.OnWorkEnd = [this] { LogPage()->SetProgress(0); };
+        FollowTransfers(client);
         client.OnFileOpen = [this](qint64 size) { LogPage()->SetRange(size); };
         client.OnFileProgress = [this](qint64 position) { LogPage()->SetProgress(position); };
         published = PublishFiles(client, package, media, terminalIds, waiting);

@@ -20,7 +20,7 @@
 
 #include <memory>
 
-#include "publish/ui/send_form_base.h"
+#include "publish/ui/web_send_form_base.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -33,17 +33,15 @@ class TFileDB;
 
 namespace publish {
 
-class TTerminalSelectFrame;
 class TWebPublishContent;
 class TWebServerClient;
 
-class TSendToWebForm : public TSendFormBase {
+class TSendToWebForm : public TWebSendFormBase {
     Q_OBJECT
 public:
     TSendToWebForm(QWidget *owner, std::unique_ptr<TWebPublishContent> content);
     ~TSendToWebForm() override;
 
-    TTerminalSelectFrame *TerminalFrame() const { return frame_; }
     QLineEdit *PlaylistNameEdit() const { return playlistName_; }
     QCheckBox *DownloadDateBox() const { return downloadDate_; }
     QCheckBox *DownloadTimeBox() const { return downloadTime_; }
@@ -53,9 +51,8 @@ public:
     QTimeEdit *TimeEnd() const { return timeEnd_; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FirstShown() override;
     QList<QWidget *> RunControls() const override;
-    bool Busy() const override;
     void Start() override;
 
 private:
@@ -70,7 +67,6 @@ private:
     bool UploadContent(TWebServerClient &client, const QString &package, const QString &terminalIds, bool &waiting);
 
     std::unique_ptr<TWebPublishContent> content_;
-    TTerminalSelectFrame *frame_ = nullptr;
     QLineEdit *playlistName_ = nullptr;
     QCheckBox *downloadDate_ = nullptr;
     QCheckBox *downloadTime_ = nullptr;
@@ -78,7 +74,6 @@ private:
     QDateEdit *dateEnd_ = nullptr;
     QTimeEdit *timeStart_ = nullptr;
     QTimeEdit *timeEnd_ = nullptr;
-    bool shown_ = false;
 };
 
 // Publishes the open project (normal content) with the dialog, modally.

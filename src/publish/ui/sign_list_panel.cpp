@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/dorun_application.h"
+#include "publish/ui/select_all_box.h"
 #include "publish/ui/send_to_sign_player_info_form.h"
 
 namespace publish {
@@ -30,6 +31,7 @@ TSignListPanel::TSignListPanel(QWidget *parent) : QWidget(parent)
     auto *row = new QHBoxLayout;
     selectAll_ = new QCheckBox("Select All", this);
     selectAll_->setObjectName("chkSelectAll");
+    selectAllRows_ = new TSelectAllBox(selectAll_, signList_);
     row->addWidget(selectAll_);
     row->addStretch(1);
     addButton_ = new QPushButton("Add", this);
@@ -47,15 +49,6 @@ TSignListPanel::TSignListPanel(QWidget *parent) : QWidget(parent)
     connect(editButton_, &QPushButton::clicked, this, [this] { Command(&TSignListPanel::Edit); });
     connect(deleteButton_, &QPushButton::clicked, this, [this] { Command(&TSignListPanel::Delete); });
     connect(signList_, &QTreeWidget::itemDoubleClicked, this, [this] { Command(&TSignListPanel::Edit); });
-    connect(selectAll_, &QCheckBox::clicked, this, [this] {
-        // A click never leaves the box partly checked.
-        const bool ticked = selectAll_->checkState() != Qt::Unchecked;
-        SelectAll(ticked);
-    });
-    connect(signList_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *, int column) {
-        if (column == 0)
-            UpdateSelectAll();
-    });
 }
 
 void TSignListPanel::Command(void (TSignListPanel::*command)())
@@ -85,7 +78,7 @@ void TSignListPanel::LoadPlayers()
         for (const TPlayerInfo &player : players_.Players())
             AddRow(player);
     }
-    UpdateSelectAll();
+    selectAllRows_->Update();
 }
 
 QList<TPlayerInfo> TSignListPanel::TickedPlayers() const
@@ -108,7 +101,7 @@ void TSignListPanel::Add()
     Save();
     QTreeWidgetItem *row = AddRow(players_.Players().last());
     signList_->setCurrentItem(row);
-    UpdateSelectAll();
+    selectAllRows_->Update();
 }
 
 void TSignListPanel::Edit()
@@ -135,27 +128,9 @@ void TSignListPanel::Delete()
     players_.Delete(signList_->indexOfTopLevelItem(row));
     delete row;
     Save();
-    UpdateSelectAll();
+    selectAllRows_->Update();
 }
 
-void TSignListPanel::SelectAll(bool ticked)
-{
-    {
-        const QSignalBlocker blocker(signList_);
-        for (int i = 0; i < signList_->topLevelItemCount(); ++i)
-            signList_->topLevelItem(i)->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
-    }
-    UpdateSelectAll();
-}
-
-void TSignListPanel::UpdateSelectAll()
-{
-    int ticked = 0;
-    const int count = signList_->topLevelItemCount();
-    for (int i = 0; i < count; ++i)
-        if (signList_->topLevelItem(i)->checkState(0) == Qt::Checked)
-            ++ticked;
-    selectAll_->setCheckState(ticked == count ? Qt::Checked : ticked == 0 ? Qt::Unchecked : Qt::PartiallyChecked);
-}
+void TSignListPanel::SelectAll(bool ticked) { selectAllRows_->SelectAll(ticked); }
 
 }  // namespace publish

@@ -20,6 +20,8 @@ class QTreeWidgetItem;
 
 namespace publish {
 
+class TSelectAllBox;
+
 class TSignListPanel : public QWidget {
     Q_OBJECT
 public:
@@ -44,7 +46,6 @@ public:
 
 private:
     QTreeWidgetItem *AddRow(const TPlayerInfo &player);
-    void UpdateSelectAll();
     void Save() const;
     // Runs a command of the panel's buttons, handing a failure on.
     void Command(void (TSignListPanel::*command)());
@@ -52,6 +53,7 @@ private:
     TPlayerList players_;
     QTreeWidget *signList_ = nullptr;
     QCheckBox *selectAll_ = nullptr;
+    TSelectAllBox *selectAllRows_ = nullptr;
     QPushButton *addButton_ = nullptr;
     QPushButton *editButton_ = nullptr;
     QPushButton *deleteButton_ = nullptr;

@@ -7,9 +7,9 @@
 
 namespace publish {
 
-QString TemporaryPackageFileName(const QString &contentFile)
+QString TemporaryPackageFileName(const core::TConfigManager &config, const QString &contentFile)
 {
-    return QDir(core::ConfigManager->TemporaryFilePath).filePath(QFileInfo(contentFile).completeBaseName() + ".package");
+    return QDir(config.TemporaryFilePath).filePath(QFileInfo(contentFile).completeBaseName() + ".package");
 }
 
 }  // namespace publish

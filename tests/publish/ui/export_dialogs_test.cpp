@@ -116,8 +116,8 @@ TEST_F(ExportDialogsTest, ExportWritesThePackageWithoutTheFilesLeftOutAndShowsIt
         form.ExportClick();
         EXPECT_EQ(form.Pages()->currentIndex(), 1);
         EXPECT_FALSE(LogMessages(*form.Log()).isEmpty());
-        EXPECT_TRUE(form.ExportButton()->isEnabled());
-        EXPECT_FALSE(form.Exporting());
+        EXPECT_TRUE(form.StartButton()->isEnabled());
+        EXPECT_FALSE(form.Running());
         form.OpenFolder()->setChecked(false);
     }
     EXPECT_EQ(shown, QStringList({Path("export/My Show.package")}));
@@ -144,8 +144,8 @@ TEST_F(ExportDialogsTest, WriterFailureEndsTheExportAndReleasesTheDialog)
     form.ExportTo()->setText(Path("plain file/s.package"));
     EXPECT_ANY_THROW(form.ExportClick());
     EXPECT_FALSE(shown);
-    EXPECT_FALSE(form.Exporting());
-    EXPECT_TRUE(form.ExportButton()->isEnabled());
+    EXPECT_FALSE(form.Running());
+    EXPECT_TRUE(form.StartButton()->isEnabled());
 }
 
 }  // namespace

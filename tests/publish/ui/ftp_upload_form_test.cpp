@@ -52,7 +52,7 @@ TEST_F(FtpUploadFormTest, FilesArriveByteForByteEachOverItsOwnConnection)
         form.UploadClick();
         EXPECT_EQ(ReadFile(home_.filePath("one #1.package")), bytes);
         EXPECT_EQ(ReadFile(home_.filePath("two.package")), "second");
-        EXPECT_TRUE(form.UploadButton()->isEnabled());
+        EXPECT_TRUE(form.StartButton()->isEnabled());
     }
     EXPECT_EQ(server_->Commands().filter("USER editor").size(), 4);
 }
@@ -144,7 +144,7 @@ TEST_F(FtpUploadFormTest, ClosingDuringAnUploadIsRefusedAndCloseStopsTheTransfer
     bool stillShown = false;
     QTimer::singleShot(0, &form, [&] {
         form.close();
-        stillShown = form.isVisible() && form.Uploading();
+        stillShown = form.isVisible() && form.Running();
         form.reject();
     });
     try {
@@ -155,7 +155,7 @@ TEST_F(FtpUploadFormTest, ClosingDuringAnUploadIsRefusedAndCloseStopsTheTransfer
     }
     EXPECT_TRUE(stillShown);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(form.Uploading());
+    EXPECT_FALSE(form.Running());
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(LanUploadTest, TwoFilesToTwoAddressesGoFileByFileAndAProjectIsExportedFor
         form.AddressEdit()->setText("127.0.0.1, 127.0.0.1");
         form.UploadClick();
         EXPECT_EQ(form.Progress()->value(), 0);
-        EXPECT_TRUE(form.UploadButton()->isEnabled());
+        EXPECT_TRUE(form.StartButton()->isEnabled());
     }
     const std::string media = player_.Files()[0].remoteName;
     EXPECT_EQ(Received(), Files({{kMedia18, media}, {kPackage, "show"}, {kMedia18, media}, {kPackage, "show"},
@@ -152,8 +152,8 @@ TEST_F(LanUploadTest, FirstFailureEndsTheRunAndReleasesTheDialog)
     form.AddressEdit()->setText("127.0.0.1");
     EXPECT_ANY_THROW(form.UploadClick());
     EXPECT_TRUE(player_.Files().empty());
-    EXPECT_FALSE(form.Uploading());
-    EXPECT_TRUE(form.UploadButton()->isEnabled());
+    EXPECT_FALSE(form.Running());
+    EXPECT_TRUE(form.StartButton()->isEnabled());
 }
 
 TEST_F(LanUploadTest, BatchFileServesItsPairsInOrderAndLogsNewestFirst)
@@ -195,7 +195,7 @@ TEST_F(LanUploadTest, BatchLogKeepsTheUploadersFailureLine)
     EXPECT_ANY_THROW(form.UploadClick());
     const QStringList log = LogMessages(*form.Log());
     EXPECT_EQ(log.filter("Connecting player").size(), 1) << log.join("\n").toStdString();
-    EXPECT_TRUE(form.UploadButton()->isEnabled());
+    EXPECT_TRUE(form.StartButton()->isEnabled());
 }
 
 }  // namespace
@@ -216,7 +216,7 @@ TEST_F(LanUploadTest, ClosingDuringAnUploadDoesNothing)
     QTimer::singleShot(0, &form, [&] {
         form.close();
         form.reject();
-        stillShown = form.isVisible() && form.Uploading() && !form.UploadButton()->isEnabled();
+        stillShown = form.isVisible() && form.Running() && !form.StartButton()->isEnabled();
     });
     form.UploadClick();
     EXPECT_TRUE(stillShown);
