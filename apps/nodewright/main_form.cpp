@@ -48,6 +48,14 @@ QLineEdit *NewEdit(const char *name)
     return edit;
 }
 
+// Bytes as the whole of the file; raises "Cannot create file ..." naming it.
+void WriteWholeFile(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+        throw ENodewrightError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+}
+
 }  // namespace
 
 TMainForm::TMainForm(const QString &dataFolder, TUpgradeFileChooser chooser, QWidget *parent)
@@ -192,9 +200,7 @@ void TMainForm::WriteUpgradeScript(QString &scriptFileName)
     const TNodewrightSettings settings = ControlValues();
     scriptFileName = temporaryFiles_->GetFileName(TUpgradeScript::FileName(settings.OperatingSystem));
     QFile::remove(scriptFileName);
-    QFile file(scriptFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(TUpgradeScript::Text(settings)) < 0 || !file.flush())
-        throw ENodewrightError(QStringLiteral("Cannot create file \"%1\". %2").arg(scriptFileName, file.errorString()));
+    WriteWholeFile(scriptFileName, TUpgradeScript::Text(settings));
 }
 
 void TMainForm::ExportUpgrade(const QString &targetFile)
@@ -202,11 +208,7 @@ void TMainForm::ExportUpgrade(const QString &targetFile)
     QString scriptFileName;
     WriteUpgradeScript(scriptFileName);
     const QString listFileName = temporaryFiles_->GetFileName("file.txt");
-    QFile list(listFileName);
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate) || list.write(scriptFileName.toUtf8() + "\r\n") < 0
-        || !list.flush())
-        throw ENodewrightError(QStringLiteral("Cannot create file \"%1\". %2").arg(listFileName, list.errorString()));
-    list.close();
+    WriteWholeFile(listFileName, scriptFileName.toUtf8() + "\r\n");
     core::TCompressUtility::Compress(listFileName, targetFile, UpgradePasswordFor(cbo1_2->currentIndex()));
 }
 
