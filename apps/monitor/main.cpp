@@ -10,12 +10,14 @@
 #include "core/ui/program_start.h"
 #include "main_form.h"
 #include "monitor_pictures.h"
+#include "platform/file_size_signal.h"
 #include "platform/single_instance.h"
 
 using platform::TSingleInstanceMessage;
 
 int main(int argc, char **argv)
 {
+    platform::IgnoreFileSizeSignal();
     core::TDorunApplication application(argc, argv);
     platform::TSingleInstance instance(platform::MonitorInstanceId);
     if (!core::StartSingleProgram(instance, application.arguments().mid(1)))

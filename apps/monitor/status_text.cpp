@@ -134,7 +134,6 @@ TStatusReadings ParseStatusText(const QString &text)
     // Like a key-to-value table: an item of exactly two parts sets its key's
     // value, a later item of the same key wins.
     std::array<QString, KeyCount> values;
-    bool found[KeyCount] = {};
     QString itemScratch;
     QString partScratch;
     ForEachStatusItem(text, QLatin1Char(';'), itemScratch, [&](QStringView item) {
@@ -147,14 +146,10 @@ TStatusReadings ParseStatusText(const QString &text)
             else if (parts == 2 && slot >= 0)
                 value = part.toString();
         });
-        if (parts == 2 && slot >= 0) {
+        if (parts == 2 && slot >= 0)
             values[size_t(slot)] = value;
-            found[slot] = true;
-        }
     });
     TStatusReadings r;
-    if (!found[DeviceTypeKey])
-        return r;
     r.SensorDeviceType = values[DeviceTypeKey];
     if (r.SensorDeviceType == QLatin1String("VQD01") || r.SensorDeviceType == QLatin1String("VQD05")) {
         const bool first = r.SensorDeviceType == QLatin1String("VQD01");

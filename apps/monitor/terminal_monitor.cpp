@@ -21,6 +21,17 @@ bool TooHot(const QString &temperature)
     return ok && value > 40;
 }
 
+// The terminal's id, MAC, names and device picture.
+void TakeIdentity(TTerminalItem &to, const TTerminalItem &from)
+{
+    to.TerminalId = from.TerminalId;
+    to.Mac = from.Mac;
+    to.TerminalName = from.TerminalName;
+    to.RegionName = from.RegionName;
+    to.CityName = from.CityName;
+    to.ImageIndex = from.ImageIndex;
+}
+
 }  // namespace
 
 TTerminalMonitor::TTerminalMonitor(const TSettings &settings) : settings_(settings) {}
@@ -158,12 +169,7 @@ TTerminalItem *TTerminalMonitor::EnsureState(const QString &terminalId, const TT
     std::unique_ptr<TTerminalItem> &state = states_[StateKey(terminalId)];
     if (!state)
         state = std::make_unique<TTerminalItem>();
-    state->TerminalId = record.TerminalId;
-    state->Mac = record.Mac;
-    state->TerminalName = record.TerminalName;
-    state->RegionName = record.RegionName;
-    state->CityName = record.CityName;
-    state->ImageIndex = record.ImageIndex;
+    TakeIdentity(*state, record);
     return state.get();
 }
 
@@ -171,11 +177,7 @@ void TTerminalMonitor::ResetStates()
 {
     for (TTerminalItem *state : terminalStates_) {
         TTerminalItem reset;
-        reset.TerminalId = state->TerminalId;
-        reset.Mac = state->Mac;
-        reset.TerminalName = state->TerminalName;
-        reset.RegionName = state->RegionName;
-        reset.CityName = state->CityName;
+        TakeIdentity(reset, *state);
         reset.OnlineText = QStringLiteral("-");
         reset.ImageIndex = -1;
         *state = reset;

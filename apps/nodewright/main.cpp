@@ -8,10 +8,12 @@
 #include "core/ui/message_box.h"
 #include "core/ui/program_start.h"
 #include "main_form.h"
+#include "platform/file_size_signal.h"
 #include "platform/single_instance.h"
 
 int main(int argc, char **argv)
 {
+    platform::IgnoreFileSizeSignal();
     core::TDorunApplication application(argc, argv);
     platform::TSingleInstance instance(platform::NodewrightInstanceId);
     if (!core::StartSingleProgram(instance, application.arguments().mid(1)))

@@ -16,6 +16,7 @@
 #include "core/compress_utility.h"
 #include "core/time_utility.h"
 #include "core/ui/dorun_application.h"
+#include "core/ui/named.h"
 #include "nodewright_errors.h"
 #include "platform/ini_file.h"
 #include "upgrade_passwords.h"
@@ -26,26 +27,19 @@ namespace {
 constexpr int MinInterval = 5;
 constexpr int MaxInterval = 180;
 
-QCheckBox *NewCheckBox(const char *name, const QString &caption)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(name);
-    return box;
-}
-
 QComboBox *NewList(const char *name, const QStringList &items)
 {
-    auto *list = new QComboBox;
-    list->setObjectName(name);
+    auto *list = core::Named(new QComboBox, name);
     list->addItems(items);
     return list;
 }
 
-QLineEdit *NewEdit(const char *name)
+// Bytes as the whole of the file; raises "Cannot create file ..." naming it.
+void WriteWholeFile(const QString &fileName, const QByteArray &bytes)
 {
-    auto *edit = new QLineEdit;
-    edit->setObjectName(name);
-    return edit;
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+        throw ENodewrightError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
 }
 
 }  // namespace
@@ -70,17 +64,17 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::CreateControls()
 {
-    edt1_1 = NewEdit("edt1_1");
-    edt1_2 = NewEdit("edt1_2");
+    edt1_1 = core::Named(new QLineEdit, "edt1_1");
+    edt1_2 = core::Named(new QLineEdit, "edt1_2");
     // Two-digit hours (the first digit optional), minutes and seconds.
     edt1_2->setInputMask("09:99:99");
-    edt1_3 = NewEdit("edt1_3");
-    chk1_1 = NewCheckBox("chk1_1", "Compress the transfer data.");
-    chk1_2 = NewCheckBox("chk1_2", "File Log");
+    edt1_3 = core::Named(new QLineEdit, "edt1_3");
+    chk1_1 = core::Named(new QCheckBox("Compress the transfer data."), "chk1_1");
+    chk1_2 = core::Named(new QCheckBox("File Log"), "chk1_2");
     cbo1_1 = NewList("cbo1_1", {"NONE", "ERROR", "WARN + ERROR", "INFO + WARN + ERROR"});
-    chk1_3 = NewCheckBox("chk1_3", "Report Error Log. (Not recommend to disable this function.)");
-    chk1_4 = NewCheckBox("chk1_4", "Report Snapshot. (Disable this to reduce transfer data size.)");
-    chk1_5 = NewCheckBox("chk1_5", "Report Play Log.  (Disable this to reduce transfer data size.)");
+    chk1_3 = core::Named(new QCheckBox("Report Error Log. (Not recommend to disable this function.)"), "chk1_3");
+    chk1_4 = core::Named(new QCheckBox("Report Snapshot. (Disable this to reduce transfer data size.)"), "chk1_4");
+    chk1_5 = core::Named(new QCheckBox("Report Play Log.  (Disable this to reduce transfer data size.)"), "chk1_5");
     cbo1_2 = NewList("cbo1_2", {"WIN32", "LINUX (PC)", "LINUX (ARM)"});
 
     auto *urlRow = new QHBoxLayout;
@@ -106,8 +100,7 @@ void TMainForm::CreateControls()
     systemRow->addWidget(new QLabel("Operating System:"));
     systemRow->addWidget(cbo1_2, 1);
 
-    auto *general = new QWidget;
-    general->setObjectName("General");
+    auto *general = core::Named(new QWidget, "General");
     auto *generalLayout = new QVBoxLayout(general);
     generalLayout->addLayout(urlRow);
     generalLayout->addWidget(communication);
@@ -121,11 +114,9 @@ void TMainForm::CreateControls()
     auto *pages = new QTabWidget;
     pages->addTab(general, "General");
 
-    btnExport = new QPushButton("&Export...");
-    btnExport->setObjectName("btnExport");
+    btnExport = core::Named(new QPushButton("&Export..."), "btnExport");
     btnExport->setDefault(true);
-    btnClose = new QPushButton("&Close");
-    btnClose->setObjectName("btnClose");
+    btnClose = core::Named(new QPushButton("&Close"), "btnClose");
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnExport);
@@ -192,9 +183,7 @@ void TMainForm::WriteUpgradeScript(QString &scriptFileName)
     const TNodewrightSettings settings = ControlValues();
     scriptFileName = temporaryFiles_->GetFileName(TUpgradeScript::FileName(settings.OperatingSystem));
     QFile::remove(scriptFileName);
-    QFile file(scriptFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(TUpgradeScript::Text(settings)) < 0 || !file.flush())
-        throw ENodewrightError(QStringLiteral("Cannot create file \"%1\". %2").arg(scriptFileName, file.errorString()));
+    WriteWholeFile(scriptFileName, TUpgradeScript::Text(settings));
 }
 
 void TMainForm::ExportUpgrade(const QString &targetFile)
@@ -202,11 +191,7 @@ void TMainForm::ExportUpgrade(const QString &targetFile)
     QString scriptFileName;
     WriteUpgradeScript(scriptFileName);
     const QString listFileName = temporaryFiles_->GetFileName("file.txt");
-    QFile list(listFileName);
-    if (!list.open(QIODevice::WriteOnly | QIODevice::Truncate) || list.write(scriptFileName.toUtf8() + "\r\n") < 0
-        || !list.flush())
-        throw ENodewrightError(QStringLiteral("Cannot create file \"%1\". %2").arg(listFileName, list.errorString()));
-    list.close();
+    WriteWholeFile(listFileName, scriptFileName.toUtf8() + "\r\n");
     core::TCompressUtility::Compress(listFileName, targetFile, UpgradePasswordFor(cbo1_2->currentIndex()));
 }
 

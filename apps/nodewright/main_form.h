@@ -49,7 +49,6 @@ public:
     void ReceiveInstanceMessage(const platform::TSingleInstanceMessage &message);
 
     QString IniFileName() const;
-    core::TTemporaryFileList &TemporaryFiles() { return *temporaryFiles_; }
 
 private:
     void CreateControls();

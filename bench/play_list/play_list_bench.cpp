@@ -4,6 +4,7 @@
 // spot editor's BuildTimeline with apply for 20 spots x 1,000 repetitions
 // against filling its grid with the same rows and appending the same play
 // items. Ratios are printed; each figure is the best of several runs.
+#include "bench_measure.h"
 #include "core/app_data_utility.h"
 #include "core/config_manager.h"
 #include "core/date_time_text.h"
@@ -30,7 +31,6 @@
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -41,11 +41,8 @@ using model::TPlayItemType;
 double Milliseconds(const std::function<void()> &work, int runs = 5)
 {
     double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+    for (int i = 0; i < runs; ++i)
+        best = std::min(best, bench::Milliseconds(work));
     return best;
 }
 

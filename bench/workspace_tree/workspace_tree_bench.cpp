@@ -24,7 +24,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -32,15 +31,9 @@
 namespace {
 
 using bench::Median;
+using bench::Milliseconds;
 
 constexpr int kPasses = 11;
-
-double Milliseconds(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 void FillProject(model::TRegionItem &root)
 {

@@ -9,33 +9,14 @@
 
 #include "core/digest_error.h"
 #include "core/md5_digest.h"
+#include "platform/file_descriptor.h"
 
 namespace core {
-
-namespace {
-
-class TFileDescriptor {
-public:
-    explicit TFileDescriptor(int fd) : fd_(fd) {}
-    ~TFileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TFileDescriptor(const TFileDescriptor &) = delete;
-    TFileDescriptor &operator=(const TFileDescriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-}  // namespace
 
 QString ComputeFileMD5(const QString &fileName)
 {
     const QByteArray path = QFile::encodeName(fileName);
-    TFileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC));
+    const platform::TFileDescriptor file(::open(path.constData(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0) {
         throw TDigestError(QStringLiteral("Cannot open file \"%1\". %2")
                                .arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));

@@ -8,6 +8,7 @@
 #include "core/file_md5.h"
 #include "core/file_md5_manager.h"
 #include "core/md5_digest.h"
+#include "platform/file_descriptor.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -37,16 +38,6 @@ QString FileDigest(const QString &source)
         throw TDigestError(QStringLiteral("File does not exist."));
     return ComputeFileMD5(source);
 }
-
-// Closes a descriptor on every way out.
-struct TFileDescriptor {
-    int Value = -1;
-    ~TFileDescriptor()
-    {
-        if (Value >= 0)
-            ::close(Value);
-    }
-};
 
 // Copies the bytes of one open file into another, in the kernel where it can;
 // false with errno set on failure.
@@ -92,14 +83,15 @@ bool CopyContent(int from, int to)
 // (a partial target is removed).
 bool CopyWithoutSync(const QByteArray &source, const QByteArray &target)
 {
-    TFileDescriptor from{::open(source.constData(), O_RDONLY | O_CLOEXEC)};
+    const platform::TFileDescriptor from(::open(source.constData(), O_RDONLY | O_CLOEXEC));
     struct stat status;
-    if (from.Value < 0 || ::fstat(from.Value, &status) != 0)
+    if (from.get() < 0 || ::fstat(from.get(), &status) != 0)
         return false;
-    TFileDescriptor to{::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, status.st_mode & 07777)};
-    if (to.Value < 0)
+    const platform::TFileDescriptor to(
+        ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, status.st_mode & 07777));
+    if (to.get() < 0)
         return false;
-    if (!CopyContent(from.Value, to.Value)) {
+    if (!CopyContent(from.get(), to.get())) {
         const int error = errno;
         ::unlink(target.constData());
         errno = error;

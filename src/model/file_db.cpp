@@ -6,6 +6,7 @@
 #include "model/file_db_text_check.h"
 #include "model/project_tables.h"
 #include "model/temporary_sibling.h"
+#include "platform/file_descriptor.h"
 #include "storage/database.h"
 #include "storage/field_def_record.h"
 #include "storage/keel_db_file_io.h"
@@ -110,25 +111,19 @@ bool VersionAtLeast(const QString &fileName, const QString &version)
 // Pushes the file's bytes to the disk.
 void SyncFile(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const platform::TFileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0 || ::fsync(file.get()) != 0)
         WriteFailed(path, errno);
-    const int result = ::fsync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (result != 0)
-        WriteFailed(path, error);
 }
 
 // After a rename: asks the folder to keep its new entry. The file is already
 // in place, so a folder that cannot be synced is no failure of the save.
 void SyncFolder(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    const platform::TFileDescriptor folder(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
 }
 
 // The permissions a file created now gets: read and write for all, less

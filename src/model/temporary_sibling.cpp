@@ -1,6 +1,7 @@
 #include "model/temporary_sibling.h"
 
 #include "model/file_db_errors.h"
+#include "platform/file_descriptor.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,12 +31,9 @@ bool LooksLikeLeftover(const QString &path)
 // Removes Path unless a living process marks it in use.
 void RemoveUnmarked(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && LooksLikeLeftover(path))
+    const platform::TFileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (file.get() >= 0 && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0 && LooksLikeLeftover(path))
         ::unlink(QFile::encodeName(path).constData());
-    ::close(fd);
 }
 
 void RemoveLeftovers(const QString &fileName)

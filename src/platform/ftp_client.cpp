@@ -1,13 +1,10 @@
 #include "platform/ftp_client.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QIODevice>
-#include <QThread>
 #include <QUrl>
-#include <curl/curl.h>
-#include <memory>
-#include <mutex>
+
+#include "platform/curl_transfer.h"
 
 namespace platform {
 
@@ -50,17 +47,10 @@ int Progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded
     if (transfer->client->OnWork)
         transfer->client->OnWork(static_cast<qint64>(uploaded));
     if (transfer->sincePump.elapsed() >= PumpIntervalMs) {
-        if (QCoreApplication *app = QCoreApplication::instance(); app && app->thread() == QThread::currentThread())
-            QCoreApplication::processEvents();
+        curl::PumpEvents();
         transfer->sincePump.restart();
     }
     return *transfer->aborted ? 1 : 0;
-}
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -83,8 +73,7 @@ void TFtpClient::Put(QIODevice &source, qint64 size, const QString &remoteName)
         throw EFtpError(QStringLiteral("The FTP server name \"%1\" is not valid.").arg(Host));
     const QByteArray url = "ftp://" + where.toUtf8() + "/" + QUrl::toPercentEncoding(remoteName);
 
-    InitCurlOnce();
-    std::unique_ptr<CURL, void (*)(CURL *)> curl(curl_easy_init(), curl_easy_cleanup);
+    const curl::THandle curl = curl::NewHandle();
     if (!curl)
         throw EFtpError("Error when create FTP client.");
     Transfer transfer;
@@ -100,12 +89,7 @@ void TFtpClient::Put(QIODevice &source, qint64 size, const QString &remoteName)
     CURL *handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 30L);
-    // A transfer that stalls for two minutes is given up instead of hanging.
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, 120L);
+    curl::SetTransferDefaults(handle, errorText);
     curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(handle, CURLOPT_PASSWORD, password.constData());
     curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);

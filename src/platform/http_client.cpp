@@ -1,22 +1,14 @@
 #include "platform/http_client.h"
 
-#include <QCoreApplication>
-#include <QThread>
 #include <chrono>
-#include <curl/curl.h>
 #include <exception>
 #include <memory>
-#include <mutex>
+
+#include "platform/curl_transfer.h"
 
 namespace platform {
 
 namespace {
-
-void PumpEvents()
-{
-    if (QCoreApplication *app = QCoreApplication::instance(); app && app->thread() == QThread::currentThread())
-        QCoreApplication::processEvents();
-}
 
 struct Transfer {
     THttpClient *client = nullptr;
@@ -98,14 +90,8 @@ int Progress(void *user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off
     }
     if (client.OnWork)
         client.OnWork(static_cast<qint64>(uploaded));
-    PumpEvents();
+    curl::PumpEvents();
     return 0;
-}
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -130,8 +116,7 @@ QByteArray THttpClient::Get(const QByteArray &url) { return Perform(url, false, 
 
 QByteArray THttpClient::Perform(const QByteArray &url, bool post, THttpBody *body, const QByteArray &contentType)
 {
-    InitCurlOnce();
-    std::unique_ptr<CURL, void (*)(CURL *)> curl(curl_easy_init(), curl_easy_cleanup);
+    const curl::THandle curl = curl::NewHandle();
     if (!curl)
         throw EHttpError("Error when create HTTP client.");
     const QString address = QString::fromUtf8(DisplayAddress(url));
@@ -142,12 +127,7 @@ QByteArray THttpClient::Perform(const QByteArray &url, bool post, THttpBody *bod
 
     CURL *handle = curl.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 30L);
-    // A transfer that stalls for two minutes is given up instead of hanging.
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, 120L);
+    curl::SetTransferDefaults(handle, errorText);
     if (Timeout > 0)
         curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(Timeout));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, WriteReply);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/file_descriptor.h"
 #include "platform/v4l2_video_input_device.h"
 
 namespace platform {
@@ -24,7 +25,6 @@ int Ioctl(int fd, unsigned long request, void *argument)
 class TV4l2VideoInputDevice : public TVideoInputDevice {
 public:
     explicit TV4l2VideoInputDevice(int fd) : fd_(fd) {}
-    ~TV4l2VideoInputDevice() override { ::close(fd_); }
 
     QList<TVideoInput> Inputs() override
     {
@@ -33,7 +33,7 @@ public:
             v4l2_input input;
             std::memset(&input, 0, sizeof input);
             input.index = index;
-            if (Ioctl(fd_, VIDIOC_ENUMINPUT, &input) < 0)
+            if (Ioctl(fd_.get(), VIDIOC_ENUMINPUT, &input) < 0)
                 break;
             const char *name = reinterpret_cast<const char *>(input.name);
             inputs.append({QString::fromUtf8(name, qsizetype(strnlen(name, sizeof input.name))),
@@ -42,7 +42,7 @@ public:
         return inputs;
     }
 
-    bool SelectInput(int Index) override { return Ioctl(fd_, VIDIOC_S_INPUT, &Index) == 0; }
+    bool SelectInput(int Index) override { return Ioctl(fd_.get(), VIDIOC_S_INPUT, &Index) == 0; }
 
     bool HasTuner() override
     {
@@ -62,7 +62,7 @@ public:
         frequency.type = V4L2_TUNER_ANALOG_TV;
         const qint64 unit10 = (tuner.capability & V4L2_TUNER_CAP_LOW) ? 625 : 625000;
         frequency.frequency = __u32(Hertz * 10 / unit10);
-        return Ioctl(fd_, VIDIOC_S_FREQUENCY, &frequency) == 0;
+        return Ioctl(fd_.get(), VIDIOC_S_FREQUENCY, &frequency) == 0;
     }
 
 private:
@@ -70,10 +70,10 @@ private:
     {
         std::memset(&tuner, 0, sizeof tuner);
         tuner.index = 0;
-        return Ioctl(fd_, VIDIOC_G_TUNER, &tuner) == 0;
+        return Ioctl(fd_.get(), VIDIOC_G_TUNER, &tuner) == 0;
     }
 
-    int fd_;
+    TFileDescriptor fd_;
 };
 
 }  // namespace

@@ -94,20 +94,20 @@ bool TKeelDBFileStream::ReadAt(std::int64_t position, void *buffer, std::int64_t
     return true;
 }
 
-int TKeelDBFileStream::AskFaults(int call, std::int64_t position, std::int64_t count, std::int64_t &landed) const
+int TKeelDBFileStream::AskFaults(TFileCall call, std::int64_t position, std::int64_t count, std::int64_t &landed) const
 {
     landed = 0;
     TKeelDBFileFaults *faults = KeelDBFileFaults();
     if (!faults)
         return 0;
-    return faults->Before({static_cast<TFileCall>(call), fileName_, position, count, knownSize_}, landed);
+    return faults->Before({call, fileName_, position, count, knownSize_}, landed);
 }
 
 bool TKeelDBFileStream::WriteBytes(std::int64_t position, const void *buffer, std::int64_t count)
 {
     flushed_ = false;
     std::int64_t landed = 0;
-    const int fault = AskFaults(static_cast<int>(TFileCall::fcWrite), position, count, landed);
+    const int fault = AskFaults(TFileCall::fcWrite, position, count, landed);
     const std::int64_t wanted = fault ? std::clamp<std::int64_t>(landed, 0, count) : count;
     std::int64_t done = 0;
     const auto *bytes = static_cast<const char *>(buffer);
@@ -176,7 +176,7 @@ void TKeelDBFileStream::SetSize(std::int64_t newSize)
 {
     flushed_ = false;
     std::int64_t landed = 0;
-    int error = AskFaults(static_cast<int>(TFileCall::fcSetSize), -1, newSize, landed);
+    int error = AskFaults(TFileCall::fcSetSize, -1, newSize, landed);
     if (!error && ::ftruncate(fd_, static_cast<off_t>(newSize)) != 0)
         error = errno;
     if (error) {
@@ -190,7 +190,7 @@ void TKeelDBFileStream::SetSize(std::int64_t newSize)
 void TKeelDBFileStream::Flush()
 {
     std::int64_t landed = 0;
-    int error = AskFaults(static_cast<int>(TFileCall::fcFlush), -1, 0, landed);
+    int error = AskFaults(TFileCall::fcFlush, -1, 0, landed);
     if (!error && ::fsync(fd_) != 0)
         error = errno;
     if (error) {

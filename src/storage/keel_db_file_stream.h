@@ -16,6 +16,8 @@
 
 namespace storage {
 
+enum class TFileCall;
+
 // The run-time library's file-open failure: 'Cannot open file "<name>". <reason>'.
 class EFOpenError : public std::runtime_error {
 public:
@@ -78,7 +80,7 @@ public:
 private:
     // The fault seam's answer for a call (0: go ahead) and how many of a
     // failing write's bytes land.
-    int AskFaults(int call, std::int64_t position, std::int64_t count, std::int64_t &landed) const;
+    int AskFaults(TFileCall call, std::int64_t position, std::int64_t count, std::int64_t &landed) const;
     // Writes Count bytes at Position (or at the file position when Position
     // is negative); false with LastError set when not all of them landed.
     bool WriteBytes(std::int64_t position, const void *buffer, std::int64_t count);

@@ -42,17 +42,14 @@ void FakeWebServer::Serve(PeerConnection &peer)
 {
     std::string data;
     size_t headerEnd;
-    while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos)
-        if (!peer.ReadSome(data))
-            return;
+    if (!peer.ReadHttpHead(data, headerEnd))
+        return;
     WebRequest request;
     const std::string head = data.substr(0, headerEnd);
     size_t lineEnd = head.find("\r\n");
     const std::string requestLine = head.substr(0, lineEnd);
-    const size_t space1 = requestLine.find(' ');
-    const size_t space2 = requestLine.find(' ', space1 + 1);
-    request.method = requestLine.substr(0, space1);
-    const std::string target = requestLine.substr(space1 + 1, space2 - space1 - 1);
+    request.method = requestLine.substr(0, requestLine.find(' '));
+    const std::string target = HttpRequestTarget(requestLine);
     const size_t question = target.find('?');
     request.path = target.substr(0, question);
     if (question != std::string::npos) {
@@ -90,10 +87,7 @@ void FakeWebServer::Serve(PeerConnection &peer)
         largestBody_ = std::max(largestBody_, length);
         requests_.push_back(request);
     }
-    const std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\nContent-Type: " + reply.contentType + "\r\n" +
-                                 "Content-Length: " + std::to_string(reply.body.size()) +
-                                 "\r\nConnection: close\r\n\r\n" + reply.body;
-    peer.Write(response);
+    peer.Write(HttpReplyHead(reply.status, reply.contentType, reply.body.size()) + reply.body);
 }
 
 }  // namespace testpeers

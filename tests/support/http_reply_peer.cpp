@@ -65,21 +65,15 @@ void HttpReplyPeer::Serve(PeerConnection &peer)
 {
     std::string data;
     size_t headerEnd;
-    while ((headerEnd = data.find("\r\n\r\n")) == std::string::npos)
-        if (!peer.ReadSome(data))
-            return;
-    const std::string requestLine = data.substr(0, data.find("\r\n"));
-    const size_t space1 = requestLine.find(' ');
-    const size_t space2 = requestLine.find(' ', space1 + 1);
+    if (!peer.ReadHttpHead(data, headerEnd))
+        return;
     Behaviour behaviour;
     {
         std::lock_guard lock(mutex_);
-        targets_.push_back(requestLine.substr(space1 + 1, space2 - space1 - 1));
+        targets_.push_back(HttpRequestTarget(data.substr(0, data.find("\r\n"))));
         behaviour = behaviour_;
     }
-    const std::string head = "HTTP/1.1 " + std::to_string(behaviour.status) + " Status\r\nContent-Type: " +
-                             behaviour.contentType + "\r\nContent-Length: " + std::to_string(behaviour.body.size()) +
-                             "\r\nConnection: close\r\n\r\n";
+    const std::string head = HttpReplyHead(behaviour.status, behaviour.contentType, behaviour.body.size());
     switch (behaviour.mode) {
     case Mode::Reply:
         peer.Write(head + behaviour.body);

@@ -34,6 +34,27 @@ bool PeerConnection::ReadSome(std::string &into)
     return true;
 }
 
+bool PeerConnection::ReadHttpHead(std::string &data, size_t &headEnd)
+{
+    while ((headEnd = data.find("\r\n\r\n")) == std::string::npos)
+        if (!ReadSome(data))
+            return false;
+    return true;
+}
+
+std::string HttpRequestTarget(const std::string &requestLine)
+{
+    const size_t space1 = requestLine.find(' ');
+    const size_t space2 = requestLine.find(' ', space1 + 1);
+    return requestLine.substr(space1 + 1, space2 - space1 - 1);
+}
+
+std::string HttpReplyHead(int status, const std::string &contentType, size_t contentLength)
+{
+    return "HTTP/1.1 " + std::to_string(status) + " Status\r\nContent-Type: " + contentType +
+           "\r\nContent-Length: " + std::to_string(contentLength) + "\r\nConnection: close\r\n\r\n";
+}
+
 bool PeerConnection::Write(const void *data, size_t size)
 {
     const auto *bytes = static_cast<const char *>(data);

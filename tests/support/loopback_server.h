@@ -18,10 +18,19 @@ public:
     bool ReadSome(std::string &into);
     bool Write(const void *data, size_t size);
     bool Write(const std::string &bytes) { return Write(bytes.data(), bytes.size()); }
+    // Reads on until Data holds a whole HTTP request head; HeadEnd is where
+    // its closing blank line ("\r\n\r\n") starts. False once it closed first.
+    bool ReadHttpHead(std::string &data, size_t &headEnd);
 
 private:
     int socket_;
 };
+
+// The target of an HTTP request line: "GET /a?b HTTP/1.1" -> "/a?b".
+std::string HttpRequestTarget(const std::string &requestLine);
+// The status line and headers of a reply of ContentLength bytes, after
+// which the peer closes the connection.
+std::string HttpReplyHead(int status, const std::string &contentType, size_t contentLength);
 
 class LoopbackServer {
 public:

@@ -1,6 +1,6 @@
-// Shared main of every test program: each test process gets a fresh home and
-// data folder of its own, and the offscreen platform, so no test touches a
-// real user's files or needs a display.
+// Shared main of every test program: each test process gets a fresh home,
+// data and runtime folder of its own, and the offscreen platform, so no test
+// touches a real user's files or programs or needs a display.
 //
 // The application object is the smallest one the program's folder needs,
 // chosen when the main is built (see dorun_tests): a QCoreApplication for
@@ -33,6 +33,10 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
     qputenv("TMPDIR", home.path().toUtf8());
+    // Single-instance locks and sockets, and the session bus a test unsets
+    // the address of, are looked for here: never those of the user's own
+    // programs. The folder is the user's alone, as a runtime folder must be.
+    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
     testing::InitGoogleTest(&argc, argv);
     TTestApplication app(argc, argv);
     testsupport::SetTestHome(home.path());

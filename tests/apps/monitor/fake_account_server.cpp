@@ -2,48 +2,36 @@
 
 #include <sstream>
 
+#include "publish/escape_xml.h"
+
 namespace testpeers {
 
 namespace {
+
+// The value of attribute Name in the request's "content" document.
+std::string AttributeOf(const WebRequest &request, const std::string &name)
+{
+    const std::string mark = name + "=\"";
+    const size_t at = request.content.find(mark);
+    if (at == std::string::npos)
+        return {};
+    const size_t end = request.content.find('"', at + mark.size());
+    return request.content.substr(at + mark.size(), end - at - mark.size());
+}
 
 std::string TypeOf(const WebRequest &request)
 {
     if (request.method == "GET" && request.path.rfind("/snapshot/", 0) == 0)
         return "SNAPSHOT";
-    const std::string mark = "type=\"";
-    const size_t at = request.content.find(mark);
-    if (at == std::string::npos)
-        return {};
-    const size_t end = request.content.find('"', at + mark.size());
-    return request.content.substr(at + mark.size(), end - at - mark.size());
+    return AttributeOf(request, "type");
 }
-
-std::string IdListOf(const WebRequest &request)
-{
-    const std::string mark = "terminalidlist=\"";
-    const size_t at = request.content.find(mark);
-    if (at == std::string::npos)
-        return {};
-    const size_t end = request.content.find('"', at + mark.size());
-    return request.content.substr(at + mark.size(), end - at - mark.size());
-}
-
-}  // namespace
 
 std::string XmlEscape(const std::string &text)
 {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
-        }
-    }
-    return escaped;
+    return publish::EscapeXml(QString::fromStdString(text)).toStdString();
 }
+
+}  // namespace
 
 FakeAccountServer::FakeAccountServer() : server_([this](const WebRequest &request) { return Answer(request); }) {}
 
@@ -145,7 +133,7 @@ WebReply FakeAccountServer::Answer(const WebRequest &request)
     if (type == "GET_TERMINAL_LIST")
         return {200, ListReply()};
     if (type == "GET_TERMINAL_STATUS")
-        return {200, StatusReply(IdListOf(request))};
+        return {200, StatusReply(AttributeOf(request, "terminalidlist"))};
     if (type == "SNAPSHOT") {
         std::lock_guard lock(mutex_);
         const auto found = pictures_.find(request.path);

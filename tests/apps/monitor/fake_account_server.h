@@ -58,6 +58,4 @@ private:
     FakeWebServer server_;
 };
 
-std::string XmlEscape(const std::string &text);
-
 }  // namespace testpeers

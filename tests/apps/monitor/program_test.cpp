@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/single_instance.h"
+#include "support/refused_port.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -16,13 +17,15 @@ class MonitorProgramTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        // Nothing to reach: the account points at a closed port of this machine.
+        // Nothing to reach: the account points at a port that refuses.
         const QString data = qEnvironmentVariable("XDG_DATA_HOME") + "/Quorvantis/DORUNEDITOR";
         QDir().mkpath(data);
         QFile ini(data + "/doruneditor.exe.ini");
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[WebServerSettings]\r\nUrl=http://127.0.0.1:1\r\n");
+        ini.write("[WebServerSettings]\r\nUrl=" + QByteArray::fromStdString(refused_.BaseUrl()) + "\r\n");
     }
+
+    testpeers::RefusedPort refused_;
 
     static bool Listening()
     {
