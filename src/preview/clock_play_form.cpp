@@ -5,7 +5,6 @@
 #include "core/clock.h"
 #include "core/internal_inifile.h"
 #include "model/play_item.h"
-#include "render/draw_text.h"
 
 namespace preview {
 
@@ -97,12 +96,8 @@ int TClockPlayForm::DrawPicture(QPainter &Painter, const QSize &Surface)
 
 void TClockPlayForm::DrawTextClock(QPainter &Painter, const QSize &Surface)
 {
-    using render::TDrawText;
-    const TDrawText text(Utility_.ExpandPlaceholders(Text_, LastRedrawTime_), Font_, Surface.width(),
-                         TDrawText::dtWordBreak | TDrawText::dtEditControl | TDrawText::dtCenter);
-    const int top = (Surface.height() - text.Height()) / 2;
-    DrawOutlinedText(Painter, text, QRect(0, top, Surface.width(), Surface.height() - top), FontColor_,
-                     ShowOutline_, OutlineColor_);
+    DrawCentredText(Painter, Surface, Utility_.ExpandPlaceholders(Text_, LastRedrawTime_), Font_, FontColor_,
+                    ShowOutline_, OutlineColor_);
 }
 
 }  // namespace preview
