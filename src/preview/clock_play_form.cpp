@@ -43,16 +43,10 @@ void TClockPlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TPlay
         Utility_.MinuteNeedleColor = ini.ReadColor(kAnalog, "MinuteNeedleColor", 0x0000C8);
         Utility_.ShowSecondNeedle = ini.ReadBool(kAnalog, "ShowSecondNeedle", false);
         Utility_.SecondNeedleColor = ini.ReadColor(kAnalog, "SecondNeedleColor", 0x0000FF);
-        const auto font = [&](const QString &prefix, QString &text, QFont &f, qint32 &color) {
-            text = ini.ReadString(kAnalog, prefix + "Text", QString());
-            f = PlayerFont(ini.ReadString(kAnalog, prefix + "FontName", "Arial"),
-                           ini.ReadInteger(kAnalog, prefix + "FontSize", 12),
-                           ini.ReadBool(kAnalog, prefix + "FontBold", false),
-                           ini.ReadBool(kAnalog, prefix + "FontItalic", false));
-            color = ini.ReadColor(kAnalog, prefix + "FontColor", 0xFFFFFF);
-        };
-        font("Text1", Utility_.Text1Text, Utility_.Text1Font, Utility_.Text1Color);
-        font("Text2", Utility_.Text2Text, Utility_.Text2Font, Utility_.Text2Color);
+        Utility_.Text1Text = ini.ReadString(kAnalog, "Text1Text", QString());
+        Utility_.Text1Font = SettingsFont(ini, kAnalog, "Text1", Utility_.Text1Color);
+        Utility_.Text2Text = ini.ReadString(kAnalog, "Text2Text", QString());
+        Utility_.Text2Font = SettingsFont(ini, kAnalog, "Text2", Utility_.Text2Color);
         SetBackground(ReadBackground(ini, kAnalog));
     } else {
         Text_ = ini.ReadString(kText, "Text", "%day%/%month%/%year% %week% %hour%:%minute% %ap%");

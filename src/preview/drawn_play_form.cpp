@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/clock.h"
+#include "core/internal_inifile.h"
 #include "model/region_screen_property.h"
 #include "model/window_item.h"
 #include "preview/play_time_check.h"
@@ -26,6 +27,15 @@ QFont PlayerFont(const QString &Name, int Size, bool Bold, bool Italic)
     font.setBold(Bold);
     font.setItalic(Italic);
     return font;
+}
+
+QFont SettingsFont(const core::TInternalInifile &Ini, const QString &Section, const QString &Prefix, qint32 &Color)
+{
+    Color = Ini.ReadColor(Section, Prefix + "FontColor", 0xFFFFFF);
+    return PlayerFont(Ini.ReadString(Section, Prefix + "FontName", "Arial"),
+                      Ini.ReadInteger(Section, Prefix + "FontSize", 12),
+                      Ini.ReadBool(Section, Prefix + "FontBold", false),
+                      Ini.ReadBool(Section, Prefix + "FontItalic", false));
 }
 
 TDrawnPlayForm::TDrawnPlayForm(const TPlayContext &Context, bool Mute, int ZoomPercent, const QString &Caption,

@@ -37,6 +37,9 @@
 
 class QPainter;
 
+namespace core {
+class TInternalInifile;
+}
 namespace render {
 class TDrawText;
 }
@@ -110,5 +113,9 @@ private:
 // The font of a player's text: the name through the text layer's font
 // resolution at Size points (96 dots per inch), bold and italic as given.
 QFont PlayerFont(const QString &Name, int Size, bool Bold = false, bool Italic = false);
+// The font and colour a settings text gives in Section under the keys Prefix
+// + "FontName", "FontSize", "FontBold", "FontItalic" and "FontColor"; Arial,
+// 12 points, neither bold nor italic and white when missing.
+QFont SettingsFont(const core::TInternalInifile &Ini, const QString &Section, const QString &Prefix, qint32 &Color);
 
 }  // namespace preview
