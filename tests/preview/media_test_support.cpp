@@ -6,7 +6,6 @@
 #include "model/program_item.h"
 #include "model/window_item.h"
 #include "preview/standard_play_forms.h"
-#include "support/test_files.h"
 #include "support/test_folders.h"
 #include "support/test_media.h"
 
@@ -34,13 +33,6 @@ QString MakeMpeg(const QString &name, double seconds)
 QString MakeGif(const QString &name, double seconds)
 {
     return MakeClip(name, seconds, {"-loop", "0"}, "80x60", 10);
-}
-
-QString WriteFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = testsupport::TestHome() + "/" + name;
-    testsupport::WriteFile(path, bytes);
-    return path;
 }
 
 bool WaitUntil(const std::function<bool()> &condition, int milliseconds)
