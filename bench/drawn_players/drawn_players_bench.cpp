@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_measure.h"
 #include "core/manual_clock.h"
 #include "model/content_item.h"
 #include "model/play_item.h"
@@ -48,8 +49,7 @@ double MedianMicroseconds(const std::function<void()> &step)
         if (i >= 5)
             times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return bench::Median(std::move(times));
 }
 
 struct TScene {

@@ -5,7 +5,6 @@
 #include "core/clock.h"
 #include "core/internal_inifile.h"
 #include "model/play_item.h"
-#include "render/draw_text.h"
 
 namespace preview {
 
@@ -44,16 +43,10 @@ void TClockPlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TPlay
         Utility_.MinuteNeedleColor = ini.ReadColor(kAnalog, "MinuteNeedleColor", 0x0000C8);
         Utility_.ShowSecondNeedle = ini.ReadBool(kAnalog, "ShowSecondNeedle", false);
         Utility_.SecondNeedleColor = ini.ReadColor(kAnalog, "SecondNeedleColor", 0x0000FF);
-        const auto font = [&](const QString &prefix, QString &text, QFont &f, qint32 &color) {
-            text = ini.ReadString(kAnalog, prefix + "Text", QString());
-            f = PlayerFont(ini.ReadString(kAnalog, prefix + "FontName", "Arial"),
-                           ini.ReadInteger(kAnalog, prefix + "FontSize", 12),
-                           ini.ReadBool(kAnalog, prefix + "FontBold", false),
-                           ini.ReadBool(kAnalog, prefix + "FontItalic", false));
-            color = ini.ReadColor(kAnalog, prefix + "FontColor", 0xFFFFFF);
-        };
-        font("Text1", Utility_.Text1Text, Utility_.Text1Font, Utility_.Text1Color);
-        font("Text2", Utility_.Text2Text, Utility_.Text2Font, Utility_.Text2Color);
+        Utility_.Text1Text = ini.ReadString(kAnalog, "Text1Text", QString());
+        Utility_.Text1Font = SettingsFont(ini, kAnalog, "Text1", Utility_.Text1Color);
+        Utility_.Text2Text = ini.ReadString(kAnalog, "Text2Text", QString());
+        Utility_.Text2Font = SettingsFont(ini, kAnalog, "Text2", Utility_.Text2Color);
         SetBackground(ReadBackground(ini, kAnalog));
     } else {
         Text_ = ini.ReadString(kText, "Text", "%day%/%month%/%year% %week% %hour%:%minute% %ap%");
@@ -97,12 +90,8 @@ int TClockPlayForm::DrawPicture(QPainter &Painter, const QSize &Surface)
 
 void TClockPlayForm::DrawTextClock(QPainter &Painter, const QSize &Surface)
 {
-    using render::TDrawText;
-    const TDrawText text(Utility_.ExpandPlaceholders(Text_, LastRedrawTime_), Font_, Surface.width(),
-                         TDrawText::dtWordBreak | TDrawText::dtEditControl | TDrawText::dtCenter);
-    const int top = (Surface.height() - text.Height()) / 2;
-    DrawOutlinedText(Painter, text, QRect(0, top, Surface.width(), Surface.height() - top), FontColor_,
-                     ShowOutline_, OutlineColor_);
+    DrawCentredText(Painter, Surface, Utility_.ExpandPlaceholders(Text_, LastRedrawTime_), Font_, FontColor_,
+                    ShowOutline_, OutlineColor_);
 }
 
 }  // namespace preview

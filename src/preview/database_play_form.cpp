@@ -92,17 +92,12 @@ void TDatabasePlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TP
     AlignType_ = ini.ReadInteger("General", "AlignType", 0);
     RefreshType_ = ini.ReadInteger("General", "RefreshType", 0);
     RefreshDelay_ = ini.ReadInteger("General", "RefreshDelay", 5);
-    const auto font = [&ini](const QString &section, qint32 &color) {
-        color = ini.ReadColor(section, "FontColor", 0xFFFFFF);
-        return PlayerFont(ini.ReadString(section, "FontName", "Arial"), ini.ReadInteger(section, "FontSize", 12),
-                          ini.ReadBool(section, "FontBold", false), ini.ReadBool(section, "FontItalic", false));
-    };
     ShowCaption_ = ini.ReadBool("Caption", "Show", false);
-    CaptionFont_ = font("Caption", CaptionColor_);
+    CaptionFont_ = SettingsFont(ini, "Caption", QString(), CaptionColor_);
     ShowColumnCaption_ = ini.ReadBool("ColumnCaption", "Show", true);
-    ColumnCaptionFont_ = font("ColumnCaption", ColumnCaptionColor_);
+    ColumnCaptionFont_ = SettingsFont(ini, "ColumnCaption", QString(), ColumnCaptionColor_);
     qint32 itemColor = 0;
-    ItemFont_ = font("Item", itemColor);
+    ItemFont_ = SettingsFont(ini, "Item", QString(), itemColor);
     OddLineColor_ = ini.ReadColor("Item", "OddLineColor", 0x0000FF);
     EvenLineColor_ = ini.ReadColor("Item", "EvenLineColor", 0x00FFFF);
     ShowGrid_ = ini.ReadBool("GridLine", "Show", true);

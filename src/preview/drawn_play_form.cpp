@@ -2,8 +2,11 @@
 
 #include <QPainter>
 
+#include "core/clock.h"
+#include "core/internal_inifile.h"
 #include "model/region_screen_property.h"
 #include "model/window_item.h"
+#include "preview/play_time_check.h"
 #include "render/color_value.h"
 #include "render/draw_text.h"
 #include "render/image_utility.h"
@@ -24,6 +27,15 @@ QFont PlayerFont(const QString &Name, int Size, bool Bold, bool Italic)
     font.setBold(Bold);
     font.setItalic(Italic);
     return font;
+}
+
+QFont SettingsFont(const core::TInternalInifile &Ini, const QString &Section, const QString &Prefix, qint32 &Color)
+{
+    Color = Ini.ReadColor(Section, Prefix + "FontColor", 0xFFFFFF);
+    return PlayerFont(Ini.ReadString(Section, Prefix + "FontName", "Arial"),
+                      Ini.ReadInteger(Section, Prefix + "FontSize", 12),
+                      Ini.ReadBool(Section, Prefix + "FontBold", false),
+                      Ini.ReadBool(Section, Prefix + "FontItalic", false));
 }
 
 TDrawnPlayForm::TDrawnPlayForm(const TPlayContext &Context, bool Mute, int ZoomPercent, const QString &Caption,
@@ -125,6 +137,35 @@ void TDrawnPlayForm::DrawOutlinedText(QPainter &Painter, const render::TDrawText
     }
     Painter.setPen(render::ColorFromValue(Color));
     Text.Draw(Painter, Rect);
+}
+
+void TDrawnPlayForm::DrawCentredText(QPainter &Painter, const QSize &Surface, const QString &Text,
+                                     const QFont &Font, qint32 Color, bool Outline, qint32 OutlineColor) const
+{
+    using render::TDrawText;
+    const TDrawText text(Text, Font, Surface.width(),
+                         TDrawText::dtWordBreak | TDrawText::dtEditControl | TDrawText::dtCenter);
+    const int top = (Surface.height() - text.Height()) / 2;
+    DrawOutlinedText(Painter, text, QRect(0, top, Surface.width(), Surface.height() - top), Color, Outline,
+                     OutlineColor);
+}
+
+void TDrawnPlayForm::StartStay(int StayTime)
+{
+    StayTime_ = StayTime;
+    StayStart_ = core::Clock().SteadyMilliseconds();
+    StayFinished_ = false;
+}
+
+bool TDrawnPlayForm::StayOver()
+{
+    if (!TPlayTimeCheck::MoreThanWholeSeconds(core::Clock().SteadyMilliseconds() - StayStart_, StayTime_))
+        return false;
+    if (!StayFinished_) {
+        StayFinished_ = true;
+        NotifyFinished();
+    }
+    return true;
 }
 
 void TDrawnPlayForm::Resized()

@@ -20,6 +20,9 @@
 //    whole client area.
 //  - A resize draws background and picture again (Resized, which a player
 //    may replace).
+//  - The items that end after their StayTime (sensor, timer, weather) start
+//    their stay at Play (StartStay); on each tick StayOver posts finished,
+//    once per stay, when more whole seconds than StayTime have passed since.
 // Interface thread only.
 #pragma once
 
@@ -34,6 +37,9 @@
 
 class QPainter;
 
+namespace core {
+class TInternalInifile;
+}
 namespace render {
 class TDrawText;
 }
@@ -79,6 +85,14 @@ protected:
     // (below zoom 100 that is no move, and no outline is drawn).
     void DrawOutlinedText(QPainter &Painter, const render::TDrawText &Text, const QRect &Rect, qint32 Color,
                           bool Outline, qint32 OutlineColor) const;
+    // Text wrapped at the surface width (a word longer than a line broken
+    // anywhere), its lines and the block centred, drawn as DrawOutlinedText.
+    void DrawCentredText(QPainter &Painter, const QSize &Surface, const QString &Text, const QFont &Font,
+                         qint32 Color, bool Outline, qint32 OutlineColor) const;
+
+    void StartStay(int StayTime);
+    // Whether the stay is over; posts finished the first time it is.
+    bool StayOver();
 
     core::TClockTimer &Timer1() { return Timer1_; }
 
@@ -91,10 +105,17 @@ private:
     QImage Background_;
     QImage Output_;
     core::TClockTimer Timer1_;
+    int StayTime_ = 0;
+    qint64 StayStart_ = 0;
+    bool StayFinished_ = false;
 };
 
 // The font of a player's text: the name through the text layer's font
 // resolution at Size points (96 dots per inch), bold and italic as given.
 QFont PlayerFont(const QString &Name, int Size, bool Bold = false, bool Italic = false);
+// The font and colour a settings text gives in Section under the keys Prefix
+// + "FontName", "FontSize", "FontBold", "FontItalic" and "FontColor"; Arial,
+// 12 points, neither bold nor italic and white when missing.
+QFont SettingsFont(const core::TInternalInifile &Ini, const QString &Section, const QString &Prefix, qint32 &Color);
 
 }  // namespace preview

@@ -64,7 +64,6 @@ public:
     std::uint8_t Effect() const { return Effect_; }
     double Speed() const { return Speed_; }
     double Progress() const { return Progress_; }
-    int DrawnProgress() const { return DrawnProgress_; }
     bool Completed() const { return Completed_; }
     bool Running() const;
     TGeneration Generation() const { return Generation_; }

@@ -1,7 +1,7 @@
 // The shared part of the players of moving pictures (video files and GIF
 // pictures, streams, capture devices): the latest frame of a QVideoSink, or
 // a picture the player hands over, painted on the player letterboxed on
-// black (KeepAspect) or stretched over the client area.
+// black (AspectRatio 0) or stretched over the client area.
 //
 // It owns the QMediaPlayer of the current item, made anew for each Play and
 // given no audio output, so the preview is silent and plays on machines
@@ -34,7 +34,6 @@ public:
     QVideoSink *Sink() const { return Sink_; }
     // The media player of the current item; null when none.
     QMediaPlayer *Media() const { return Media_.get(); }
-    bool KeepAspect() const { return KeepAspect_; }
     // What is painted now, at the source's size; null before the first frame.
     QImage Picture() const;
     // Where the picture lands in the client area.

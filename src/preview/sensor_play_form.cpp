@@ -2,9 +2,7 @@
 
 #include <QPainter>
 
-#include "core/clock.h"
 #include "model/play_item.h"
-#include "render/draw_text.h"
 
 namespace preview {
 
@@ -35,33 +33,19 @@ void TSensorPlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TPla
     OutlineColor_ = PlayItem.OutlineColor();
     Font_ = PlayerFont(PlayItem.FontName(), PlayItem.FontSize());
     FontColor_ = PlayItem.FontColor();
-    StayTime_ = PlayItem.StayTime();
-    StartTick_ = core::Clock().SteadyMilliseconds();
-    Finished_ = false;
+    StartStay(PlayItem.StayTime());
     Timer1().Start();
     RenderPicture();
 }
 
 void TSensorPlayForm::StopItem() { Timer1().Stop(); }
 
-void TSensorPlayForm::Timer1Timer()
-{
-    if (!Finished_ && (core::Clock().SteadyMilliseconds() - StartTick_) / 1000 > StayTime_) {
-        Finished_ = true;
-        NotifyFinished();
-    }
-}
+void TSensorPlayForm::Timer1Timer() { StayOver(); }
 
 int TSensorPlayForm::DrawPicture(QPainter &Painter, const QSize &Surface)
 {
-    using render::TDrawText;
-    if (Template_.isEmpty())
-        return 0;
-    const TDrawText text(FillTemplate(Template_), Font_, Surface.width(),
-                         TDrawText::dtWordBreak | TDrawText::dtEditControl | TDrawText::dtCenter);
-    const int top = (Surface.height() - text.Height()) / 2;
-    DrawOutlinedText(Painter, text, QRect(0, top, Surface.width(), Surface.height() - top), FontColor_,
-                     ShowOutline_, OutlineColor_);
+    if (!Template_.isEmpty())
+        DrawCentredText(Painter, Surface, FillTemplate(Template_), Font_, FontColor_, ShowOutline_, OutlineColor_);
     return 0;
 }
 

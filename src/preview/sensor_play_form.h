@@ -35,9 +35,6 @@ private:
     qint32 OutlineColor_ = 0;
     QFont Font_;
     qint32 FontColor_ = 0;
-    int StayTime_ = 0;
-    qint64 StartTick_ = 0;
-    bool Finished_ = false;
 };
 
 }  // namespace preview

@@ -7,8 +7,6 @@
 #include "core/clock.h"
 #include "core/date_time_text.h"
 #include "model/play_item.h"
-#include "render/color_value.h"
-#include "render/draw_text.h"
 
 namespace preview {
 
@@ -46,13 +44,11 @@ qint64 TTimerPlayForm::ComputeSeconds() const
 void TTimerPlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TPlayItem &PlayItem)
 {
     ReadOrientation(WindowItem);
-    StartTick_ = core::Clock().SteadyMilliseconds();
-    StayTime_ = PlayItem.StayTime();
+    StartStay(PlayItem.StayTime());
     Target_ = ReadTarget(PlayItem.FileName());
     Template_ = PlayItem.InternalText();
     Font_ = PlayerFont(PlayItem.FontName(), PlayItem.FontSize(), PlayItem.FontBold(), PlayItem.FontItalic());
     FontColor_ = PlayItem.FontColor();
-    Finished_ = false;
     Seconds_ = ComputeSeconds();
     Timer1().Start();
     RenderPicture();
@@ -63,12 +59,7 @@ void TTimerPlayForm::StopItem() { Timer1().Stop(); }
 void TTimerPlayForm::Timer1Timer()
 {
     Timer1().Stop();
-    if ((core::Clock().SteadyMilliseconds() - StartTick_) / 1000 > StayTime_) {
-        if (!Finished_) {
-            Finished_ = true;
-            NotifyFinished();
-        }
-    } else {
+    if (!StayOver()) {
         const qint64 seconds = ComputeSeconds();
         if (seconds != Seconds_ || Resized_) {
             Resized_ = false;
@@ -83,15 +74,9 @@ void TTimerPlayForm::Resized() { Resized_ = true; }
 
 int TTimerPlayForm::DrawPicture(QPainter &Painter, const QSize &Surface)
 {
-    using render::TDrawText;
     Painter.fillRect(QRect(QPoint(0, 0), Surface), Qt::black);
-    if (Template_.isEmpty())
-        return 0;
-    const TDrawText text(FillTemplate(Template_, Seconds_), Font_, Surface.width(),
-                         TDrawText::dtWordBreak | TDrawText::dtEditControl | TDrawText::dtCenter);
-    const int top = (Surface.height() - text.Height()) / 2;
-    Painter.setPen(render::ColorFromValue(FontColor_));
-    text.Draw(Painter, QRect(0, top, Surface.width(), Surface.height() - top));
+    if (!Template_.isEmpty())
+        DrawCentredText(Painter, Surface, FillTemplate(Template_, Seconds_), Font_, FontColor_, false, 0);
     return 0;
 }
 

@@ -45,15 +45,12 @@ protected:
 private:
     qint64 ComputeSeconds() const;
 
-    qint64 StartTick_ = 0;
-    int StayTime_ = 0;
     double Target_ = 0;
     QString Template_;
     QFont Font_;
     qint32 FontColor_ = 0;
     qint64 Seconds_ = 0;
     bool Resized_ = false;
-    bool Finished_ = false;
 };
 
 }  // namespace preview

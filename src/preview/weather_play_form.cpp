@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "core/clock.h"
 #include "core/internal_inifile.h"
 #include "model/play_item.h"
 #include "platform/program_folder.h"
@@ -78,7 +77,6 @@ void TWeatherPlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TPl
     const QString region = ini.ReadString("Weather", "Region", QString());
     ShowImage_ = ini.ReadBool("Weather", "ShowImage", true);
     Content_ = ini.ReadString("Weather", "Content", QString());
-    StayTime_ = PlayItem.StayTime();
     ShowOutline_ = PlayItem.ShowOutline();
     OutlineColor_ = PlayItem.OutlineColor();
     SetBackground({PlayItem.BackgroundMode(), PlayItem.BackgroundColor1(), PlayItem.BackgroundImage()});
@@ -95,8 +93,7 @@ void TWeatherPlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TPl
     Query_->start();
     DrawBackground();
     RenderPicture();
-    StartTick_ = core::Clock().SteadyMilliseconds();
-    Finished_ = false;
+    StartStay(PlayItem.StayTime());
     Timer1().Start();
 }
 
@@ -123,13 +120,7 @@ void TWeatherPlayForm::HandleQueryDone(TGeneration Generation, bool Valid, const
     RenderPicture();
 }
 
-void TWeatherPlayForm::Timer1Timer()
-{
-    if (!Finished_ && (core::Clock().SteadyMilliseconds() - StartTick_) / 1000 > StayTime_) {
-        Finished_ = true;
-        NotifyFinished();
-    }
-}
+void TWeatherPlayForm::Timer1Timer() { StayOver(); }
 
 int TWeatherPlayForm::DrawPicture(QPainter &Painter, const QSize &Surface)
 {

@@ -59,15 +59,12 @@ private:
     bool Valid_ = false;
     TWeatherInfo Info_;
     QString CityText_;
-    int StayTime_ = 0;
     bool ShowImage_ = true;
     QString Content_;
     bool ShowOutline_ = false;
     qint32 OutlineColor_ = 0;
     QFont Font_;
     qint32 FontColor_ = 0;
-    qint64 StartTick_ = 0;
-    bool Finished_ = false;
     QHash<int, QImage> Icons_;
 };
 

@@ -14,8 +14,6 @@ namespace {
 // Word processors put a tab stop every half inch: 48 pixels at 96 dpi.
 constexpr double kTabStopDistance = 48;
 
-}  // namespace
-
 QPaintDevice &RichTextLayoutDevice()
 {
     static QImage device = [] {
@@ -27,6 +25,8 @@ QPaintDevice &RichTextLayoutDevice()
     }();
     return device;
 }
+
+}  // namespace
 
 void SetUpRichTextLayout(QTextDocument &document, bool wrap)
 {

@@ -5,12 +5,9 @@
 // a tab stop every half inch unless the text sets its own.
 #pragma once
 
-class QPaintDevice;
 class QTextDocument;
 
 namespace render {
-
-QPaintDevice &RichTextLayoutDevice();
 
 // Lays the document out as above; wrap false keeps each paragraph one line.
 void SetUpRichTextLayout(QTextDocument &document, bool wrap);

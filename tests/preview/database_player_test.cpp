@@ -4,7 +4,6 @@
 // reader's message, and Stop during a request returns at once.
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include "core/internal_inifile.h"
 #include "model/play_item.h"
@@ -14,6 +13,7 @@
 #include "drawn_player_fixture.h"
 #include "support/http_reply_peer.h"
 #include "support/refused_port.h"
+#include "support/test_files.h"
 #include "support/test_folders.h"
 
 namespace previewtest {
@@ -60,10 +60,7 @@ TEST(DatabaseRequestTest, UrlTakesTheServerOrTheDatabaseUrlFile)
     const QString folder = testsupport::TestHome() + "/program/";
     QDir().mkpath(folder);
     EXPECT_EQ(TDatabasePlayForm::ReadDatabaseUrlFile(folder), "");
-    QFile file(folder + "database_url");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("http://other.example/q.php\r\nsecond line\r\n");
-    file.close();
+    testsupport::WriteFile(folder + "database_url", "http://other.example/q.php\r\nsecond line\r\n");
     EXPECT_EQ(TDatabasePlayForm::ReadDatabaseUrlFile(folder), "http://other.example/q.php");
 }
 

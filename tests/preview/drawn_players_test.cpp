@@ -2,7 +2,6 @@
 // share: placeholders, dial and gauge geometry, stay times and redraws under
 // the manual clock, the exact quarter turn and the zoomed surface.
 #include <QDir>
-#include <QFile>
 #include <QFontMetrics>
 
 #include "core/date_time_text.h"
@@ -14,6 +13,7 @@
 #include "preview/sensor_play_form.h"
 #include "preview/timer_play_form.h"
 #include "drawn_player_fixture.h"
+#include "support/test_files.h"
 #include "support/test_folders.h"
 
 namespace previewtest {
@@ -75,12 +75,10 @@ TEST(LedClockUtilityTest, WordsComeFromTheLanguageAndTwelveHoursFollowTheWeekday
 {
     const QString folder = testsupport::TestHome() + "/lang";
     QDir().mkpath(folder);
-    QFile file(folder + "/Test.ini");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QString("[TLedClockUtility]\r\nSunday:zh_CN=\u661F\u671F\u65E5\r\nPM:zh_CN=\u4E0B\u5348\r\n"
-                       "Sunday=Sun %ap%\r\n")
-                   .toUtf8());
-    file.close();
+    testsupport::WriteFile(folder + "/Test.ini",
+                           QString("[TLedClockUtility]\r\nSunday:zh_CN=\u661F\u671F\u65E5\r\nPM:zh_CN=\u4E0B\u5348\r\n"
+                                   "Sunday=Sun %ap%\r\n")
+                               .toUtf8());
     platform::TLanguageFilter filter(folder);
     filter.SetLanguageIndex(0);
     filter.Activate();

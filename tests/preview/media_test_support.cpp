@@ -1,7 +1,5 @@
 #include "media_test_support.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QTest>
 
 #include "model/play_item.h"
@@ -9,6 +7,7 @@
 #include "model/window_item.h"
 #include "preview/standard_play_forms.h"
 #include "support/test_folders.h"
+#include "support/test_media.h"
 
 namespace previewtest {
 
@@ -16,13 +15,8 @@ QString MakeClip(const QString &name, double seconds, const QStringList &outputO
                  int rate)
 {
     const QString path = testsupport::TestHome() + "/" + name;
-    QProcess ffmpeg;
-    QStringList arguments{"-v", "error", "-y", "-f", "lavfi", "-i",
-                          QStringLiteral("testsrc=size=%1:rate=%2:duration=%3").arg(size).arg(rate).arg(seconds)};
-    arguments << outputOptions << path;
-    ffmpeg.start("ffmpeg", arguments);
-    EXPECT_TRUE(ffmpeg.waitForFinished(60000));
-    EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+    const QString source = QStringLiteral("testsrc=size=%1:rate=%2:duration=%3").arg(size).arg(rate).arg(seconds);
+    testsupport::RunFfmpeg(QStringList{"-f", "lavfi", "-i", source} + outputOptions + QStringList{path});
     return path;
 }
 
@@ -39,15 +33,6 @@ QString MakeMpeg(const QString &name, double seconds)
 QString MakeGif(const QString &name, double seconds)
 {
     return MakeClip(name, seconds, {"-loop", "0"}, "80x60", 10);
-}
-
-QString WriteFile(const QString &name, const QByteArray &bytes)
-{
-    const QString path = testsupport::TestHome() + "/" + name;
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
 }
 
 bool WaitUntil(const std::function<bool()> &condition, int milliseconds)

@@ -21,7 +21,6 @@ QString MakeClip(const QString &name, double seconds, const QStringList &outputO
 QString MakeMp4(const QString &name, double seconds);
 QString MakeMpeg(const QString &name, double seconds);
 QString MakeGif(const QString &name, double seconds);
-QString WriteFile(const QString &name, const QByteArray &bytes);
 
 // Runs the event loop, real time, until the condition holds or the time is
 // up; answers the condition.

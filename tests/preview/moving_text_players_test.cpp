@@ -292,7 +292,7 @@ TEST_F(MovingTextPlayersTest, AMissingSubtitleFileIsLoggedAndTheNextItemPlays)
 TEST_F(MovingTextPlayersTest, SubtitleReadsItsFile)
 {
     Open(100, 40);
-    const QString file = WriteText("words.txt", "\xEF\xBB\xBF" "\"first word\" second");
+    const QString file = WriteFile("words.txt", "\xEF\xBB\xBF" "\"first word\" second");
     AddPlay(window, TPlayItemType::SubtitleTextFile, "file", 1, file);
     form->PlayWindow();
     EXPECT_EQ(Player()->Lines(), QStringList({"first word", "second"}));
@@ -334,7 +334,7 @@ TEST_F(MovingTextPlayersTest, MultiLineMovesTheLinesOfItsSettingsTextAsOne)
 TEST_F(MovingTextPlayersTest, MultiLineReadsItsFileWhenItKeepsNoText)
 {
     Open(100, 40);
-    const QString file = WriteText("lines.txt", QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10));
+    const QString file = WriteFile("lines.txt", QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10));
     AddPlay(window, TPlayItemType::MultiLineTextFile, "file", 1, file)->SetPlayTimeType(2);
     form->PlayWindow();
     EXPECT_EQ(Player()->Text(), "a      b");

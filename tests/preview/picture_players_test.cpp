@@ -1,7 +1,6 @@
 // The image and slide players show, move, turn and end their items in a
 // preview window under the manual clock.
 #include <QDir>
-#include <QFile>
 #include <QPainter>
 
 #include "model/program_item.h"
@@ -15,6 +14,7 @@
 #include "render/image_utility.h"
 #include "render/pixel_text_font_engine.h"
 #include "preview_test_support.h"
+#include "support/test_files.h"
 #include "support/test_folders.h"
 
 namespace previewtest {
@@ -294,11 +294,8 @@ TEST_F(PicturePlayersTest, WordFilesGoThroughTheCacheByExtensionAndOthersShowNot
     Open(200, 60);
     const QString docx = testsupport::TestHome() + "/letter.DOCX";
     const QString rtf = testsupport::TestHome() + "/letter-converted.rtf";
-    QFile(docx).open(QIODevice::WriteOnly);
-    QFile out(rtf);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(kRtf);
-    out.close();
+    testsupport::WriteFile(docx, {});
+    testsupport::WriteFile(rtf, kRtf);
     Convert.StoreItem(docx, rtf, "RTF");
     AddPlay(window, TPlayItemType::MSWordFile, "word", 1, docx);
     AddPlay(window, TPlayItemType::MSWordFile, "text", 1, testsupport::TestHome() + "/notes.txt");
@@ -318,7 +315,7 @@ TEST_F(PicturePlayersTest, WordFilesGoThroughTheCacheByExtensionAndOthersShowNot
 TEST_F(PicturePlayersTest, AnEmptySlideShowsTheBackgroundAndEndsAtEveryZoom)
 {
     const QString sheet = testsupport::TestHome() + "/empty.xls";
-    QFile(sheet).open(QIODevice::WriteOnly);
+    testsupport::WriteFile(sheet, {});
     for (int zoom : {50, 100, 200}) {
         SCOPED_TRACE(zoom);
         Open(100, 40, zoom);
@@ -344,7 +341,7 @@ TEST_F(PicturePlayersTest, AnExcelSheetShowsAtItsSizeOrFittedToTheWindowWidth)
 {
     Open(100, 80);
     const QString xls = testsupport::TestHome() + "/book.xls";
-    QFile(xls).open(QIODevice::WriteOnly);
+    testsupport::WriteFile(xls, {});
     const QString bmp = testsupport::TestHome() + "/book-converted.bmp";
     ASSERT_TRUE(Corners(QSize(50, 20)).save(bmp, "BMP"));
     Convert.StoreItem(xls, bmp, "BMP");

@@ -11,6 +11,7 @@
 #include "model/window_item.h"
 #include "platform/exception.h"
 #include "preview/preview_messages.h"
+#include "support/test_files.h"
 #include "support/test_folders.h"
 
 namespace previewtest {
@@ -164,6 +165,13 @@ QImage Solid(const QSize &size, QRgb color)
     QImage image(size, QImage::Format_RGB888);
     image.fill(color);
     return image;
+}
+
+QString WriteFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = testsupport::TestHome() + "/" + name;
+    testsupport::WriteFile(path, bytes);
+    return path;
 }
 
 void ExpectGolden(const QImage &image, const QString &name)

@@ -117,6 +117,9 @@ QImage Rgb(const QImage &image);
 QImage Gradient(const QSize &size, int blue);
 QImage Solid(const QSize &size, QRgb color);
 
+// Writes <test home>/<name> (failing the test when it cannot) and answers its path.
+QString WriteFile(const QString &name, const QByteArray &bytes);
+
 // Compares with tests/fixtures/preview/<name>.png; with DORUN_WRITE_GOLDEN
 // set in the environment the picture is written there instead.
 void ExpectGolden(const QImage &image, const QString &name);

@@ -37,7 +37,7 @@ protected:
 TEST_F(TextFilePlayerTest, TheTextComesFromTheItemANotifyNameOrTheFile)
 {
     Open(100, 50);
-    const QString utf16 = WriteText("utf16.txt", QByteArray("\xFF\xFE" "A\0B\0" "\0\0" "C\0", 10));
+    const QString utf16 = WriteFile("utf16.txt", QByteArray("\xFF\xFE" "A\0B\0" "\0\0" "C\0", 10));
     const struct {
         const char *Name;
         std::uint8_t Aspect;

@@ -5,8 +5,6 @@
 #include "model/play_item.h"
 #include "model/window_item.h"
 #include "preview/standard_play_forms.h"
-#include "support/test_files.h"
-#include "support/test_folders.h"
 
 namespace previewtest {
 
@@ -40,13 +38,6 @@ model::TPlayItem *TextPlayerTest::AddText(model::TPlayItemType kind, const QStri
     play->SetMoveDirection(move);
     play->SetMoveSpeed(speed);
     return play;
-}
-
-QString TextPlayerTest::WriteText(const QString &name, const QByteArray &bytes) const
-{
-    const QString path = testsupport::TestHome() + "/" + name;
-    testsupport::WriteFile(path, bytes);
-    return path;
 }
 
 qint64 TextPlayerTest::RunUntilNext(qint64 limit)

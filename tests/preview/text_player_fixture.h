@@ -23,7 +23,6 @@ protected:
     // on black, moving by `move` at `speed`.
     model::TPlayItem *AddText(model::TPlayItemType kind, const QString &text, std::uint8_t move = 0,
                               int speed = 0, int stay = 1);
-    QString WriteText(const QString &name, const QByteArray &bytes) const;
     QImage Shot() const { return Rgb(form->grab().toImage()); }
     template <class Player>
     Player *Current() const
