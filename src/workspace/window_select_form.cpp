@@ -70,6 +70,14 @@ void CollectExpanded(QTreeWidgetItem *node, std::vector<QTreeWidgetItem *> &expa
         CollectExpanded(node->child(i), expanded);
 }
 
+// The rectangle of a window over the region's whole effective screen.
+model::TWindowRect ScreenRect(const TRegionItem &region)
+{
+    model::TRegionScreenProperty screen;
+    region.GetScreenProperty(screen);
+    return model::TWindowRect{0, 0, screen.ScreenWidth, screen.ScreenHeight};
+}
+
 int Depth(const QTreeWidgetItem *node)
 {
     int depth = 0;
@@ -727,10 +735,7 @@ model::TScriptItem *TWindowSelectForm::NewSchedule()
     TScriptItem *script = content->AddScriptWithDialog(this);
     if (!script)
         return nullptr;
-    model::TRegionScreenProperty screen;
-    region->GetScreenProperty(screen);
-    script->AddNewProgram(Text("NewProgram", "New Program"))
-        ->AddNewWindow(model::TWindowRect{0, 0, screen.ScreenWidth, screen.ScreenHeight}, TWindowItem::kAllKinds);
+    script->AddNewProgram(Text("NewProgram", "New Program"))->AddNewWindow(ScreenRect(*region), TWindowItem::kAllKinds);
     return script;
 }
 
@@ -747,23 +752,18 @@ bool TWindowSelectForm::DeleteSchedule()
     return script && content && content->DeleteScript(content->IndexOfScript(script));
 }
 
-bool TWindowSelectForm::MoveScheduleUp()
+bool TWindowSelectForm::MoveSchedule(int step)
 {
     TScriptItem *script = Selected<TScriptItem>();
     TContentItem *content = Selected<TContentItem>();
     return script && content &&
-           MoveBy(content->IndexOfScript(script), content->GetScriptCount(), -1,
+           MoveBy(content->IndexOfScript(script), content->GetScriptCount(), step,
                   [content](int from, int to) { content->MoveScript(from, to); });
 }
 
-bool TWindowSelectForm::MoveScheduleDown()
-{
-    TScriptItem *script = Selected<TScriptItem>();
-    TContentItem *content = Selected<TContentItem>();
-    return script && content &&
-           MoveBy(content->IndexOfScript(script), content->GetScriptCount(), 1,
-                  [content](int from, int to) { content->MoveScript(from, to); });
-}
+bool TWindowSelectForm::MoveScheduleUp() { return MoveSchedule(-1); }
+
+bool TWindowSelectForm::MoveScheduleDown() { return MoveSchedule(1); }
 
 model::TProgramItem *TWindowSelectForm::NewProgram()
 {
@@ -774,9 +774,7 @@ model::TProgramItem *TWindowSelectForm::NewProgram()
     TProgramItem *program = script->AddProgramWithDialog(this, Text("NewProgram", "New Program"));
     if (!program)
         return nullptr;
-    model::TRegionScreenProperty screen;
-    region->GetScreenProperty(screen);
-    program->AddNewWindow(model::TWindowRect{0, 0, screen.ScreenWidth, screen.ScreenHeight}, TWindowItem::kAllKinds);
+    program->AddNewWindow(ScreenRect(*region), TWindowItem::kAllKinds);
     return program;
 }
 
@@ -793,23 +791,18 @@ bool TWindowSelectForm::DeleteProgram()
     return program && script && script->DeleteProgram(script->IndexOfProgram(program));
 }
 
-bool TWindowSelectForm::MoveProgramUp()
+bool TWindowSelectForm::MoveProgram(int step)
 {
     TProgramItem *program = Selected<TProgramItem>();
     TScriptItem *script = Selected<TScriptItem>();
     return program && script &&
-           MoveBy(script->IndexOfProgram(program), script->GetProgramCount(), -1,
+           MoveBy(script->IndexOfProgram(program), script->GetProgramCount(), step,
                   [script](int from, int to) { script->MoveProgram(from, to); });
 }
 
-bool TWindowSelectForm::MoveProgramDown()
-{
-    TProgramItem *program = Selected<TProgramItem>();
-    TScriptItem *script = Selected<TScriptItem>();
-    return program && script &&
-           MoveBy(script->IndexOfProgram(program), script->GetProgramCount(), 1,
-                  [script](int from, int to) { script->MoveProgram(from, to); });
-}
+bool TWindowSelectForm::MoveProgramUp() { return MoveProgram(-1); }
+
+bool TWindowSelectForm::MoveProgramDown() { return MoveProgram(1); }
 
 model::TWindowItem *TWindowSelectForm::NewWindow()
 {
@@ -817,11 +810,8 @@ model::TWindowItem *TWindowSelectForm::NewWindow()
     TProgramItem *program = Selected<TProgramItem>();
     if (!region || !program)
         return nullptr;
-    model::TRegionScreenProperty screen;
-    region->GetScreenProperty(screen);
-    const model::TWindowRect rect = program->GetWindowCount() > 0
-                                        ? model::TWindowRect{0, 0, 100, 100}
-                                        : model::TWindowRect{0, 0, screen.ScreenWidth, screen.ScreenHeight};
+    const model::TWindowRect rect =
+        program->GetWindowCount() > 0 ? model::TWindowRect{0, 0, 100, 100} : ScreenRect(*region);
     return program->AddNewWindow(rect, TWindowItem::kAllKinds);
 }
 
@@ -832,23 +822,18 @@ bool TWindowSelectForm::DeleteWindow()
     return window && program && program->DeleteWindow(program->IndexOfWindow(window));
 }
 
-bool TWindowSelectForm::MoveWindowUp()
+bool TWindowSelectForm::MoveWindow(int step)
 {
     TWindowItem *window = Selected<TWindowItem>();
     TProgramItem *program = Selected<TProgramItem>();
     return window && program &&
-           MoveBy(program->IndexOfWindow(window), program->GetWindowCount(), -1,
+           MoveBy(program->IndexOfWindow(window), program->GetWindowCount(), step,
                   [program](int from, int to) { program->MoveWindow(from, to); });
 }
 
-bool TWindowSelectForm::MoveWindowDown()
-{
-    TWindowItem *window = Selected<TWindowItem>();
-    TProgramItem *program = Selected<TProgramItem>();
-    return window && program &&
-           MoveBy(program->IndexOfWindow(window), program->GetWindowCount(), 1,
-                  [program](int from, int to) { program->MoveWindow(from, to); });
-}
+bool TWindowSelectForm::MoveWindowUp() { return MoveWindow(-1); }
+
+bool TWindowSelectForm::MoveWindowDown() { return MoveWindow(1); }
 
 bool TWindowSelectForm::CopySelection(bool cut)
 {
@@ -915,28 +900,20 @@ bool TWindowSelectForm::PasteSelection()
     return false;
 }
 
-bool TWindowSelectForm::MoveSelectedUp()
+bool TWindowSelectForm::MoveSelected(int step)
 {
     model::TItem *own = NodeItem(SelectedNode());
     if (dynamic_cast<TScriptItem *>(own))
-        return MoveScheduleUp();
+        return MoveSchedule(step);
     if (dynamic_cast<TProgramItem *>(own))
-        return MoveProgramUp();
+        return MoveProgram(step);
     if (dynamic_cast<TWindowItem *>(own))
-        return MoveWindowUp();
+        return MoveWindow(step);
     return false;
 }
 
-bool TWindowSelectForm::MoveSelectedDown()
-{
-    model::TItem *own = NodeItem(SelectedNode());
-    if (dynamic_cast<TScriptItem *>(own))
-        return MoveScheduleDown();
-    if (dynamic_cast<TProgramItem *>(own))
-        return MoveProgramDown();
-    if (dynamic_cast<TWindowItem *>(own))
-        return MoveWindowDown();
-    return false;
-}
+bool TWindowSelectForm::MoveSelectedUp() { return MoveSelected(-1); }
+
+bool TWindowSelectForm::MoveSelectedDown() { return MoveSelected(1); }
 
 }  // namespace workspace

@@ -178,6 +178,12 @@ private:
     void UpdatePopup();
     void ShowPopup(const QPoint &pos);
     void HandleDoubleClick();
+    // Moves the selected schedule, program or window (or the one of the
+    // selected node's own class) by `step` places.
+    bool MoveSchedule(int step);
+    bool MoveProgram(int step);
+    bool MoveWindow(int step);
+    bool MoveSelected(int step);
     QString Text(const char *key, const char *englishDefault) const;
 
     model::TFileDB &project_;
