@@ -1,5 +1,6 @@
 #include "workspace/shown_errors.h"
 
+#include "core/ui/dorun_application.h"
 #include "platform/exception.h"
 
 namespace workspace {
@@ -13,6 +14,15 @@ bool RunShowingErrors(const std::function<void()> &operation, core::TMessageKind
         return false;
     }
     return true;
+}
+
+void RunHandlingErrors(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const std::exception &e) {
+        core::TDorunApplication::HandleException(e);
+    }
 }
 
 }  // namespace workspace

@@ -1,7 +1,13 @@
-// Runs an operation of an event handler and shows its failure: the
-// system's exceptions (platform::Exception) end in a message box of the
-// given kind with the exception's message; others pass on. Answers whether
-// the operation ran to its end. Interface thread only.
+// Runs operations of event handlers, whose exceptions cannot pass through
+// Qt's event loop. Interface thread only.
+//
+// RunShowingErrors shows a failure: the system's exceptions
+// (platform::Exception) end in a message box of the given kind with the
+// exception's message; others pass on. It answers whether the operation ran
+// to its end.
+//
+// RunHandlingErrors hands every exception to the application's exception
+// handler (core::TDorunApplication::HandleException).
 #pragma once
 
 #include "core/ui/message_box.h"
@@ -11,5 +17,6 @@
 namespace workspace {
 
 bool RunShowingErrors(const std::function<void()> &operation, core::TMessageKind kind = core::mkError);
+void RunHandlingErrors(const std::function<void()> &operation);
 
 }  // namespace workspace

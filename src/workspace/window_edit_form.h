@@ -105,9 +105,6 @@ private:
     QAction *AddMenuItem(const char *name, const QString &caption, const QKeySequence &shortcut,
                          const std::function<void()> &command);
     QAction *AddKey(const QKeySequence &shortcut, const std::function<void()> &command);
-    // Runs a command of a button, a menu item, a key or a field; its errors
-    // go to the application's exception handler.
-    static void Run(const std::function<void()> &command);
     void UpdatePopup();
     void StartZoom();
     void HandleZoomChange(int Percent);

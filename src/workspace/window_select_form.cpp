@@ -1,11 +1,11 @@
 #include "workspace/window_select_form.h"
 
 #include "core/config_manager.h"
-#include "core/ui/dorun_application.h"
 #include "core/ui/form_translator.h"
 #include "model/clipboard_controller.h"
 #include "model/file_db.h"
 #include "workspace/project_tree_texts.h"
+#include "workspace/shown_errors.h"
 #include "workspace/tree_node_lookup.h"
 #include "workspace/tree_node_path.h"
 
@@ -204,7 +204,7 @@ QToolButton *TWindowSelectForm::AddButton(const QString &name, const QString &hi
     button->setToolTip(hint);
     button->setIcon(icon);
     button->setAutoRaise(true);
-    connect(button, &QToolButton::clicked, this, [command] { Run(command); });
+    connect(button, &QToolButton::clicked, this, [command] { RunHandlingErrors(command); });
     return button;
 }
 
@@ -213,17 +213,8 @@ QAction *TWindowSelectForm::AddMenuItem(const QString &name, const QString &capt
 {
     QAction *action = popup_->addAction(caption);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this, [command] { Run(command); });
+    connect(action, &QAction::triggered, this, [command] { RunHandlingErrors(command); });
     return action;
-}
-
-void TWindowSelectForm::Run(const std::function<void()> &command)
-{
-    try {
-        command();
-    } catch (const std::exception &e) {
-        core::TDorunApplication::HandleException(e);
-    }
 }
 
 QString TWindowSelectForm::Text(const char *key, const char *englishDefault) const
@@ -665,13 +656,13 @@ void TWindowSelectForm::HandleDoubleClick()
         return;
     switch (Depth(node)) {
     case 0:
-        Run([this] { ModifyRegion(); });
+        RunHandlingErrors([this] { ModifyRegion(); });
         break;
     case 2:
-        Run([this] { ModifySchedule(); });
+        RunHandlingErrors([this] { ModifySchedule(); });
         break;
     case 3:
-        Run([this] { ModifyProgram(); });
+        RunHandlingErrors([this] { ModifyProgram(); });
         break;
     default:
         break;

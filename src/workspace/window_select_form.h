@@ -124,9 +124,6 @@ private:
     QToolButton *AddButton(const QString &name, const QString &hint, const QIcon &icon,
                            const std::function<void()> &command);
     QAction *AddMenuItem(const QString &name, const QString &caption, const std::function<void()> &command);
-    // Runs a command of a button, a popup entry or a double-click; its
-    // errors go to the application's exception handler.
-    static void Run(const std::function<void()> &command);
 
     QTreeWidgetItem *NewNode(model::TItem *item, TImage image, const QString &text);
     QTreeWidgetItem *MakeRegionNodes(model::TRegionItem *region);
