@@ -427,9 +427,7 @@ void TPlayItemEditPanel::AddFile(const QString &fileName, int index)
 {
     const std::optional<model::TPlayItemType> kind = TNewPlayItems::KindOfFile(fileName);
     if (!kind)
-        throw EUnsupportedFile(
-            translator_.Lookup(QStringLiteral("UnknownFile"), QStringLiteral("Not support this file format: [%s]."))
-                .replace(QLatin1String("%s"), fileName));
+        throw EUnsupportedFile(fileName, translator_);
     NewItem(*kind, fileName, index);
 }
 

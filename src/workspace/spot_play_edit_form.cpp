@@ -409,9 +409,7 @@ void TSpotPlayEditForm::AddFileSpot(const QString &fileName)
     else if (extension.compare(QLatin1String(".txt"), Qt::CaseInsensitive) == 0)
         AddTextSpot(fileName);
     else
-        throw EUnsupportedFile(translator_->Translator()
-                                   .Lookup(QStringLiteral("UnknownFile"), QStringLiteral("Not support this file format: [%s]."))
-                                   .replace(QLatin1String("%s"), fileName));
+        throw EUnsupportedFile(fileName, translator_->Translator());
 }
 
 std::unique_ptr<model::TSpotItem> TSpotPlayEditForm::NewSpot(const QString &fileName, int type) const
