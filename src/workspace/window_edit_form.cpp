@@ -400,36 +400,44 @@ void TWindowEditForm::SaveTemplateWithDialog()
     Panel_->SaveTemplate(dialog.selectedFiles().constFirst());
 }
 
+TWindowEditForm::TCommandState TWindowEditForm::CommandState() const
+{
+    TCommandState state;
+    state.program = Program_ != nullptr;
+    state.window = Window_ != nullptr;
+    state.count = state.program ? Program_->GetWindowCount() : 0;
+    const int index = state.program && state.window ? Program_->IndexOfWindow(Window_) : -1;
+    state.moveUp = state.window && index >= 0 && index < state.count - 1;
+    state.moveDown = state.window && index > 0;
+    return state;
+}
+
 void TWindowEditForm::UpdateButtons()
 {
-    const bool program = Program_ != nullptr;
-    const bool window = Window_ != nullptr;
-    const int count = program ? Program_->GetWindowCount() : 0;
-    const int index = program && window ? Program_->IndexOfWindow(Window_) : -1;
-    btn1_->setEnabled(program);
-    btn2_->setEnabled(window);
-    btn5_->setEnabled(window);
-    btn3_->setEnabled(window && index >= 0 && index < count - 1);
-    btn4_->setEnabled(window && index > 0);
-    btn6_->setEnabled(program && count > 1);
-    btn7_->setEnabled(program && count > 1);
-    btn8_->setEnabled(program);
-    btn9_->setEnabled(program);
-    btn10_->setEnabled(program);
+    const TCommandState state = CommandState();
+    btn1_->setEnabled(state.program);
+    btn2_->setEnabled(state.window);
+    btn5_->setEnabled(state.window);
+    btn3_->setEnabled(state.moveUp);
+    btn4_->setEnabled(state.moveDown);
+    btn6_->setEnabled(state.program && state.count > 1);
+    btn7_->setEnabled(state.program && state.count > 1);
+    btn8_->setEnabled(state.program);
+    btn9_->setEnabled(state.program);
+    btn10_->setEnabled(state.program);
     UpdatePopup();
 }
 
 void TWindowEditForm::UpdatePopup()
 {
-    const bool program = Program_ != nullptr;
-    const bool window = Window_ != nullptr;
-    const int count = program ? Program_->GetWindowCount() : 0;
-    const int index = program && window ? Program_->IndexOfWindow(Window_) : -1;
+    const TCommandState state = CommandState();
+    const bool program = state.program;
+    const bool window = state.window;
     NewWindowItem_->setEnabled(program);
     DeleteWindowItem_->setEnabled(window);
     MaximizeWindowItem_->setEnabled(window);
-    MoveWindowUpItem_->setEnabled(window && index >= 0 && index < count - 1);
-    MoveWindowDownItem_->setEnabled(window && index > 0);
+    MoveWindowUpItem_->setEnabled(state.moveUp);
+    MoveWindowDownItem_->setEnabled(state.moveDown);
     TileHorizontalItem_->setEnabled(program);
     TileVerticalItem_->setEnabled(program);
     CutItem_->setEnabled(window);
