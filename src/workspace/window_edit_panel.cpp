@@ -53,15 +53,6 @@ QFont ScreenCaptionFont()
     return font;
 }
 
-bool ChooseDropAction(QDropEvent *event)
-{
-    const Qt::DropAction action = LinkOrCopy(event->possibleActions());
-    if (action == Qt::IgnoreAction)
-        return false;
-    event->setDropAction(action);
-    return true;
-}
-
 }  // namespace
 
 TWindowEditPanel::TWindowEditPanel(QWidget *parent, const preview::TPreviewServices &Services)
@@ -842,21 +833,16 @@ void TWindowEditPanel::dragEnterEvent(QDragEnterEvent *event)
     }
     DropItem_ = nullptr;
     // Refused places are told in the moves that follow.
-    if (ChooseDropAction(event))
-        event->accept();
-    else
-        event->ignore();
+    AcceptLinkOrCopy(*event, true);
 }
 
 void TWindowEditPanel::dragMoveEvent(QDragMoveEvent *event)
 {
     TWindowDrawItem *item = DropItemAt(event->position().toPoint());
-    if (!item || !ChooseDropAction(event)) {
+    if (!AcceptLinkOrCopy(*event, item != nullptr)) {
         DropItem_ = nullptr;
-        event->ignore();
         return;
     }
-    event->accept();
     // Picked once per window the drag enters, not on every motion.
     if (item != DropItem_) {
         DropItem_ = item;
@@ -870,11 +856,8 @@ void TWindowEditPanel::dropEvent(QDropEvent *event)
 {
     DropItem_ = nullptr;
     const QStringList files = LocalFiles(*event->mimeData());
-    if (files.isEmpty() || !DropItemAt(event->position().toPoint()) || !ChooseDropAction(event)) {
-        event->ignore();
+    if (!AcceptLinkOrCopy(*event, !files.isEmpty() && DropItemAt(event->position().toPoint())))
         return;
-    }
-    event->accept();
     try {
         DoDropFiles(files);
     } catch (const std::exception &e) {
