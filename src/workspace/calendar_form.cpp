@@ -2,11 +2,11 @@
 
 #include "core/clock.h"
 #include "core/date_time_text.h"
-#include "core/ui/dorun_application.h"
 #include "core/ui/form_translator.h"
 #include "model/region_item.h"
 #include "workspace/calendar_layout.h"
 #include "workspace/calendar_panel.h"
+#include "workspace/shown_errors.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -55,13 +55,13 @@ TCalendarForm::TCalendarForm(QWidget *parent) : QWidget(parent)
     popup_->setObjectName(QStringLiteral("PopupMenu"));
     QAction *newScript = popup_->addAction(QStringLiteral("New Script..."));
     newScript->setObjectName(QStringLiteral("NewScriptItem"));
-    connect(newScript, &QAction::triggered, this, [this] { Run([this] { NewScript(); }); });
+    connect(newScript, &QAction::triggered, this, [this] { RunHandlingErrors([this] { NewScript(); }); });
     QAction *modifyScript = popup_->addAction(QStringLiteral("Modify Script..."));
     modifyScript->setObjectName(QStringLiteral("ModifyScriptItem"));
-    connect(modifyScript, &QAction::triggered, this, [this] { Run([this] { ModifyScript(); }); });
+    connect(modifyScript, &QAction::triggered, this, [this] { RunHandlingErrors([this] { ModifyScript(); }); });
     QAction *deleteScript = popup_->addAction(QStringLiteral("Delete Script"));
     deleteScript->setObjectName(QStringLiteral("DeleteScriptItem"));
-    connect(deleteScript, &QAction::triggered, this, [this] { Run([this] { DeleteScript(); }); });
+    connect(deleteScript, &QAction::triggered, this, [this] { RunHandlingErrors([this] { DeleteScript(); }); });
     connect(panel_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { popup_->popup(panel_->mapToGlobal(pos)); });
 
@@ -125,15 +125,6 @@ bool TCalendarForm::DeleteScript()
         return false;
     model::TContentItem *content = script->Content();
     return content->DeleteScript(content->IndexOfScript(script));
-}
-
-void TCalendarForm::Run(const std::function<void()> &command)
-{
-    try {
-        command();
-    } catch (const std::exception &e) {
-        core::TDorunApplication::HandleException(e);
-    }
 }
 
 }  // namespace workspace

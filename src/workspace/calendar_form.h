@@ -60,7 +60,6 @@ protected:
 private:
     QPushButton *AddButton(const QString &name, const QString &caption, const QRect &geometry);
     void SetWeekStart(double weekStart);
-    static void Run(const std::function<void()> &command);
 
     double weekStart_ = 0;
     model::TRegionItem *region_ = nullptr;

@@ -25,7 +25,6 @@ class TCalendarGrid {
 public:
     explicit TCalendarGrid(QSize size);
 
-    double ColumnWidth() const { return columnWidth_; }
     double RowHeight() const { return rowHeight_; }
     // nearest(column CW), nearest(row RH).
     int X(double column) const;

@@ -2,10 +2,10 @@
 
 #include "core/clock.h"
 #include "core/date_time_text.h"
-#include "core/ui/dorun_application.h"
 #include "model/region_item.h"
 #include "workspace/calendar_layout.h"
 #include "workspace/calendar_script_item.h"
+#include "workspace/shown_errors.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -165,12 +165,10 @@ void TCalendarPanel::HandleScriptMoved(model::TItem *, model::TItem *, int, int 
 
 void TCalendarPanel::EditSelectedScript()
 {
-    try {
+    RunHandlingErrors([this] {
         if (model::TScriptItem *script = SelectedScript())
             script->Edit(nullptr);
-    } catch (const std::exception &e) {
-        core::TDorunApplication::HandleException(e);
-    }
+    });
 }
 
 void TCalendarPanel::resizeEvent(QResizeEvent *event)

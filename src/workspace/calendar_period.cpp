@@ -4,6 +4,7 @@
 #include "model/custom_period_item.h"
 #include "model/day_count.h"
 #include "platform/translator.h"
+#include "workspace/period_range_text.h"
 
 #include <QDate>
 
@@ -46,9 +47,7 @@ QString CalendarPeriodText(const model::TCustomPeriodItem &period, const platfor
 {
     if (period.TimeType() != 1)
         return translator.Lookup(QStringLiteral("AllDay"), QStringLiteral("All Day"));
-    const QString format = QLatin1String(core::kLongTimeFormat);
-    return core::FormatDateTime(format, period.StartTime()) + QStringLiteral(" - ") +
-           core::FormatDateTime(format, period.StopTime());
+    return PeriodTimeRangeText(period);
 }
 
 }  // namespace workspace

@@ -6,8 +6,7 @@
 
 #include "core/ui/edit_form_size_controller.h"
 #include "core/ui/form_translator.h"
-#include "core/ui/message_box.h"
-#include "platform/exception.h"
+#include "workspace/shown_errors.h"
 
 namespace workspace {
 
@@ -49,13 +48,8 @@ void TCustomEditForm::FinishForm(TSizing sizing)
 
 void TCustomEditForm::accept()
 {
-    try {
-        CheckFields();
-    } catch (const platform::Exception &e) {
-        core::ShowMessageBox(e.Message(), core::mkError);
-        return;
-    }
-    QDialog::accept();
+    if (RunShowingErrors([this] { CheckFields(); }))
+        QDialog::accept();
 }
 
 }  // namespace workspace

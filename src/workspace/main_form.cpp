@@ -21,6 +21,7 @@
 #include "core/ui/message_box.h"
 #include "model/file_manager.h"
 #include "model/region_item.h"
+#include "platform/format_args.h"
 #include "platform/language_filter.h"
 #include "platform/program_folder.h"
 #include "preview/preview_screen_form.h"
@@ -341,8 +342,9 @@ void TMainForm::ShowHelp()
 {
     const QString fileName = HelpFileName();
     if (!QFileInfo::exists(fileName)) {
-        core::ShowMessageBox(Text("HelpFileMissing", "The help file '%s' was not found.").replace("%s", fileName),
-                             core::mkError);
+        core::ShowMessageBox(
+            platform::FormatArgs(Text("HelpFileMissing", "The help file '%s' was not found."), {fileName}),
+            core::mkError);
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));

@@ -8,6 +8,7 @@
 #include "model/window_item.h"
 #include "workspace/file_drops.h"
 #include "workspace/media_list.h"
+#include "workspace/shown_errors.h"
 #include "workspace/statistics_form.h"
 
 #include <QApplication>
@@ -142,7 +143,8 @@ void TNormalPlayEditForm::BuildToolBar()
     connect(newItem, &QToolButton::clicked, this,
             [this, newFile] { kindMenu_->popup(newFile->mapToGlobal(newFile->rect().bottomLeft())); });
     connect(import, &QToolButton::clicked, this, &TNormalPlayEditForm::ChooseMediaListToImport);
-    connect(modifyButton_, &QToolButton::clicked, this, [this] { Guarded([this] { panel_->EditSelected(); }, core::mkError); });
+    connect(modifyButton_, &QToolButton::clicked, this,
+            [this] { RunShowingErrors([this] { panel_->EditSelected(); }); });
     connect(deleteButton_, &QToolButton::clicked, this, [this] { panel_->DeleteSelected(); });
     connect(upButton_, &QToolButton::clicked, this, [this] { panel_->MoveSelectedUp(); });
     connect(downButton_, &QToolButton::clicked, this, [this] { panel_->MoveSelectedDown(); });
@@ -185,7 +187,8 @@ void TNormalPlayEditForm::BuildMenus()
     connect(AddAction(*popupMenu_, "ExportMediaList1", QStringLiteral("Export Media List...")), &QAction::triggered,
             this, &TNormalPlayEditForm::ChooseMediaListToExport);
     modifyAction_ = AddAction(*popupMenu_, "ModifyItem1", QStringLiteral("Modify Item..."));
-    connect(modifyAction_, &QAction::triggered, this, [this] { Guarded([this] { panel_->EditSelected(); }, core::mkError); });
+    connect(modifyAction_, &QAction::triggered, this,
+            [this] { RunShowingErrors([this] { panel_->EditSelected(); }); });
     deleteAction_ = AddAction(*popupMenu_, "DeleteItem1", QStringLiteral("Delete Item"));
     connect(deleteAction_, &QAction::triggered, this, [this] { panel_->DeleteSelected(); });
     popupMenu_->addSeparator();
@@ -203,9 +206,12 @@ void TNormalPlayEditForm::BuildMenus()
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(action);
     }
-    connect(cutAction_, &QAction::triggered, this, [this] { Guarded([this] { panel_->CopySelected(true); }, core::mkError); });
-    connect(copyAction_, &QAction::triggered, this, [this] { Guarded([this] { panel_->CopySelected(false); }, core::mkError); });
-    connect(pasteAction_, &QAction::triggered, this, [this] { Guarded([this] { panel_->Paste(); }, core::mkError); });
+    connect(cutAction_, &QAction::triggered, this,
+            [this] { RunShowingErrors([this] { panel_->CopySelected(true); }); });
+    connect(copyAction_, &QAction::triggered, this,
+            [this] { RunShowingErrors([this] { panel_->CopySelected(false); }); });
+    connect(pasteAction_, &QAction::triggered, this,
+            [this] { RunShowingErrors([this] { panel_->Paste(); }); });
     connect(popupMenu_, &QMenu::aboutToShow, this, &TNormalPlayEditForm::UpdatePaste);
 
     scrollBox_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -285,22 +291,11 @@ void TNormalPlayEditForm::AddFile(const QString &fileName, int index) { AddFiles
 
 void TNormalPlayEditForm::NewKindItem(model::TPlayItemType kind)
 {
-    Guarded(
-        [this, kind] {
-            const int count = Window().GetPlayCount();
-            if (panel_->NewItem(kind, QString(), -1))
-                SelectNewItems(count, -1);
-        },
-        core::mkError);
-}
-
-void TNormalPlayEditForm::Guarded(const std::function<void()> &operation, int kind)
-{
-    try {
-        operation();
-    } catch (const platform::Exception &e) {
-        core::ShowMessageBox(e.Message(), core::TMessageKind(kind));
-    }
+    RunShowingErrors([this, kind] {
+        const int count = Window().GetPlayCount();
+        if (panel_->NewItem(kind, QString(), -1))
+            SelectNewItems(count, -1);
+    });
 }
 
 QString TNormalPlayEditForm::OpenFilter() const
@@ -336,7 +331,7 @@ void TNormalPlayEditForm::AddChosenFiles(const QStringList &files)
 {
     const int count = Window().GetPlayCount();
     for (const QString &file : files)
-        Guarded([this, &file] { panel_->AddFile(file, -1); }, core::mkWarning);
+        RunShowingErrors([this, &file] { panel_->AddFile(file, -1); }, core::mkWarning);
     SelectNewItems(count, -1);
 }
 
@@ -353,7 +348,7 @@ void TNormalPlayEditForm::ChooseMediaListToImport()
 void TNormalPlayEditForm::ImportMediaListFile(const QString &fileName)
 {
     QStringList names;
-    Guarded([&] { names = ImportMediaList(fileName, services_.Config.MediaSearchPath); }, core::mkError);
+    RunShowingErrors([&] { names = ImportMediaList(fileName, services_.Config.MediaSearchPath); });
     AddChosenFiles(names);
 }
 
@@ -374,12 +369,8 @@ void TNormalPlayEditForm::ChooseMediaListToExport()
 
 void TNormalPlayEditForm::ExportMediaListFile(const QString &fileName)
 {
-    try {
-        ExportMediaList(fileName, Window());
-    } catch (const platform::Exception &e) {
-        core::ShowMessageBox(e.Message(), core::mkError);
+    if (!RunShowingErrors([&] { ExportMediaList(fileName, Window()); }))
         return;
-    }
     core::ShowMessageBox(
         translator_->Translator().Lookup(QStringLiteral("ExportComplete"), QStringLiteral("Export Complete!")),
         core::mkInformation);
@@ -389,7 +380,7 @@ void TNormalPlayEditForm::ShowStatistics() { ExecuteStatisticsForm(this, Window(
 
 void TNormalPlayEditForm::HandleDrop(const QStringList &files)
 {
-    Guarded([this, &files] { AddFiles(files, -1); }, core::mkError);
+    RunShowingErrors([this, &files] { AddFiles(files, -1); });
 }
 
 Qt::DropAction TNormalPlayEditForm::DragOver(const QMimeData &data, QObject *source, const QPoint &point, bool onPanel,
@@ -429,7 +420,7 @@ void TNormalPlayEditForm::DragDrop(const QMimeData &data, QObject *source, const
         HandleDrop(files);
         return;
     }
-    Guarded([&] { AddFiles(files, index >= 0 ? index + 1 : -1); }, core::mkError);
+    RunShowingErrors([&] { AddFiles(files, index >= 0 ? index + 1 : -1); });
 }
 
 void TNormalPlayEditForm::PanelDragEvent(QDragMoveEvent *event, bool onPanel)

@@ -91,7 +91,6 @@ private:
     void ShowStatistics();
     void UpdatePaste();
     QAction *AddAction(QMenu &menu, const char *name, const QString &text);
-    void Guarded(const std::function<void()> &operation, int kind);
     void PanelDragEvent(QDragMoveEvent *event, bool onPanel);
     void PanelDropEvent(QDropEvent *event, bool onPanel);
 

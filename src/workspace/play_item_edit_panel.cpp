@@ -4,13 +4,13 @@
 #include "core/config_manager.h"
 #include "core/default_parameter_settings.h"
 #include "core/misc_settings.h"
-#include "core/ui/message_box.h"
 #include "model/clipboard_controller.h"
 #include "model/play_item.h"
 #include "model/play_list_edit_dialogs.h"
 #include "model/window_item.h"
 #include "workspace/new_play_items.h"
 #include "workspace/play_list_errors.h"
+#include "workspace/shown_errors.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -427,9 +427,7 @@ void TPlayItemEditPanel::AddFile(const QString &fileName, int index)
 {
     const std::optional<model::TPlayItemType> kind = TNewPlayItems::KindOfFile(fileName);
     if (!kind)
-        throw EUnsupportedFile(
-            translator_.Lookup(QStringLiteral("UnknownFile"), QStringLiteral("Not support this file format: [%s]."))
-                .replace(QLatin1String("%s"), fileName));
+        throw EUnsupportedFile(fileName, translator_);
     NewItem(*kind, fileName, index);
 }
 
@@ -438,18 +436,9 @@ void TPlayItemEditPanel::PostAction(quint64 tileId, TTileAction action)
     QMetaObject::invokeMethod(
         this,
         [this, tileId, action] {
-            Guarded([&] { ItemAction(FindTile(tileId), action); });
+            RunShowingErrors([&] { ItemAction(FindTile(tileId), action); });
         },
         Qt::QueuedConnection);
-}
-
-void TPlayItemEditPanel::Guarded(const std::function<void()> &operation)
-{
-    try {
-        operation();
-    } catch (const platform::Exception &e) {
-        core::ShowMessageBox(e.Message(), core::mkError);
-    }
 }
 
 void TPlayItemEditPanel::paintEvent(QPaintEvent *event)
@@ -550,7 +539,7 @@ void TPlayItemEditPanel::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Guarded([this] { EditSelected(); });
+        RunShowingErrors([this] { EditSelected(); });
         return;
     case Qt::Key_Delete:
         DeleteSelected();
@@ -560,7 +549,7 @@ void TPlayItemEditPanel::keyPressEvent(QKeyEvent *event)
     case Qt::Key_V:
         if (!ctrl)
             break;
-        Guarded([this, key = event->key()] {
+        RunShowingErrors([this, key = event->key()] {
             if (key == Qt::Key_V)
                 Paste();
             else

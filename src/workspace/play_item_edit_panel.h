@@ -141,8 +141,6 @@ private:
     void FlushThumbnails();
     // Runs the action on the tile later, after the current event.
     void PostAction(quint64 tileId, TTileAction action);
-    // Runs an operation from an event handler; its failure is shown.
-    void Guarded(const std::function<void()> &operation);
     TNewItemContext NewItemContext() const;
 
     model::TWindowItem *window_;

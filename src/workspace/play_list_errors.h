@@ -4,12 +4,17 @@
 
 #include "platform/exception.h"
 
+namespace platform {
+class TTranslator;
+}
+
 namespace workspace {
 
-// A file whose extension names no kind: "Not support this file format: [%s].".
+// A file whose extension names no kind: the translation of key "UnknownFile"
+// ("Not support this file format: [%s].") with the file's name.
 class EUnsupportedFile : public platform::Exception {
 public:
-    using platform::Exception::Exception;
+    EUnsupportedFile(const QString &fileName, const platform::TTranslator &translator);
 };
 
 // A model event that names another window than the view's: "Wrong window info.".

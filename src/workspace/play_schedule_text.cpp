@@ -1,23 +1,11 @@
 #include "workspace/play_schedule_text.h"
 
-#include "core/date_time_text.h"
 #include "model/play_item.h"
+#include "platform/format_args.h"
 #include "platform/translator.h"
+#include "workspace/period_range_text.h"
 
 namespace workspace {
-
-namespace {
-
-QString Fill(QString format, const QString &value)
-{
-    const int at = format.indexOf(QLatin1String("%s"));
-    return at < 0 ? format : format.replace(at, 2, value);
-}
-
-QString ShortDate(double days) { return core::FormatDateTime(QString::fromLatin1(core::kShortDateFormat), days); }
-QString LongTime(double days) { return core::FormatDateTime(QString::fromLatin1(core::kLongTimeFormat), days); }
-
-}  // namespace
 
 QString PlayScheduleText(const model::TPlayItem &item, const platform::TTranslator &tr)
 {
@@ -27,18 +15,20 @@ QString PlayScheduleText(const model::TPlayItem &item, const platform::TTranslat
         if (!text.isEmpty())
             text += QLatin1String("; ");
         if (period.DateType() != 0)
-            text += ShortDate(period.StartDate()) + QLatin1String(" - ") + ShortDate(period.StopDate());
+            text += PeriodDateRangeText(period);
         else
             text += tr.Lookup(QStringLiteral("Forever"), QStringLiteral("Forever"));
         if (period.DateFilterType() == 1)
-            text += QLatin1Char(' ') +
-                    Fill(tr.Lookup(QStringLiteral("EveryWeek"), QStringLiteral("Every Week: %s")), period.DateFilterWeek());
+            text += QLatin1Char(' ') + platform::FormatArgs(tr.Lookup(QStringLiteral("EveryWeek"),
+                                                                      QStringLiteral("Every Week: %s")),
+                                                            {period.DateFilterWeek()});
         else if (period.DateFilterType() != 0)
-            text += QLatin1Char(' ') + Fill(tr.Lookup(QStringLiteral("EveryMonth"), QStringLiteral("Every Month: %s")),
-                                            period.DateFilterMonth());
+            text += QLatin1Char(' ') + platform::FormatArgs(tr.Lookup(QStringLiteral("EveryMonth"),
+                                                                      QStringLiteral("Every Month: %s")),
+                                                            {period.DateFilterMonth()});
         text += QLatin1String(", ");
         if (period.TimeType() != 0)
-            text += LongTime(period.StartTime()) + QLatin1String(" - ") + LongTime(period.StopTime());
+            text += PeriodTimeRangeText(period);
         else
             text += tr.Lookup(QStringLiteral("AllDay"), QStringLiteral("All Day"));
     }

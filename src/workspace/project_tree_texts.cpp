@@ -1,9 +1,9 @@
 #include "workspace/project_tree_texts.h"
 
-#include "core/date_time_text.h"
 #include "model/region_item.h"
 #include "platform/format_args.h"
 #include "platform/translator.h"
+#include "workspace/period_range_text.h"
 #include "workspace/tree_node_path.h"
 
 #include <QStringList>
@@ -12,12 +12,6 @@
 namespace workspace {
 
 namespace {
-
-QString Range(const char *format, double start, double stop)
-{
-    const QString pattern = QLatin1String(format);
-    return core::FormatDateTime(pattern, start) + QStringLiteral(" - ") + core::FormatDateTime(pattern, stop);
-}
 
 QString WeekFilterText(const QString &week)
 {
@@ -33,7 +27,7 @@ QString PeriodText(const model::TPeriodItem &period, const platform::TTranslator
 {
     QStringList dateParts;
     if (period.DateType() != 0)
-        dateParts << Range("yyyy/MM/dd", period.StartDate(), period.StopDate());
+        dateParts << PeriodDateRangeText(period);
     if (period.DateFilterType() == 1)
         dateParts << platform::FormatArgs(translator.Lookup(QStringLiteral("EveryWeek"), QStringLiteral("Every Week: %s")),
                                           {WeekFilterText(period.DateFilterWeek())});
@@ -42,7 +36,7 @@ QString PeriodText(const model::TPeriodItem &period, const platform::TTranslator
                                           {period.DateFilterMonth()});
 
     const QString time = period.TimeType() != 0
-                             ? Range("HH:mm:ss", period.StartTime(), period.StopTime())
+                             ? PeriodTimeRangeText(period)
                              : translator.Lookup(QStringLiteral("AllDay"), QStringLiteral("All Day"));
     if (dateParts.isEmpty())
         return time;

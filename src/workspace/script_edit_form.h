@@ -24,7 +24,6 @@ public:
 
     void LoadScript(const model::TScriptItem &script);
     void SaveScript(model::TScriptItem &script);
-    void DeletePage(int index) { DeletePeriodPage(index); }
 
     QTabWidget *Pages() const { return pgc1; }
 

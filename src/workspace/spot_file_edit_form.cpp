@@ -109,7 +109,7 @@ void TSpotFileEditForm::LoadSpot(const model::TSpotItem &spot)
     edt3->setValue(spot.RepeatTimes());
     cbo1->setCurrentIndex(spot.AspectRatio() < cbo1->count() ? spot.AspectRatio() : -1);
     LoadKindValues(spot);
-    periods_.clear();
+    FreePeriodCopies();
     for (int i = 0; i < spot.GetPeriodCount(); ++i) {
         auto period = std::make_unique<model::TSpotPeriodItem>();
         period->Assign(*spot.GetPeriod(i));
@@ -126,7 +126,7 @@ void TSpotFileEditForm::SaveSpot(model::TSpotItem &spot)
     spot.ClearPeriods();
     for (auto &period : periods_)
         spot.AddPeriod(std::move(period));
-    periods_.clear();
+    FreePeriodCopies();
 }
 
 void TSpotFileEditForm::edt2Change()

@@ -7,30 +7,11 @@
 #include <QSpinBox>
 
 #include "model/spot_item.h"
+#include "workspace/entry_effects.h"
 #include "workspace/form_controls.h"
 #include "workspace/time_field.h"
 
 namespace workspace {
-
-namespace {
-
-// By their stored number.
-const QStringList EntryEffects = {
-    "No Effect",          "Fade In",
-    "Blink",              "Fly In from Top",
-    "Fly In from Bottom", "Fly In from Left",
-    "Fly In from Right",  "Fly In from Top Left",
-    "Fly In from Top Right", "Fly In from Bottom Left",
-    "Fly In from Bottom Right", "Push In from Top",
-    "Push In from Bottom", "Push In from Left",
-    "Push In from Right", "Vertical Close",
-    "Vertical Open",      "Horizontal Close",
-    "Horizontal Open",    "Vertical Blinds",
-    "Horizontal Blinds",  "Rectangle Enlarge",
-    "Round Enlarge",      "Diamond Enlarge",
-};
-
-}  // namespace
 
 TSpotImageFileEditForm::TSpotImageFileEditForm(QWidget *owner)
     : TSpotFileEditForm(owner, "Image File Spot...",
@@ -39,7 +20,7 @@ TSpotImageFileEditForm::TSpotImageFileEditForm(QWidget *owner)
 {
     AddAspectRatioRow();
     cbo2 = Named(new QComboBox(this), "cbo2");
-    cbo2->addItems(EntryEffects);
+    cbo2->addItems(EntryEffectNames());
     Fields()->addRow(Named(new QLabel("Entry Effect:", this), "lbl7"), cbo2);
     trb1 = Named(new QSlider(Qt::Horizontal, this), "trb1");
     trb1->setRange(1, 100);

@@ -3,7 +3,6 @@
 #include "core/clock.h"
 #include "core/date_time_text.h"
 #include "core/ui/form_translator.h"
-#include "core/ui/message_box.h"
 #include "model/script_item.h"
 #include "model/spot_item.h"
 #include "model/window_item.h"
@@ -11,6 +10,7 @@
 #include "workspace/file_drops.h"
 #include "workspace/new_play_items.h"
 #include "workspace/play_list_errors.h"
+#include "workspace/shown_errors.h"
 #include "workspace/spot_timeline_model.h"
 
 #include <QDragEnterEvent>
@@ -103,7 +103,7 @@ TSpotPlayEditForm::TSpotPlayEditForm(QWidget *owner, model::TWindowItem &window,
         startTime_->setTime(start);
     }
     FillSpotList();
-    Guarded([this] { BuildTimeline(false); });
+    RunShowingErrors([this] { BuildTimeline(false); });
     UpdateButtons();
 }
 
@@ -220,13 +220,13 @@ void TSpotPlayEditForm::BuildControls()
     downAction->setObjectName(QStringLiteral("MoveItemDown1"));
     selectionControls_ = {modify, remove, up, down, modifyAction, deleteAction, upAction, downAction};
 
-    const auto addVideo = [this] { Guarded([this] { AddVideoSpot(QString()); }); };
-    const auto addFlash = [this] { Guarded([this] { AddFlashSpot(QString()); }); };
-    const auto addImage = [this] { Guarded([this] { AddImageSpot(QString()); }); };
-    const auto modifySpot = [this] { Guarded([this] { ModifySpot(SelectedSpot()); }); };
-    const auto deleteSpot = [this] { Guarded([this] { DeleteSpot(SelectedSpot()); }); };
-    const auto moveUp = [this] { Guarded([this] { MoveSpot(SelectedSpot(), -1); }); };
-    const auto moveDown = [this] { Guarded([this] { MoveSpot(SelectedSpot(), 1); }); };
+    const auto addVideo = [this] { RunShowingErrors([this] { AddVideoSpot(QString()); }); };
+    const auto addFlash = [this] { RunShowingErrors([this] { AddFlashSpot(QString()); }); };
+    const auto addImage = [this] { RunShowingErrors([this] { AddImageSpot(QString()); }); };
+    const auto modifySpot = [this] { RunShowingErrors([this] { ModifySpot(SelectedSpot()); }); };
+    const auto deleteSpot = [this] { RunShowingErrors([this] { DeleteSpot(SelectedSpot()); }); };
+    const auto moveUp = [this] { RunShowingErrors([this] { MoveSpot(SelectedSpot(), -1); }); };
+    const auto moveDown = [this] { RunShowingErrors([this] { MoveSpot(SelectedSpot(), 1); }); };
     connect(video, &QToolButton::clicked, this, addVideo);
     connect(newVideo, &QAction::triggered, this, addVideo);
     connect(flash, &QToolButton::clicked, this, addFlash);
@@ -251,7 +251,7 @@ void TSpotPlayEditForm::BuildControls()
         UpdateButtons();
         popupMenu_->popup(spotList_->viewport()->mapToGlobal(pos));
     });
-    connect(startTime_, &QTimeEdit::timeChanged, this, [this] { Guarded([this] { BuildTimeline(true); }); });
+    connect(startTime_, &QTimeEdit::timeChanged, this, [this] { RunShowingErrors([this] { BuildTimeline(true); }); });
     connect(grid_, &QTableView::clicked, this, [this](const QModelIndex &index) { ClickGridRow(index.row()); });
 }
 
@@ -267,15 +267,6 @@ void TSpotPlayEditForm::AfterLanguageChange()
                                        QStringLiteral("Status")};
     for (int i = 0; i < 5; ++i)
         spotList_->headerItem()->setText(i, tr.Lookup(QStringLiteral("lsv1.Columns[%1]").arg(i), defaults[i]));
-}
-
-void TSpotPlayEditForm::Guarded(const std::function<void()> &operation)
-{
-    try {
-        operation();
-    } catch (const platform::Exception &e) {
-        core::ShowMessageBox(e.Message(), core::mkError);
-    }
 }
 
 int TSpotPlayEditForm::SelectedSpot() const
@@ -418,9 +409,7 @@ void TSpotPlayEditForm::AddFileSpot(const QString &fileName)
     else if (extension.compare(QLatin1String(".txt"), Qt::CaseInsensitive) == 0)
         AddTextSpot(fileName);
     else
-        throw EUnsupportedFile(translator_->Translator()
-                                   .Lookup(QStringLiteral("UnknownFile"), QStringLiteral("Not support this file format: [%s]."))
-                                   .replace(QLatin1String("%s"), fileName));
+        throw EUnsupportedFile(fileName, translator_->Translator());
 }
 
 std::unique_ptr<model::TSpotItem> TSpotPlayEditForm::NewSpot(const QString &fileName, int type) const
@@ -510,7 +499,7 @@ void TSpotPlayEditForm::dropEvent(QDropEvent *event)
     if (!AcceptLinkOrCopy(*event, event->mimeData()->hasUrls()))
         return;
     const QStringList files = LocalFiles(*event->mimeData());
-    Guarded([this, &files] { AddFiles(files, -1); });
+    RunShowingErrors([this, &files] { AddFiles(files, -1); });
 }
 
 }  // namespace workspace

@@ -92,7 +92,6 @@ private:
     bool AddNewSpot(std::unique_ptr<model::TSpotItem> spot);
     std::unique_ptr<model::TSpotItem> NewSpot(const QString &fileName, int type) const;
     void AfterLanguageChange();
-    void Guarded(const std::function<void()> &operation);
 
     QTimeEdit *startTime_ = nullptr;
     QTableView *grid_ = nullptr;

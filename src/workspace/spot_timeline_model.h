@@ -27,7 +27,6 @@ public:
 
     void SetRows(std::vector<TRow> rows);
     void SetHeaders(const QStringList &headers);
-    int EntryCount() const { return int(rows_.size()); }
     const TRow &Row(int index) const { return rows_.at(index); }
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -2,6 +2,7 @@
 
 #include "core/time_utility.h"
 #include "model/play_item.h"
+#include "platform/format_args.h"
 #include "platform/translator.h"
 
 namespace workspace {
@@ -12,16 +13,10 @@ using model::TPlayItem;
 using model::TPlayItemType;
 using platform::TTranslator;
 
-QString Fill(const QString &format, const QString &value)
-{
-    QString text = format;
-    const int at = text.indexOf(QLatin1String("%s"));
-    return at < 0 ? text : text.replace(at, 2, value);
-}
-
 QString FileNameLine(const TPlayItem &item, const TTranslator &tr)
 {
-    return Fill(tr.Lookup(QStringLiteral("FileName"), QStringLiteral("File Name: %s")), item.FileName());
+    return platform::FormatArgs(tr.Lookup(QStringLiteral("FileName"), QStringLiteral("File Name: %s")),
+                                {item.FileName()});
 }
 
 QString AspectRatioLine(const TPlayItem &item, const TTranslator &tr)
@@ -31,17 +26,19 @@ QString AspectRatioLine(const TPlayItem &item, const TTranslator &tr)
         ratio = tr.Lookup(QStringLiteral("Stretch"), QStringLiteral("Stretch"));
     else if (item.AspectRatio() == 1)
         ratio = tr.Lookup(QStringLiteral("Extend"), QStringLiteral("Extend"));
-    return Fill(tr.Lookup(QStringLiteral("AspectRatio"), QStringLiteral("Aspect Ratio: %s")), ratio);
+    return platform::FormatArgs(tr.Lookup(QStringLiteral("AspectRatio"), QStringLiteral("Aspect Ratio: %s")),
+                                {ratio});
 }
 
 QString UrlLine(const TPlayItem &item, const TTranslator &tr)
 {
-    return Fill(tr.Lookup(QStringLiteral("URL"), QStringLiteral("URL: %s")), item.FileName());
+    return platform::FormatArgs(tr.Lookup(QStringLiteral("URL"), QStringLiteral("URL: %s")), {item.FileName()});
 }
 
 QString OwnTextLine(const TPlayItem &item, const TTranslator &tr)
 {
-    return Fill(tr.Lookup(QStringLiteral("Text"), QStringLiteral("Text: %s")), item.InternalText());
+    return platform::FormatArgs(tr.Lookup(QStringLiteral("Text"), QStringLiteral("Text: %s")),
+                                {item.InternalText()});
 }
 
 // Text-file and subtitle items: their own text, or the file it comes from.
@@ -67,14 +64,16 @@ QStringList WebDetails(const TPlayItem &item, const TTranslator &tr)
     if (item.AspectRatio() == 0)
         return {UrlLine(item, tr)};
     if (item.AspectRatio() == 1)
-        return {Fill(tr.Lookup(QStringLiteral("LocalFile"), QStringLiteral("Local File: %s")), item.InternalText())};
+        return {platform::FormatArgs(tr.Lookup(QStringLiteral("LocalFile"), QStringLiteral("Local File: %s")),
+                                     {item.InternalText()})};
     return {};
 }
 
 QStringList ImageFileDetails(const TPlayItem &item, const TTranslator &tr)
 {
-    return {FileNameLine(item, tr), Fill(tr.Lookup(QStringLiteral("StayTime"), QStringLiteral("StayTime: %s")),
-                                         core::TTimeUtility::SecondsToStr(item.StayTime()))};
+    return {FileNameLine(item, tr),
+            platform::FormatArgs(tr.Lookup(QStringLiteral("StayTime"), QStringLiteral("StayTime: %s")),
+                                 {core::TTimeUtility::SecondsToStr(item.StayTime())})};
 }
 
 QStringList TextFileDetails(const TPlayItem &item, const TTranslator &tr) { return {TextSourceLine(item, tr)}; }
@@ -83,8 +82,8 @@ QStringList SubtitleDetails(const TPlayItem &item, const TTranslator &tr)
 {
     QString timing;
     if (item.PlayTimeType() != 0)
-        timing = Fill(tr.Lookup(QStringLiteral("PlayTime"), QStringLiteral("Play Time: %s")),
-                      core::TTimeUtility::SecondsToStr(item.PlayTime()));
+        timing = platform::FormatArgs(tr.Lookup(QStringLiteral("PlayTime"), QStringLiteral("Play Time: %s")),
+                                      {core::TTimeUtility::SecondsToStr(item.PlayTime())});
     else
         timing = tr.Lookup(QStringLiteral("RepeatTimes"), QStringLiteral("Repeat Times: %d"))
                      .replace(QLatin1String("%d"), QString::number(item.RepeatTimes()));
@@ -93,14 +92,15 @@ QStringList SubtitleDetails(const TPlayItem &item, const TTranslator &tr)
 
 QStringList WeatherDetails(const TPlayItem &item, const TTranslator &tr)
 {
-    return {Fill(tr.Lookup(QStringLiteral("Server"), QStringLiteral("Server: %s")), item.FileName())};
+    return {platform::FormatArgs(tr.Lookup(QStringLiteral("Server"), QStringLiteral("Server: %s")), {item.FileName()})};
 }
 
 QStringList SensorDetails(const TPlayItem &item, const TTranslator &tr) { return {OwnTextLine(item, tr)}; }
 
 QStringList ProgramDetails(const TPlayItem &item, const TTranslator &tr)
 {
-    return {Fill(tr.Lookup(QStringLiteral("Program"), QStringLiteral("Program: %s")), item.FileName())};
+    return {
+        platform::FormatArgs(tr.Lookup(QStringLiteral("Program"), QStringLiteral("Program: %s")), {item.FileName()})};
 }
 
 std::unique_ptr<TTileKind> Kind(const char *icon, TTileThumbnail thumbnail, TTileKind::DetailLines details = {})

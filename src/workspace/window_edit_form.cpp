@@ -3,7 +3,6 @@
 #include "core/config_manager.h"
 #include "core/time_utility.h"
 #include "core/ui/field_color.h"
-#include "core/ui/dorun_application.h"
 #include "core/ui/form_translator.h"
 #include "model/clipboard_controller.h"
 #include "model/program_item.h"
@@ -11,6 +10,7 @@
 #include "model/value_text.h"
 #include "model/window_item.h"
 #include "workspace/form_controls.h"
+#include "workspace/shown_errors.h"
 #include "workspace/window_edit_panel.h"
 #include "workspace/window_zoom.h"
 #include "workspace/window_zoom_panel.h"
@@ -213,12 +213,12 @@ QWidget *TWindowEditForm::CreateFields()
     program->addWidget(edt1_2_, 2, 1);
     program->addWidget(rdo1_2_, 3, 0);
     program->addWidget(edt1_3_, 3, 1);
-    connect(edt1_1_, &QLineEdit::textChanged, this, [this] { Run([this] { ApplyProgram(); }); });
-    connect(edt1_2_, &QSpinBox::valueChanged, this, [this] { Run([this] { ApplyProgram(); }); });
-    connect(edt1_3_, &QLineEdit::textChanged, this, [this] { Run([this] { ApplyProgram(); }); });
-    connect(rdo1_1_, &QRadioButton::clicked, this, [this] { Run([this] { ApplyProgram(); }); });
-    connect(rdo1_2_, &QRadioButton::clicked, this, [this] { Run([this] { ApplyProgram(); }); });
-    connect(btn1_1_, &QPushButton::clicked, this, [this] { Run([this] { EditProgram(); }); });
+    connect(edt1_1_, &QLineEdit::textChanged, this, [this] { RunHandlingErrors([this] { ApplyProgram(); }); });
+    connect(edt1_2_, &QSpinBox::valueChanged, this, [this] { RunHandlingErrors([this] { ApplyProgram(); }); });
+    connect(edt1_3_, &QLineEdit::textChanged, this, [this] { RunHandlingErrors([this] { ApplyProgram(); }); });
+    connect(rdo1_1_, &QRadioButton::clicked, this, [this] { RunHandlingErrors([this] { ApplyProgram(); }); });
+    connect(rdo1_2_, &QRadioButton::clicked, this, [this] { RunHandlingErrors([this] { ApplyProgram(); }); });
+    connect(btn1_1_, &QPushButton::clicked, this, [this] { RunHandlingErrors([this] { EditProgram(); }); });
 
     gbx2_ = Named(new QGroupBox(QStringLiteral("Window:")), "gbx2");
     edt2_1_ = Named(new QLineEdit, "edt2_1");
@@ -234,12 +234,12 @@ QWidget *TWindowEditForm::CreateFields()
     for (int i = 0; i < 4; ++i) {
         window->addWidget(Named(new QLabel(QString::fromLatin1(labels[i].second)), labels[i].first), i, 0);
         window->addWidget(edits[i], i, 1);
-        connect(edits[i], &QLineEdit::textChanged, this, [this] { Run([this] { ApplyWindow(); }); });
+        connect(edits[i], &QLineEdit::textChanged, this, [this] { RunHandlingErrors([this] { ApplyWindow(); }); });
     }
     window->addWidget(chk2_1_, 4, 0, 1, 2);
     window->addWidget(chk2_2_, 5, 0, 1, 2);
-    connect(chk2_1_, &QCheckBox::clicked, this, [this] { Run([this] { ApplyWindow(); }); });
-    connect(chk2_2_, &QCheckBox::clicked, this, [this] { Run([this] { ApplyWindow(); }); });
+    connect(chk2_1_, &QCheckBox::clicked, this, [this] { RunHandlingErrors([this] { ApplyWindow(); }); });
+    connect(chk2_2_, &QCheckBox::clicked, this, [this] { RunHandlingErrors([this] { ApplyWindow(); }); });
 
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -256,7 +256,7 @@ QToolButton *TWindowEditForm::AddButton(const char *name, const QString &hint, c
     button->setToolTip(hint);
     button->setIcon(icon);
     button->setAutoRaise(true);
-    connect(button, &QToolButton::clicked, this, [command] { Run(command); });
+    connect(button, &QToolButton::clicked, this, [command] { RunHandlingErrors(command); });
     return button;
 }
 
@@ -271,7 +271,7 @@ QAction *TWindowEditForm::AddMenuItem(const char *name, const QString &caption, 
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         scl1_->addAction(action);
     }
-    connect(action, &QAction::triggered, this, [command] { Run(command); });
+    connect(action, &QAction::triggered, this, [command] { RunHandlingErrors(command); });
     return action;
 }
 
@@ -281,17 +281,8 @@ QAction *TWindowEditForm::AddKey(const QKeySequence &shortcut, const std::functi
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     scl1_->addAction(action);
-    connect(action, &QAction::triggered, this, [command] { Run(command); });
+    connect(action, &QAction::triggered, this, [command] { RunHandlingErrors(command); });
     return action;
-}
-
-void TWindowEditForm::Run(const std::function<void()> &command)
-{
-    try {
-        command();
-    } catch (const std::exception &e) {
-        core::TDorunApplication::HandleException(e);
-    }
 }
 
 // --- Selection ----------------------------------------------------------------
@@ -409,36 +400,44 @@ void TWindowEditForm::SaveTemplateWithDialog()
     Panel_->SaveTemplate(dialog.selectedFiles().constFirst());
 }
 
+TWindowEditForm::TCommandState TWindowEditForm::CommandState() const
+{
+    TCommandState state;
+    state.program = Program_ != nullptr;
+    state.window = Window_ != nullptr;
+    state.count = state.program ? Program_->GetWindowCount() : 0;
+    const int index = state.program && state.window ? Program_->IndexOfWindow(Window_) : -1;
+    state.moveUp = state.window && index >= 0 && index < state.count - 1;
+    state.moveDown = state.window && index > 0;
+    return state;
+}
+
 void TWindowEditForm::UpdateButtons()
 {
-    const bool program = Program_ != nullptr;
-    const bool window = Window_ != nullptr;
-    const int count = program ? Program_->GetWindowCount() : 0;
-    const int index = program && window ? Program_->IndexOfWindow(Window_) : -1;
-    btn1_->setEnabled(program);
-    btn2_->setEnabled(window);
-    btn5_->setEnabled(window);
-    btn3_->setEnabled(window && index >= 0 && index < count - 1);
-    btn4_->setEnabled(window && index > 0);
-    btn6_->setEnabled(program && count > 1);
-    btn7_->setEnabled(program && count > 1);
-    btn8_->setEnabled(program);
-    btn9_->setEnabled(program);
-    btn10_->setEnabled(program);
+    const TCommandState state = CommandState();
+    btn1_->setEnabled(state.program);
+    btn2_->setEnabled(state.window);
+    btn5_->setEnabled(state.window);
+    btn3_->setEnabled(state.moveUp);
+    btn4_->setEnabled(state.moveDown);
+    btn6_->setEnabled(state.program && state.count > 1);
+    btn7_->setEnabled(state.program && state.count > 1);
+    btn8_->setEnabled(state.program);
+    btn9_->setEnabled(state.program);
+    btn10_->setEnabled(state.program);
     UpdatePopup();
 }
 
 void TWindowEditForm::UpdatePopup()
 {
-    const bool program = Program_ != nullptr;
-    const bool window = Window_ != nullptr;
-    const int count = program ? Program_->GetWindowCount() : 0;
-    const int index = program && window ? Program_->IndexOfWindow(Window_) : -1;
+    const TCommandState state = CommandState();
+    const bool program = state.program;
+    const bool window = state.window;
     NewWindowItem_->setEnabled(program);
     DeleteWindowItem_->setEnabled(window);
     MaximizeWindowItem_->setEnabled(window);
-    MoveWindowUpItem_->setEnabled(window && index >= 0 && index < count - 1);
-    MoveWindowDownItem_->setEnabled(window && index > 0);
+    MoveWindowUpItem_->setEnabled(state.moveUp);
+    MoveWindowDownItem_->setEnabled(state.moveDown);
     TileHorizontalItem_->setEnabled(program);
     TileVerticalItem_->setEnabled(program);
     CutItem_->setEnabled(window);
@@ -589,7 +588,7 @@ bool TWindowEditForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == scl1_->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
-            Run([this] { DoSelect(Program_, nullptr); });
+            RunHandlingErrors([this] { DoSelect(Program_, nullptr); });
             scl1_->setFocus(Qt::MouseFocusReason);
             return true;
         }

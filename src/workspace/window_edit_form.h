@@ -105,9 +105,15 @@ private:
     QAction *AddMenuItem(const char *name, const QString &caption, const QKeySequence &shortcut,
                          const std::function<void()> &command);
     QAction *AddKey(const QKeySequence &shortcut, const std::function<void()> &command);
-    // Runs a command of a button, a menu item, a key or a field; its errors
-    // go to the application's exception handler.
-    static void Run(const std::function<void()> &command);
+    // What the buttons and the popup menu's entries may do now.
+    struct TCommandState {
+        bool program = false;
+        bool window = false;
+        int count = 0;
+        bool moveUp = false;
+        bool moveDown = false;
+    };
+    TCommandState CommandState() const;
     void UpdatePopup();
     void StartZoom();
     void HandleZoomChange(int Percent);

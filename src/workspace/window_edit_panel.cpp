@@ -2,13 +2,13 @@
 
 #include "core/config_manager.h"
 #include "core/date_time_text.h"
-#include "core/ui/dorun_application.h"
 #include "core/ui/message_box.h"
 #include "model/clipboard_controller.h"
 #include "model/program_item.h"
 #include "model/region_item.h"
 #include "preview/preview_window_form.h"
 #include "workspace/file_drops.h"
+#include "workspace/shown_errors.h"
 #include "workspace/window_draw_item.h"
 #include "workspace/window_edit_errors.h"
 #include "workspace/window_selecter.h"
@@ -45,33 +45,12 @@ constexpr int kTileWidth = 256;
 // Panels up to this many pixels (16 MB) keep their picture.
 constexpr qint64 kCachePixels = 4 * 1024 * 1024;
 
-// Runs a handler of a Qt event; its errors go to the application's handler,
-// since they cannot pass through Qt's event loop.
-template <class Function>
-void Guarded(Function &&function)
-{
-    try {
-        function();
-    } catch (const std::exception &e) {
-        core::TDorunApplication::HandleException(e);
-    }
-}
-
 QFont ScreenCaptionFont()
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(40);  // 30 points at 96 dots per inch
     font.setBold(true);
     return font;
-}
-
-bool ChooseDropAction(QDropEvent *event)
-{
-    const Qt::DropAction action = LinkOrCopy(event->possibleActions());
-    if (action == Qt::IgnoreAction)
-        return false;
-    event->setDropAction(action);
-    return true;
 }
 
 }  // namespace
@@ -454,10 +433,10 @@ void TWindowEditPanel::UpdatePreview(TWindowItem *Window, const QList<model::TPl
         // The items play once; the preview then keeps showing the last.
         Preview_->OnLoop = [](QObject *, bool &Continue) { Continue = false; };
         Preview_->OnMouseDown = [this](QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
-            Guarded([&] { HandleItemMouseDown(nullptr, Button, X, Y); });
+            RunHandlingErrors([&] { HandleItemMouseDown(nullptr, Button, X, Y); });
         };
         Preview_->OnMouseMove = [this](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-            Guarded([&] { HandleItemMouseMove(LeftHeld_, X, Y); });
+            RunHandlingErrors([&] { HandleItemMouseMove(LeftHeld_, X, Y); });
         };
         Preview_->OnMouseUp = [this](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
             HandleItemMouseUp();
@@ -661,7 +640,7 @@ TWindowDrawItem *TWindowEditPanel::DropItemAt(const QPoint &Point) const
 void TWindowEditPanel::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    Guarded([&] {
+    RunHandlingErrors([&] {
         if (TWindowDrawItem *selected = SelectedDrawItem()) {
             TWindowSelecter *selecter = selected->Selecter();
             const int grip = selecter->GripAt(at);
@@ -687,7 +666,7 @@ void TWindowEditPanel::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const bool left = event->buttons() & Qt::LeftButton;
-    Guarded([&] {
+    RunHandlingErrors([&] {
         if (PressedGrip_ >= 0) {
             if (left)
                 HandleGripMove(at);
@@ -798,7 +777,7 @@ void TWindowEditPanel::keyPressEvent(QKeyEvent *event)
 {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     bool handled = true;
-    Guarded([&] {
+    RunHandlingErrors([&] {
         switch (event->key()) {
         case Qt::Key_Insert:
             NewWindow();
@@ -854,25 +833,20 @@ void TWindowEditPanel::dragEnterEvent(QDragEnterEvent *event)
     }
     DropItem_ = nullptr;
     // Refused places are told in the moves that follow.
-    if (ChooseDropAction(event))
-        event->accept();
-    else
-        event->ignore();
+    AcceptLinkOrCopy(*event, true);
 }
 
 void TWindowEditPanel::dragMoveEvent(QDragMoveEvent *event)
 {
     TWindowDrawItem *item = DropItemAt(event->position().toPoint());
-    if (!item || !ChooseDropAction(event)) {
+    if (!AcceptLinkOrCopy(*event, item != nullptr)) {
         DropItem_ = nullptr;
-        event->ignore();
         return;
     }
-    event->accept();
     // Picked once per window the drag enters, not on every motion.
     if (item != DropItem_) {
         DropItem_ = item;
-        Guarded([&] { DoSelect(item->Window()); });
+        RunHandlingErrors([&] { DoSelect(item->Window()); });
     }
 }
 
@@ -882,11 +856,8 @@ void TWindowEditPanel::dropEvent(QDropEvent *event)
 {
     DropItem_ = nullptr;
     const QStringList files = LocalFiles(*event->mimeData());
-    if (files.isEmpty() || !DropItemAt(event->position().toPoint()) || !ChooseDropAction(event)) {
-        event->ignore();
+    if (!AcceptLinkOrCopy(*event, !files.isEmpty() && DropItemAt(event->position().toPoint())))
         return;
-    }
-    event->accept();
     try {
         DoDropFiles(files);
     } catch (const std::exception &e) {

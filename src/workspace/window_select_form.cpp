@@ -1,11 +1,11 @@
 #include "workspace/window_select_form.h"
 
 #include "core/config_manager.h"
-#include "core/ui/dorun_application.h"
 #include "core/ui/form_translator.h"
 #include "model/clipboard_controller.h"
 #include "model/file_db.h"
 #include "workspace/project_tree_texts.h"
+#include "workspace/shown_errors.h"
 #include "workspace/tree_node_lookup.h"
 #include "workspace/tree_node_path.h"
 
@@ -68,6 +68,14 @@ void CollectExpanded(QTreeWidgetItem *node, std::vector<QTreeWidgetItem *> &expa
         expanded.push_back(node);
     for (int i = 0; i < node->childCount(); ++i)
         CollectExpanded(node->child(i), expanded);
+}
+
+// The rectangle of a window over the region's whole effective screen.
+model::TWindowRect ScreenRect(const TRegionItem &region)
+{
+    model::TRegionScreenProperty screen;
+    region.GetScreenProperty(screen);
+    return model::TWindowRect{0, 0, screen.ScreenWidth, screen.ScreenHeight};
 }
 
 int Depth(const QTreeWidgetItem *node)
@@ -196,7 +204,7 @@ QToolButton *TWindowSelectForm::AddButton(const QString &name, const QString &hi
     button->setToolTip(hint);
     button->setIcon(icon);
     button->setAutoRaise(true);
-    connect(button, &QToolButton::clicked, this, [command] { Run(command); });
+    connect(button, &QToolButton::clicked, this, [command] { RunHandlingErrors(command); });
     return button;
 }
 
@@ -205,17 +213,8 @@ QAction *TWindowSelectForm::AddMenuItem(const QString &name, const QString &capt
 {
     QAction *action = popup_->addAction(caption);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this, [command] { Run(command); });
+    connect(action, &QAction::triggered, this, [command] { RunHandlingErrors(command); });
     return action;
-}
-
-void TWindowSelectForm::Run(const std::function<void()> &command)
-{
-    try {
-        command();
-    } catch (const std::exception &e) {
-        core::TDorunApplication::HandleException(e);
-    }
 }
 
 QString TWindowSelectForm::Text(const char *key, const char *englishDefault) const
@@ -657,13 +656,13 @@ void TWindowSelectForm::HandleDoubleClick()
         return;
     switch (Depth(node)) {
     case 0:
-        Run([this] { ModifyRegion(); });
+        RunHandlingErrors([this] { ModifyRegion(); });
         break;
     case 2:
-        Run([this] { ModifySchedule(); });
+        RunHandlingErrors([this] { ModifySchedule(); });
         break;
     case 3:
-        Run([this] { ModifyProgram(); });
+        RunHandlingErrors([this] { ModifyProgram(); });
         break;
     default:
         break;
@@ -727,10 +726,7 @@ model::TScriptItem *TWindowSelectForm::NewSchedule()
     TScriptItem *script = content->AddScriptWithDialog(this);
     if (!script)
         return nullptr;
-    model::TRegionScreenProperty screen;
-    region->GetScreenProperty(screen);
-    script->AddNewProgram(Text("NewProgram", "New Program"))
-        ->AddNewWindow(model::TWindowRect{0, 0, screen.ScreenWidth, screen.ScreenHeight}, TWindowItem::kAllKinds);
+    script->AddNewProgram(Text("NewProgram", "New Program"))->AddNewWindow(ScreenRect(*region), TWindowItem::kAllKinds);
     return script;
 }
 
@@ -747,23 +743,18 @@ bool TWindowSelectForm::DeleteSchedule()
     return script && content && content->DeleteScript(content->IndexOfScript(script));
 }
 
-bool TWindowSelectForm::MoveScheduleUp()
+bool TWindowSelectForm::MoveSchedule(int step)
 {
     TScriptItem *script = Selected<TScriptItem>();
     TContentItem *content = Selected<TContentItem>();
     return script && content &&
-           MoveBy(content->IndexOfScript(script), content->GetScriptCount(), -1,
+           MoveBy(content->IndexOfScript(script), content->GetScriptCount(), step,
                   [content](int from, int to) { content->MoveScript(from, to); });
 }
 
-bool TWindowSelectForm::MoveScheduleDown()
-{
-    TScriptItem *script = Selected<TScriptItem>();
-    TContentItem *content = Selected<TContentItem>();
-    return script && content &&
-           MoveBy(content->IndexOfScript(script), content->GetScriptCount(), 1,
-                  [content](int from, int to) { content->MoveScript(from, to); });
-}
+bool TWindowSelectForm::MoveScheduleUp() { return MoveSchedule(-1); }
+
+bool TWindowSelectForm::MoveScheduleDown() { return MoveSchedule(1); }
 
 model::TProgramItem *TWindowSelectForm::NewProgram()
 {
@@ -774,9 +765,7 @@ model::TProgramItem *TWindowSelectForm::NewProgram()
     TProgramItem *program = script->AddProgramWithDialog(this, Text("NewProgram", "New Program"));
     if (!program)
         return nullptr;
-    model::TRegionScreenProperty screen;
-    region->GetScreenProperty(screen);
-    program->AddNewWindow(model::TWindowRect{0, 0, screen.ScreenWidth, screen.ScreenHeight}, TWindowItem::kAllKinds);
+    program->AddNewWindow(ScreenRect(*region), TWindowItem::kAllKinds);
     return program;
 }
 
@@ -793,23 +782,18 @@ bool TWindowSelectForm::DeleteProgram()
     return program && script && script->DeleteProgram(script->IndexOfProgram(program));
 }
 
-bool TWindowSelectForm::MoveProgramUp()
+bool TWindowSelectForm::MoveProgram(int step)
 {
     TProgramItem *program = Selected<TProgramItem>();
     TScriptItem *script = Selected<TScriptItem>();
     return program && script &&
-           MoveBy(script->IndexOfProgram(program), script->GetProgramCount(), -1,
+           MoveBy(script->IndexOfProgram(program), script->GetProgramCount(), step,
                   [script](int from, int to) { script->MoveProgram(from, to); });
 }
 
-bool TWindowSelectForm::MoveProgramDown()
-{
-    TProgramItem *program = Selected<TProgramItem>();
-    TScriptItem *script = Selected<TScriptItem>();
-    return program && script &&
-           MoveBy(script->IndexOfProgram(program), script->GetProgramCount(), 1,
-                  [script](int from, int to) { script->MoveProgram(from, to); });
-}
+bool TWindowSelectForm::MoveProgramUp() { return MoveProgram(-1); }
+
+bool TWindowSelectForm::MoveProgramDown() { return MoveProgram(1); }
 
 model::TWindowItem *TWindowSelectForm::NewWindow()
 {
@@ -817,11 +801,8 @@ model::TWindowItem *TWindowSelectForm::NewWindow()
     TProgramItem *program = Selected<TProgramItem>();
     if (!region || !program)
         return nullptr;
-    model::TRegionScreenProperty screen;
-    region->GetScreenProperty(screen);
-    const model::TWindowRect rect = program->GetWindowCount() > 0
-                                        ? model::TWindowRect{0, 0, 100, 100}
-                                        : model::TWindowRect{0, 0, screen.ScreenWidth, screen.ScreenHeight};
+    const model::TWindowRect rect =
+        program->GetWindowCount() > 0 ? model::TWindowRect{0, 0, 100, 100} : ScreenRect(*region);
     return program->AddNewWindow(rect, TWindowItem::kAllKinds);
 }
 
@@ -832,23 +813,18 @@ bool TWindowSelectForm::DeleteWindow()
     return window && program && program->DeleteWindow(program->IndexOfWindow(window));
 }
 
-bool TWindowSelectForm::MoveWindowUp()
+bool TWindowSelectForm::MoveWindow(int step)
 {
     TWindowItem *window = Selected<TWindowItem>();
     TProgramItem *program = Selected<TProgramItem>();
     return window && program &&
-           MoveBy(program->IndexOfWindow(window), program->GetWindowCount(), -1,
+           MoveBy(program->IndexOfWindow(window), program->GetWindowCount(), step,
                   [program](int from, int to) { program->MoveWindow(from, to); });
 }
 
-bool TWindowSelectForm::MoveWindowDown()
-{
-    TWindowItem *window = Selected<TWindowItem>();
-    TProgramItem *program = Selected<TProgramItem>();
-    return window && program &&
-           MoveBy(program->IndexOfWindow(window), program->GetWindowCount(), 1,
-                  [program](int from, int to) { program->MoveWindow(from, to); });
-}
+bool TWindowSelectForm::MoveWindowUp() { return MoveWindow(-1); }
+
+bool TWindowSelectForm::MoveWindowDown() { return MoveWindow(1); }
 
 bool TWindowSelectForm::CopySelection(bool cut)
 {
@@ -915,28 +891,20 @@ bool TWindowSelectForm::PasteSelection()
     return false;
 }
 
-bool TWindowSelectForm::MoveSelectedUp()
+bool TWindowSelectForm::MoveSelected(int step)
 {
     model::TItem *own = NodeItem(SelectedNode());
     if (dynamic_cast<TScriptItem *>(own))
-        return MoveScheduleUp();
+        return MoveSchedule(step);
     if (dynamic_cast<TProgramItem *>(own))
-        return MoveProgramUp();
+        return MoveProgram(step);
     if (dynamic_cast<TWindowItem *>(own))
-        return MoveWindowUp();
+        return MoveWindow(step);
     return false;
 }
 
-bool TWindowSelectForm::MoveSelectedDown()
-{
-    model::TItem *own = NodeItem(SelectedNode());
-    if (dynamic_cast<TScriptItem *>(own))
-        return MoveScheduleDown();
-    if (dynamic_cast<TProgramItem *>(own))
-        return MoveProgramDown();
-    if (dynamic_cast<TWindowItem *>(own))
-        return MoveWindowDown();
-    return false;
-}
+bool TWindowSelectForm::MoveSelectedUp() { return MoveSelected(-1); }
+
+bool TWindowSelectForm::MoveSelectedDown() { return MoveSelected(1); }
 
 }  // namespace workspace

@@ -124,9 +124,6 @@ private:
     QToolButton *AddButton(const QString &name, const QString &hint, const QIcon &icon,
                            const std::function<void()> &command);
     QAction *AddMenuItem(const QString &name, const QString &caption, const std::function<void()> &command);
-    // Runs a command of a button, a popup entry or a double-click; its
-    // errors go to the application's exception handler.
-    static void Run(const std::function<void()> &command);
 
     QTreeWidgetItem *NewNode(model::TItem *item, TImage image, const QString &text);
     QTreeWidgetItem *MakeRegionNodes(model::TRegionItem *region);
@@ -178,6 +175,12 @@ private:
     void UpdatePopup();
     void ShowPopup(const QPoint &pos);
     void HandleDoubleClick();
+    // Moves the selected schedule, program or window (or the one of the
+    // selected node's own class) by `step` places.
+    bool MoveSchedule(int step);
+    bool MoveProgram(int step);
+    bool MoveWindow(int step);
+    bool MoveSelected(int step);
     QString Text(const char *key, const char *englishDefault) const;
 
     model::TFileDB &project_;

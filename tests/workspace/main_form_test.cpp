@@ -38,6 +38,21 @@ using workspacetest::MainFormTest;
 using workspacetest::TreeEqualsModel;
 using workspacetest::WhenShown;
 
+// The title and the recent-file entries show paths through ShortenPath.
+TEST(MainFormShortenPathTest, KeepsTheFoldersThatFitThenDotsAndTheFileName)
+{
+    const struct {
+        const char *path;
+        const char *shown;
+    } cases[] = {
+        {"/home/user/show.dsc", "/home/user/show.dsc"},
+        {"/aaaaaaaaaa/bbbbbbbbbb/cccccccccc/dddddddddd/show.dsc", "/aaaaaaaaaa/bbbbbbbbbb/cccccccccc/.../show.dsc"},
+        {"aaaaaaaaaa/bbbbbbbbbb/cccccccccc/dddddddddd/show.dsc", "aaaaaaaaaa/bbbbbbbbbb/cccccccccc/.../show.dsc"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TMainForm::ShortenPath(QString::fromLatin1(c.path)), QString::fromLatin1(c.shown)) << c.path;
+}
+
 QStringList Entries(const QList<QAction *> &actions)
 {
     QStringList names;

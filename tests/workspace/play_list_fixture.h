@@ -1,8 +1,8 @@
 // The services a play-list editor needs, for its tests: a data folder, the
 // log, the thumbnail cache (its converter a program that does not exist, so
 // no thumbnail is ever made), the settings with an empty default store, a
-// media-length reader without its library, and a window to edit. Modal
-// windows shown on the way are closed by CloseNextMessageBox.
+// media-length reader without its library, and a window to edit. Message
+// boxes shown on the way are closed by a MessageBoxCatcher.
 #pragma once
 
 #include "core/app_data_utility.h"
@@ -99,18 +99,6 @@ private:
     std::unique_ptr<model::TWindowItem> window_ = std::make_unique<model::TWindowItem>(nullptr);
     std::vector<model::TPlayItemType> registered_;
 };
-
-// Closes the next message box once it shows and keeps its text.
-inline void CloseNextMessageBox(QStringList *texts)
-{
-    QTimer::singleShot(0, [texts] {
-        auto *box = qobject_cast<core::TMessageForm *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        texts->append(box->Label()->Caption());
-        box->reject();
-    });
-}
 
 // Closes every message box shown while it lives, keeping their texts.
 class MessageBoxCatcher {
