@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSlider>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -40,17 +39,12 @@ const char *const kRegionBoxNames[] = {"edt6", "edt7", "edt8", "edt9"};
 TMultiLineTextFilePlayEditForm::TMultiLineTextFilePlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::MultiLineTextFile, "Multi Line Text File...")
 {
+    AddFileNameField(TextFileFilter,
+                     TFileNameEditForm::ppDynamic | TFileNameEditForm::ppNotify | TFileNameEditForm::ppLocal,
+                     TFileRow::Placed);
     rdo1 = Named(new QRadioButton("File:", this), "rdo1");
     rdo2 = Named(new QRadioButton("Text:", this), "rdo2");
-    pnlFileName = Named(new QWidget(this), "pnlFileName");
-    auto *filePanel = new QHBoxLayout(pnlFileName);
-    filePanel->setContentsMargins(0, 0, 0, 0);
-    file_ = new TFileNameEditForm(pnlFileName);
-    file_->SetFilter(TextFileFilter);
-    file_->SetProtocols(TFileNameEditForm::ppDynamic | TFileNameEditForm::ppNotify | TFileNameEditForm::ppLocal);
-    file_->OnFileNameChange = [this](TFileNameEditForm *, const QString &name) { TextFileNameChange(name); };
-    filePanel->addWidget(file_);
-    Fields()->addRow(rdo1, pnlFileName);
+    Fields()->addRow(rdo1, FileNamePanel());
     mem1 = Named(new QPlainTextEdit(this), "mem1");
     mem1->setFixedHeight(80);
     Fields()->addRow(rdo2, mem1);
@@ -60,10 +54,7 @@ TMultiLineTextFilePlayEditForm::TMultiLineTextFilePlayEditForm(QWidget *owner, m
     cbo3 = outline.Color;
     Fields()->addRow(outline.Row);
     play_ = new TRepeatOrPlayTimePanels(this, Fields(), {"cbo4", "pnl1", "edt3", "pnl2", "edt4"});
-    trk1 = Named(new QSlider(Qt::Horizontal, this), "trk1");
-    trk1->setRange(1, 100);
-    trk1->setTickInterval(10);
-    trk1->setTickPosition(QSlider::TicksBelow);
+    trk1 = NewSpeedBar(this, "trk1");
     Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), trk1);
     background_ = new TBackgroundPanels(this, {"cbo5", "pnl3", "cbo6", "cbo7", "pnl4", "edt5", "btn3"});
     Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), background_->NewRow());
@@ -108,13 +99,7 @@ TMultiLineTextFilePlayEditForm::TMultiLineTextFilePlayEditForm(QWidget *owner, m
 
 TMultiLineTextFilePlayEditForm::~TMultiLineTextFilePlayEditForm() = default;
 
-void TMultiLineTextFilePlayEditForm::TextFileNameChange(const QString &name)
-{
-    if (Loading())
-        return;
-    SetCaptionFrom(name);
-    rdo1->setChecked(true);
-}
+void TMultiLineTextFilePlayEditForm::FileNameChanged(const QString &) { rdo1->setChecked(true); }
 
 void TMultiLineTextFilePlayEditForm::mem1Change()
 {
@@ -160,7 +145,6 @@ void TMultiLineTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item
 {
     core::TInternalInifile settings;
     settings.SetText(item.InternalText());
-    file_->SetFileName(item.FileName());
     (item.AspectRatio() == 1 ? rdo2 : rdo1)->setChecked(true);
     mem1->setPlainText(settings.ReadString("General", "Text", QString()));
     font_->Load(item.FontName(), item.FontSize(), item.FontColor());
@@ -181,6 +165,17 @@ void TMultiLineTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item
     EnableRegionBoxes();
 }
 
+void TMultiLineTextFilePlayEditForm::SaveFileName(model::TPlayItem &item) const
+{
+    if (rdo2->isChecked()) {
+        item.SetAspectRatio(1);
+        item.SetFileName(QString());
+    } else {
+        item.SetAspectRatio(0);
+        TCustomPlayItemEditForm::SaveFileName(item);
+    }
+}
+
 void TMultiLineTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     core::TInternalInifile settings;
@@ -191,13 +186,6 @@ void TMultiLineTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) cons
             settings.WriteString(QStringLiteral("Region%1").arg(i), kRegionKeys[key],
                                  lsv1->topLevelItem(i)->text(key));
     item.SetInternalText(settings.GetText());
-    if (rdo2->isChecked()) {
-        item.SetAspectRatio(1);
-        item.SetFileName(QString());
-    } else {
-        item.SetAspectRatio(0);
-        item.SetFileName(file_->GetFileName());
-    }
     item.SetFontName(font_->FontName());
     item.SetFontSize(font_->FontSize());
     item.SetFontColor(font_->FontColor());

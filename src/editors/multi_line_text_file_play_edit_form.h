@@ -42,8 +42,6 @@ public:
     TMultiLineTextFilePlayEditForm(QWidget *owner, model::TWindowItem *window);
     ~TMultiLineTextFilePlayEditForm() override;
 
-    TFileNameEditForm *TextFileField() const { return file_; }
-
     void btn1Click();
     void btn2Click();
 
@@ -52,7 +50,9 @@ private:
     void SaveKindValues(model::TPlayItem &item) const override;
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
-    void TextFileNameChange(const QString &name);
+    // The file name only for "File:"; "Text:" clears it.
+    void SaveFileName(model::TPlayItem &item) const override;
+    void FileNameChanged(const QString &name) override;
     void mem1Change();
     void RegionSelectionChange();
     void RegionBoxChange();
@@ -60,8 +60,6 @@ private:
 
     QRadioButton *rdo1;
     QRadioButton *rdo2;
-    QWidget *pnlFileName;
-    TFileNameEditForm *file_;
     QPlainTextEdit *mem1;
     std::unique_ptr<TTextFontRows> font_;
     QCheckBox *chk1;
