@@ -1,9 +1,8 @@
 // Controls that the media and file kinds' dialogs build alike: labels, drop-
 // down lists, up-down number fields, speed track bars, the text outline row,
 // and the lists of entries several kinds offer. Each control carries its
-// object name, which is its key in the language files. Also the two
-// background colours of a field (the window colour when it takes input, the
-// button face when it does not) and clearing a pair of radio buttons.
+// object name, which is its key in the language files. Also clearing a pair
+// of radio buttons.
 #pragma once
 
 #include <QStringList>

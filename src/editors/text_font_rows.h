@@ -31,10 +31,6 @@ public:
     int FontSize() const;
     int FontColor() const;
 
-    TFontNameBox *NameBox() const { return name_; }
-    QSpinBox *SizeBox() const { return size_; }
-    TColorBox *ColorBox() const { return color_; }
-
 private:
     TFontNameBox *name_;
     QSpinBox *size_;
