@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "editors/media_edit_controls.h"
 #include "editors/time_edit.h"
 #include "workspace/form_controls.h"
 
@@ -17,13 +18,11 @@ using workspace::Named;
 TRepeatOrPlayTimePanels::TRepeatOrPlayTimePanels(QWidget *parent, QFormLayout *layout, const TNames &names)
     : QObject(parent)
 {
-    mode_ = Named(new QComboBox(parent), names.Mode);
-    mode_->addItems({"Repeat Times", "Play Time"});
+    mode_ = NewListBox(parent, {"Repeat Times", "Play Time"}, names.Mode);
     repeatPanel_ = Named(new QWidget(parent), names.RepeatPanel);
     auto *repeatRow = new QHBoxLayout(repeatPanel_);
     repeatRow->setContentsMargins(0, 0, 0, 0);
-    repeat_ = Named(new QSpinBox(repeatPanel_), names.Repeat);
-    repeat_->setRange(1, 99);
+    repeat_ = NewUpDown(repeatPanel_, 1, 99, names.Repeat);
     repeatRow->addWidget(repeat_);
     timePanel_ = Named(new QWidget(parent), names.TimePanel);
     auto *timeRow = new QHBoxLayout(timePanel_);

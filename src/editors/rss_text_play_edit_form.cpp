@@ -12,6 +12,7 @@
 #include "editors/default_parameter_writer.h"
 #include "editors/repeat_or_play_time_panels.h"
 #include "editors/text_font_rows.h"
+#include "editors/media_edit_controls.h"
 #include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
@@ -42,10 +43,7 @@ TRSSTextPlayEditForm::TRSSTextPlayEditForm(QWidget *owner, model::TWindowItem *w
     direction->addWidget(lblStayTime);
     direction->addWidget(edt4);
     Fields()->addRow(Named(new QLabel("Move Direction:", this), "lblMoveDirection"), direction);
-    trk1 = Named(new QSlider(Qt::Horizontal, this), "trk1");
-    trk1->setRange(1, 100);
-    trk1->setTickInterval(10);
-    trk1->setTickPosition(QSlider::TicksBelow);
+    trk1 = NewSpeedBar(this, "trk1");
     Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), trk1);
     play_ = new TRepeatOrPlayTimePanels(this, Fields(), {"cbo4", "pnl1", "edt5", "pnl2", "edt6"});
     background_ = new TBackgroundPanels(this, {"cbo5", "pnl3", "cbo6", "cbo7", "pnl4", "edt7", "btn3"});

@@ -7,6 +7,7 @@
 
 #include "editors/color_box.h"
 #include "editors/font_name_box.h"
+#include "editors/media_edit_controls.h"
 #include "workspace/form_controls.h"
 
 namespace editors {
@@ -16,8 +17,7 @@ using workspace::Named;
 TTextFontRows::TTextFontRows(QWidget *parent, QFormLayout *layout, const TNames &names)
 {
     name_ = Named(new TFontNameBox(parent), names.Font);
-    size_ = Named(new QSpinBox(parent), names.Size);
-    size_->setRange(1, 200);
+    size_ = NewUpDown(parent, 1, 200, names.Size);
     color_ = Named(new TColorBox(parent), names.Color);
     auto *row = new QHBoxLayout;
     row->addWidget(name_, 1);
