@@ -21,13 +21,11 @@
 #include "editors/play_item_editors.h"
 #include "editors/time_edit.h"
 #include "model/program_item.h"
+#include "model/qt_print.h"
 #include "model/value_text.h"
 #include "queue_choosers.h"
 #include "workspace/dialog_driver.h"
 #include "workspace/play_list_fixture.h"
-
-// Failure messages show Qt strings readably.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace editorstest {
 
