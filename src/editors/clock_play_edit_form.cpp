@@ -194,9 +194,7 @@ void TClockPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer)
     writer.Integer("Style", cbo1->currentIndex());
     writer.Integer("StayTime", edt2->Seconds());
     writer.String("TextFormatText", mem1_1->toPlainText());
-    writer.String("TextFontName", textFont_->FontName());
-    writer.Integer("TextFontSize", textFont_->FontSize());
-    writer.Integer("TextFontColor", textFont_->FontColor());
+    textFont_->WriteDefaults(writer, "Text");
     writer.Bool("TextShowOutline", chk1_1->isChecked());
     writer.Integer("TextOutlineColor", cbo1_3->Color());
     writer.Integer("TextBackgroudMode", textBackground_->Mode());

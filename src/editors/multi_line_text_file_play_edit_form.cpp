@@ -147,7 +147,7 @@ void TMultiLineTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item
     settings.SetText(item.InternalText());
     (item.AspectRatio() == 1 ? rdo2 : rdo1)->setChecked(true);
     mem1->setPlainText(settings.ReadString("General", "Text", QString()));
-    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
+    font_->LoadItem(item);
     chk1->setChecked(item.ShowOutline());
     cbo3->SetColor(item.OutlineColor());
     play_->Load(item.PlayTimeType(), item.RepeatTimes(), item.PlayTime());
@@ -186,9 +186,7 @@ void TMultiLineTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) cons
             settings.WriteString(QStringLiteral("Region%1").arg(i), kRegionKeys[key],
                                  lsv1->topLevelItem(i)->text(key));
     item.SetInternalText(settings.GetText());
-    item.SetFontName(font_->FontName());
-    item.SetFontSize(font_->FontSize());
-    item.SetFontColor(font_->FontColor());
+    font_->SaveItem(item);
     item.SetShowOutline(chk1->isChecked());
     item.SetOutlineColor(cbo3->Color());
     item.SetPlayTimeType(std::uint8_t(play_->PlayTimeType()));
@@ -203,9 +201,7 @@ void TMultiLineTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) cons
 
 void TMultiLineTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("FontName", font_->FontName());
-    writer.Integer("FontSize", font_->FontSize());
-    writer.Integer("FontColor", font_->FontColor());
+    font_->WriteDefaults(writer);
     writer.Bool("ShowOutline", chk1->isChecked());
     writer.Integer("OutlineColor", cbo3->Color());
     writer.Integer("PlayTimeType", play_->PlayTimeType());

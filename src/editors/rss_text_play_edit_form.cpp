@@ -78,7 +78,7 @@ void TRSSTextPlayEditForm::PlayModeChange()
 void TRSSTextPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     edt2->setText(item.FileName());
-    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
+    font_->LoadItem(item);
     const int direction = item.MoveDirection();
     cbo3->setCurrentIndex(direction == 1 ? 1 : direction == 3 ? 2 : 0);
     cbo3Change();
@@ -92,9 +92,7 @@ void TRSSTextPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 void TRSSTextPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     item.SetFileName(edt2->text());
-    item.SetFontName(font_->FontName());
-    item.SetFontSize(font_->FontSize());
-    item.SetFontColor(font_->FontColor());
+    font_->SaveItem(item);
     item.SetMoveDirection(std::uint8_t(MoveDirectionCode()));
     item.SetStayTime(edt4->Seconds());
     item.SetMoveSpeed(trk1->value());
@@ -109,9 +107,7 @@ void TRSSTextPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 
 void TRSSTextPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("FontName", font_->FontName());
-    writer.Integer("FontSize", font_->FontSize());
-    writer.Integer("FontColor", font_->FontColor());
+    font_->WriteDefaults(writer);
     writer.Integer("MoveDirection", MoveDirectionCode());
     writer.Integer("StayTime", edt4->Seconds());
     writer.Integer("MoveSpeed", trk1->value());

@@ -44,7 +44,7 @@ TSensorPlayEditForm::~TSensorPlayEditForm() = default;
 void TSensorPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     mem1->setPlainText(item.InternalText());
-    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
+    font_->LoadItem(item);
     chk1->setChecked(item.ShowOutline());
     cbo3->SetColor(item.OutlineColor());
     edt3->SetSeconds(item.StayTime());
@@ -54,9 +54,7 @@ void TSensorPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 void TSensorPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     item.SetInternalText(MemoText(mem1));
-    item.SetFontName(font_->FontName());
-    item.SetFontSize(font_->FontSize());
-    item.SetFontColor(font_->FontColor());
+    font_->SaveItem(item);
     item.SetShowOutline(chk1->isChecked());
     item.SetOutlineColor(cbo3->Color());
     item.SetStayTime(edt3->Seconds());
@@ -65,9 +63,7 @@ void TSensorPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 
 void TSensorPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("FontName", font_->FontName());
-    writer.Integer("FontSize", font_->FontSize());
-    writer.Integer("FontColor", font_->FontColor());
+    font_->WriteDefaults(writer);
     writer.Bool("ShowOutline", chk1->isChecked());
     writer.Integer("OutlineColor", cbo3->Color());
     writer.Integer("StayTime", edt3->Seconds());

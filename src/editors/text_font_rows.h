@@ -4,15 +4,21 @@
 // own names.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QFormLayout;
 class QSpinBox;
 class QWidget;
 
+namespace model {
+class TPlayItem;
+}
+
 namespace editors {
 
 class TColorBox;
+class TDefaultParameterWriter;
 class TFontNameBox;
 
 class TTextFontRows {
@@ -30,6 +36,12 @@ public:
     QString FontName() const;
     int FontSize() const;
     int FontColor() const;
+
+    // The item's FontName, FontSize and FontColor.
+    void LoadItem(const model::TPlayItem &item);
+    void SaveItem(model::TPlayItem &item) const;
+    // The keys prefix + "FontName", "FontSize" and "FontColor".
+    void WriteDefaults(TDefaultParameterWriter &writer, const QByteArray &prefix = QByteArray()) const;
 
 private:
     TFontNameBox *name_;

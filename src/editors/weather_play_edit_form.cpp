@@ -82,7 +82,7 @@ void TWeatherPlayEditForm::LoadKindValues(const model::TPlayItem &item)
     edt4->SetSeconds(item.StayTime());
     chk1->setChecked(settings.ReadBool(kSection, "ShowImage", true));
     mmo1->setPlainText(settings.ReadString(kSection, "Content", QString()));
-    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
+    font_->LoadItem(item);
     chk2->setChecked(item.ShowOutline());
     cbo3->SetColor(item.OutlineColor());
     background_->Load(item.BackgroundMode(), item.BackgroundColor1(), 0, item.BackgroundImage());
@@ -98,9 +98,7 @@ void TWeatherPlayEditForm::SaveKindValues(model::TPlayItem &item) const
     settings.WriteBool(kSection, "ShowImage", chk1->isChecked());
     settings.WriteString(kSection, "Content", MemoText(mmo1));
     item.SetInternalText(settings.GetText());
-    item.SetFontName(font_->FontName());
-    item.SetFontSize(font_->FontSize());
-    item.SetFontColor(font_->FontColor());
+    font_->SaveItem(item);
     item.SetShowOutline(chk2->isChecked());
     item.SetOutlineColor(cbo3->Color());
     item.SetBackgroundMode(std::uint8_t(background_->Mode()));
@@ -110,9 +108,7 @@ void TWeatherPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 
 void TWeatherPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("FontName", font_->FontName());
-    writer.Integer("FontSize", font_->FontSize());
-    writer.Integer("FontColor", font_->FontColor());
+    font_->WriteDefaults(writer);
     writer.Bool("ShowOutline", chk2->isChecked());
     writer.Integer("OutlineColor", cbo3->Color());
     writer.String("City", edt2->text());
