@@ -18,9 +18,14 @@ class QSlider;
 class QSpinBox;
 class QWidget;
 
+namespace model {
+class TPlayItem;
+}
+
 namespace editors {
 
 class TColorBox;
+class TDefaultParameterWriter;
 
 // AspectRatio 0 and 1.
 extern const QStringList kAspectRatioItems;
@@ -37,11 +42,16 @@ QSlider *NewSpeedBar(QWidget *parent, const char *name);
 
 // The text kinds' outline: the switch "Show Outline of Text." (ShowOutline)
 // and the colour box (OutlineColor), with the label "Outline Color:"
-// between them in one row for the dialog to place.
+// between them in one row for the dialog to place. Load, Save and
+// WriteDefaults move the item's two values ("ShowOutline", "OutlineColor").
 struct TOutlineRow {
     QCheckBox *Check;
     TColorBox *Color;
     QHBoxLayout *Row;
+
+    void Load(const model::TPlayItem &item) const;
+    void Save(model::TPlayItem &item) const;
+    void WriteDefaults(TDefaultParameterWriter &writer) const;
 };
 TOutlineRow NewOutlineRow(QWidget *parent, const char *checkName, const char *labelName, const char *colorName);
 

@@ -1,6 +1,5 @@
 #include "editors/multi_line_text_file_play_edit_form.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,10 +48,8 @@ TMultiLineTextFilePlayEditForm::TMultiLineTextFilePlayEditForm(QWidget *owner, m
     mem1->setFixedHeight(80);
     Fields()->addRow(rdo2, mem1);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
-    const TOutlineRow outline = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
-    chk1 = outline.Check;
-    cbo3 = outline.Color;
-    Fields()->addRow(outline.Row);
+    outline_ = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
+    Fields()->addRow(outline_.Row);
     play_ = new TRepeatOrPlayTimePanels(this, Fields(), {"cbo4", "pnl1", "edt3", "pnl2", "edt4"});
     trk1 = NewSpeedBar(this, "trk1");
     Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), trk1);
@@ -148,8 +145,7 @@ void TMultiLineTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item
     (item.AspectRatio() == 1 ? rdo2 : rdo1)->setChecked(true);
     mem1->setPlainText(settings.ReadString("General", "Text", QString()));
     font_->LoadItem(item);
-    chk1->setChecked(item.ShowOutline());
-    cbo3->SetColor(item.OutlineColor());
+    outline_.Load(item);
     play_->Load(item.PlayTimeType(), item.RepeatTimes(), item.PlayTime());
     trk1->setValue(item.MoveSpeed());
     background_->Load(item.BackgroundMode(), item.BackgroundColor1(), item.BackgroundColor2(),
@@ -187,8 +183,7 @@ void TMultiLineTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) cons
                                  lsv1->topLevelItem(i)->text(key));
     item.SetInternalText(settings.GetText());
     font_->SaveItem(item);
-    item.SetShowOutline(chk1->isChecked());
-    item.SetOutlineColor(cbo3->Color());
+    outline_.Save(item);
     item.SetPlayTimeType(std::uint8_t(play_->PlayTimeType()));
     item.SetRepeatTimes(play_->RepeatTimes());
     item.SetPlayTime(play_->PlayTime());
@@ -202,8 +197,7 @@ void TMultiLineTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) cons
 void TMultiLineTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
     font_->WriteDefaults(writer);
-    writer.Bool("ShowOutline", chk1->isChecked());
-    writer.Integer("OutlineColor", cbo3->Color());
+    outline_.WriteDefaults(writer);
     writer.Integer("PlayTimeType", play_->PlayTimeType());
     writer.Integer("RepeatTimes", play_->RepeatTimes());
     writer.Integer("PlayTime", play_->PlayTime());

@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "editors/custom_play_item_edit_form.h"
+#include "editors/media_edit_controls.h"
 
-class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -30,7 +30,6 @@ class QTreeWidget;
 namespace editors {
 
 class TBackgroundPanels;
-class TColorBox;
 class TRepeatOrPlayTimePanels;
 class TTextFontRows;
 
@@ -62,8 +61,7 @@ private:
     QRadioButton *rdo2;
     QPlainTextEdit *mem1;
     std::unique_ptr<TTextFontRows> font_;
-    QCheckBox *chk1;
-    TColorBox *cbo3;
+    TOutlineRow outline_;
     TRepeatOrPlayTimePanels *play_;
     QSlider *trk1;
     TBackgroundPanels *background_;

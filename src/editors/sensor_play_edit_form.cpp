@@ -1,6 +1,5 @@
 #include "editors/sensor_play_edit_form.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,10 +27,8 @@ TSensorPlayEditForm::TSensorPlayEditForm(QWidget *owner, model::TWindowItem *win
     mem1->setFixedHeight(80);
     Fields()->addRow(Named(new QLabel("Text:", this), "lblText"), mem1);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
-    const TOutlineRow outline = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
-    chk1 = outline.Check;
-    cbo3 = outline.Color;
-    Fields()->addRow(outline.Row);
+    outline_ = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
+    Fields()->addRow(outline_.Row);
     edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt3);
     edt5 = Named(new QLineEdit(this), "edt5");
@@ -45,8 +42,7 @@ void TSensorPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     mem1->setPlainText(item.InternalText());
     font_->LoadItem(item);
-    chk1->setChecked(item.ShowOutline());
-    cbo3->SetColor(item.OutlineColor());
+    outline_.Load(item);
     edt3->SetSeconds(item.StayTime());
     edt5->setText(QString::number(item.EntrySpeed()));
 }
@@ -55,8 +51,7 @@ void TSensorPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     item.SetInternalText(MemoText(mem1));
     font_->SaveItem(item);
-    item.SetShowOutline(chk1->isChecked());
-    item.SetOutlineColor(cbo3->Color());
+    outline_.Save(item);
     item.SetStayTime(edt3->Seconds());
     item.SetEntrySpeed(model::StrToInt(edt5->text()));
 }
@@ -64,8 +59,7 @@ void TSensorPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 void TSensorPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
     font_->WriteDefaults(writer);
-    writer.Bool("ShowOutline", chk1->isChecked());
-    writer.Integer("OutlineColor", cbo3->Color());
+    outline_.WriteDefaults(writer);
     writer.Integer("StayTime", edt3->Seconds());
 }
 

@@ -1,6 +1,5 @@
 #include "editors/subtitle_text_file_play_edit_form.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -48,9 +47,7 @@ TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, mod
     cbo1 = Named(new TFontNameBox(this), "cbo1");
     edt2 = NewUpDown(this, 1, 200, "edt2");
     cbo2 = Named(new TColorBox(this), "cbo2");
-    const TOutlineRow outline = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
-    chk1 = outline.Check;
-    cbo3 = outline.Color;
+    outline_ = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
     cbo4 = NewListBox(this, kMoveDirectionItems, "cbo4");
     trk1 = NewSpeedBar(this, "trk1");
     edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
@@ -68,7 +65,7 @@ TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, mod
     font->addWidget(edt2);
     font->addWidget(cbo2);
     Fields()->addRow(NewLabel(this, "Font:", "lbl3"), font);
-    Fields()->addRow(QString(), outline.Row);
+    Fields()->addRow(QString(), outline_.Row);
     Fields()->addRow(NewLabel(this, "Move Direction:", "lbl5"), cbo4);
     Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), trk1);
     Fields()->addRow(NewLabel(this, "Stay Time:", "lbl7"), edt3);
@@ -129,8 +126,7 @@ void TSubtitleTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
     cbo1->SetFontName(item.FontName());
     edt2->setValue(item.FontSize());
     cbo2->SetColor(item.FontColor());
-    chk1->setChecked(item.ShowOutline());
-    cbo3->SetColor(item.OutlineColor());
+    outline_.Load(item);
     cbo4->setCurrentIndex(item.MoveDirection());
     edt3->SetSeconds(item.StayTime());
     edt4->setText(QString::number(item.EntrySpeed()));
@@ -150,8 +146,7 @@ void TSubtitleTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
     item.SetFontName(cbo1->FontName());
     item.SetFontSize(edt2->value());
     item.SetFontColor(cbo2->Color());
-    item.SetShowOutline(chk1->isChecked());
-    item.SetOutlineColor(cbo3->Color());
+    outline_.Save(item);
     item.SetMoveDirection(std::uint8_t(cbo4->currentIndex()));
     item.SetStayTime(edt3->Seconds());
     item.SetEntrySpeed(DisplayLines());
@@ -170,8 +165,7 @@ void TSubtitleTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWrit
     writer.String("FontName", cbo1->FontName());
     writer.Integer("FontSize", edt2->value());
     writer.Integer("FontColor", cbo2->Color());
-    writer.Bool("ShowOutline", chk1->isChecked());
-    writer.Integer("OutlineColor", cbo3->Color());
+    outline_.WriteDefaults(writer);
     writer.Integer("MoveDirection", cbo4->currentIndex());
     writer.Integer("StayTime", edt3->Seconds());
     writer.Integer("DisplayLineNumber", DisplayLines());

@@ -15,9 +15,9 @@
 // "BackgroundColor1", "BackgroundColor2", "BackgroundImage".
 #pragma once
 
+#include "editors/media_edit_controls.h"
 #include "editors/text_source_play_edit_form.h"
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSlider;
@@ -52,8 +52,7 @@ private:
     TFontNameBox *cbo1;
     QSpinBox *edt2;
     TColorBox *cbo2;
-    QCheckBox *chk1;
-    TColorBox *cbo3;
+    TOutlineRow outline_;
     QComboBox *cbo4;
     QSlider *trk1;
     TTimeEdit *edt3;
