@@ -148,8 +148,7 @@ void TMultiLineTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item
     outline_.Load(item);
     play_->Load(item.PlayTimeType(), item.RepeatTimes(), item.PlayTime());
     trk1->setValue(item.MoveSpeed());
-    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), item.BackgroundColor2(),
-                      item.BackgroundImage());
+    background_->LoadItem(item);
     lsv1->clear();
     const int count = settings.ReadInteger("Region", "Count", 0);
     for (int i = 0; i < count; ++i) {
@@ -188,10 +187,7 @@ void TMultiLineTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) cons
     item.SetRepeatTimes(play_->RepeatTimes());
     item.SetPlayTime(play_->PlayTime());
     item.SetMoveSpeed(trk1->value());
-    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
-    item.SetBackgroundColor1(background_->Color1()->Color());
-    item.SetBackgroundColor2(background_->Color2()->Color());
-    item.SetBackgroundImage(background_->Image()->text());
+    background_->SaveItem(item);
 }
 
 void TMultiLineTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
@@ -202,10 +198,7 @@ void TMultiLineTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWri
     writer.Integer("RepeatTimes", play_->RepeatTimes());
     writer.Integer("PlayTime", play_->PlayTime());
     writer.Integer("MoveSpeed", trk1->value());
-    writer.Integer("BackgroundMode", background_->Mode());
-    writer.Integer("BackgroundColor1", background_->Color1()->Color());
-    writer.Integer("BackgroundColor2", background_->Color2()->Color());
-    writer.String("BackgroundImage", background_->Image()->text());
+    background_->WriteDefaults(writer);
 }
 
 }  // namespace editors

@@ -85,8 +85,7 @@ void TRSSTextPlayEditForm::LoadKindValues(const model::TPlayItem &item)
     edt4->SetSeconds(item.StayTime());
     trk1->setValue(item.MoveSpeed());
     play_->Load(item.PlayTimeType(), item.RepeatTimes(), item.PlayTime());
-    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), item.BackgroundColor2(),
-                      item.BackgroundImage());
+    background_->LoadItem(item);
 }
 
 void TRSSTextPlayEditForm::SaveKindValues(model::TPlayItem &item) const
@@ -99,10 +98,7 @@ void TRSSTextPlayEditForm::SaveKindValues(model::TPlayItem &item) const
     item.SetPlayTimeType(std::uint8_t(play_->PlayTimeType()));
     item.SetRepeatTimes(play_->RepeatTimes());
     item.SetPlayTime(play_->PlayTime());
-    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
-    item.SetBackgroundColor1(background_->Color1()->Color());
-    item.SetBackgroundColor2(background_->Color2()->Color());
-    item.SetBackgroundImage(background_->Image()->text());
+    background_->SaveItem(item);
 }
 
 void TRSSTextPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
@@ -114,10 +110,7 @@ void TRSSTextPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &write
     writer.Integer("PlayTimeType", play_->PlayTimeType());
     writer.Integer("RepeatTimes", play_->RepeatTimes());
     writer.Integer("PlayTime", play_->PlayTime());
-    writer.Integer("BackgroundMode", background_->Mode());
-    writer.Integer("BackgroundColor1", background_->Color1()->Color());
-    writer.Integer("BackgroundColor2", background_->Color2()->Color());
-    writer.String("BackgroundImage", background_->Image()->text());
+    background_->WriteDefaults(writer);
 }
 
 }  // namespace editors

@@ -135,8 +135,7 @@ void TSubtitleTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
     ShowPlayTypePanels();
     edt5->setValue(item.RepeatTimes());
     edt6->SetSeconds(item.PlayTime());
-    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), item.BackgroundColor2(),
-                      item.BackgroundImage());
+    background_->LoadItem(item);
     ApplyEnabling();
 }
 
@@ -154,10 +153,7 @@ void TSubtitleTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
     item.SetPlayTimeType(std::uint8_t(cbo5->currentIndex()));
     item.SetRepeatTimes(edt5->value());
     item.SetPlayTime(edt6->Seconds());
-    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
-    item.SetBackgroundColor1(background_->Color1()->Color());
-    item.SetBackgroundColor2(background_->Color2()->Color());
-    item.SetBackgroundImage(background_->Image()->text());
+    background_->SaveItem(item);
 }
 
 void TSubtitleTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
@@ -173,10 +169,7 @@ void TSubtitleTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWrit
     writer.Integer("PlayTimeType", cbo5->currentIndex());
     writer.Integer("RepeatTimes", edt5->value());
     writer.Integer("PlayTime", edt6->Seconds());
-    writer.Integer("BackgroundMode", background_->Mode());
-    writer.Integer("BackgroundColor1", background_->Color1()->Color());
-    writer.Integer("BackgroundColor2", background_->Color2()->Color());
-    writer.String("BackgroundImage", background_->Image()->text());
+    background_->WriteDefaults(writer);
 }
 
 }  // namespace editors

@@ -73,7 +73,7 @@ void TTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
     trk1->setValue(item.MoveSpeed());
     cbo5->setCurrentIndex(item.Align());
     edt3->SetSeconds(item.StayTime());
-    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), 0, item.BackgroundImage());
+    background_->LoadItem(item);
 }
 
 void TTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
@@ -87,9 +87,7 @@ void TTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
     item.SetMoveSpeed(trk1->value());
     item.SetAlign(std::uint8_t(cbo5->currentIndex()));
     item.SetStayTime(edt3->Seconds());
-    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
-    item.SetBackgroundColor1(background_->Color1()->Color());
-    item.SetBackgroundImage(background_->Image()->text());
+    background_->SaveItem(item);
 }
 
 void TTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
@@ -102,9 +100,7 @@ void TTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writ
     writer.Integer("MoveSpeed", trk1->value());
     writer.Integer("Align", cbo5->currentIndex());
     writer.Integer("StayTime", edt3->Seconds());
-    writer.Integer("BackgroundMode", background_->Mode());
-    writer.Integer("BackgroundColor", background_->Color1()->Color());
-    writer.String("BackgroundImage", background_->Image()->text());
+    background_->WriteDefaults(writer);
 }
 
 }  // namespace editors

@@ -82,7 +82,7 @@ void TWeatherPlayEditForm::LoadKindValues(const model::TPlayItem &item)
     mmo1->setPlainText(settings.ReadString(kSection, "Content", QString()));
     font_->LoadItem(item);
     outline_.Load(item);
-    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), 0, item.BackgroundImage());
+    background_->LoadItem(item);
 }
 
 void TWeatherPlayEditForm::SaveKindValues(model::TPlayItem &item) const
@@ -97,9 +97,7 @@ void TWeatherPlayEditForm::SaveKindValues(model::TPlayItem &item) const
     item.SetInternalText(settings.GetText());
     font_->SaveItem(item);
     outline_.Save(item);
-    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
-    item.SetBackgroundColor1(background_->Color1()->Color());
-    item.SetBackgroundImage(background_->Image()->text());
+    background_->SaveItem(item);
 }
 
 void TWeatherPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
