@@ -146,7 +146,7 @@ void TMultiLineTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item
     mem1->setPlainText(settings.ReadString("General", "Text", QString()));
     font_->LoadItem(item);
     outline_.Load(item);
-    play_->Load(item.PlayTimeType(), item.RepeatTimes(), item.PlayTime());
+    play_->LoadItem(item);
     trk1->setValue(item.MoveSpeed());
     background_->LoadItem(item);
     lsv1->clear();
@@ -183,9 +183,7 @@ void TMultiLineTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) cons
     item.SetInternalText(settings.GetText());
     font_->SaveItem(item);
     outline_.Save(item);
-    item.SetPlayTimeType(std::uint8_t(play_->PlayTimeType()));
-    item.SetRepeatTimes(play_->RepeatTimes());
-    item.SetPlayTime(play_->PlayTime());
+    play_->SaveItem(item);
     item.SetMoveSpeed(trk1->value());
     background_->SaveItem(item);
 }
@@ -194,9 +192,7 @@ void TMultiLineTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWri
 {
     font_->WriteDefaults(writer);
     outline_.WriteDefaults(writer);
-    writer.Integer("PlayTimeType", play_->PlayTimeType());
-    writer.Integer("RepeatTimes", play_->RepeatTimes());
-    writer.Integer("PlayTime", play_->PlayTime());
+    play_->WriteDefaults(writer);
     writer.Integer("MoveSpeed", trk1->value());
     background_->WriteDefaults(writer);
 }

@@ -7,8 +7,10 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "editors/default_parameter_writer.h"
 #include "editors/media_edit_controls.h"
 #include "editors/time_edit.h"
+#include "model/play_item.h"
 #include "workspace/form_controls.h"
 
 namespace editors {
@@ -34,7 +36,7 @@ TRepeatOrPlayTimePanels::TRepeatOrPlayTimePanels(QWidget *parent, QFormLayout *l
     row->addWidget(mode_);
     row->addWidget(repeatPanel_, 1);
     row->addWidget(timePanel_, 1);
-    layout->addRow(Named(new QLabel("Play:", parent), "lblPlay"), row);
+    layout->addRow(Named(new QLabel("Play:", parent), names.Label), row);
     connect(mode_, &QComboBox::currentIndexChanged, this, [this] {
         ShowPanels();
         if (OnModeChange)
@@ -62,6 +64,25 @@ void TRepeatOrPlayTimePanels::SetPlayTimeType(int playTimeType)
 int TRepeatOrPlayTimePanels::RepeatTimes() const { return repeat_->value(); }
 
 int TRepeatOrPlayTimePanels::PlayTime() const { return time_->Seconds(); }
+
+void TRepeatOrPlayTimePanels::LoadItem(const model::TPlayItem &item)
+{
+    Load(item.PlayTimeType(), item.RepeatTimes(), item.PlayTime());
+}
+
+void TRepeatOrPlayTimePanels::SaveItem(model::TPlayItem &item) const
+{
+    item.SetPlayTimeType(std::uint8_t(PlayTimeType()));
+    item.SetRepeatTimes(RepeatTimes());
+    item.SetPlayTime(PlayTime());
+}
+
+void TRepeatOrPlayTimePanels::WriteDefaults(TDefaultParameterWriter &writer) const
+{
+    writer.Integer("PlayTimeType", PlayTimeType());
+    writer.Integer("RepeatTimes", RepeatTimes());
+    writer.Integer("PlayTime", PlayTime());
+}
 
 void TRepeatOrPlayTimePanels::ShowPanels()
 {

@@ -84,7 +84,7 @@ void TRSSTextPlayEditForm::LoadKindValues(const model::TPlayItem &item)
     cbo3Change();
     edt4->SetSeconds(item.StayTime());
     trk1->setValue(item.MoveSpeed());
-    play_->Load(item.PlayTimeType(), item.RepeatTimes(), item.PlayTime());
+    play_->LoadItem(item);
     background_->LoadItem(item);
 }
 
@@ -95,9 +95,7 @@ void TRSSTextPlayEditForm::SaveKindValues(model::TPlayItem &item) const
     item.SetMoveDirection(std::uint8_t(MoveDirectionCode()));
     item.SetStayTime(edt4->Seconds());
     item.SetMoveSpeed(trk1->value());
-    item.SetPlayTimeType(std::uint8_t(play_->PlayTimeType()));
-    item.SetRepeatTimes(play_->RepeatTimes());
-    item.SetPlayTime(play_->PlayTime());
+    play_->SaveItem(item);
     background_->SaveItem(item);
 }
 
@@ -107,9 +105,7 @@ void TRSSTextPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &write
     writer.Integer("MoveDirection", MoveDirectionCode());
     writer.Integer("StayTime", edt4->Seconds());
     writer.Integer("MoveSpeed", trk1->value());
-    writer.Integer("PlayTimeType", play_->PlayTimeType());
-    writer.Integer("RepeatTimes", play_->RepeatTimes());
-    writer.Integer("PlayTime", play_->PlayTime());
+    play_->WriteDefaults(writer);
     background_->WriteDefaults(writer);
 }
 
