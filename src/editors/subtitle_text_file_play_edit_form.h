@@ -28,6 +28,7 @@ namespace editors {
 class TBackgroundPanels;
 class TColorBox;
 class TFontNameBox;
+class TRepeatOrPlayTimePanels;
 class TTimeEdit;
 
 class TSubtitleTextFilePlayEditForm : public TTextSourcePlayEditForm {
@@ -45,7 +46,6 @@ protected:
 
 private:
     void ApplyEnabling();
-    void ShowPlayTypePanels();
     // Raises the conversion error for a text that is no whole number.
     int DisplayLines() const;
 
@@ -57,12 +57,7 @@ private:
     QSlider *trk1;
     TTimeEdit *edt3;
     QLineEdit *edt4;
-    QComboBox *cbo5;
-    QWidget *pnl1;
-    // The repeat count and its up-down (ud2).
-    QSpinBox *edt5;
-    QWidget *pnl2;
-    TTimeEdit *edt6;
+    TRepeatOrPlayTimePanels *play_;
     TBackgroundPanels *background_;
 };
 
