@@ -23,6 +23,7 @@
 #include "model/program_item.h"
 #include "model/qt_print.h"
 #include "model/value_text.h"
+#include "grab_pictures.h"
 #include "queue_choosers.h"
 #include "workspace/dialog_driver.h"
 #include "workspace/play_list_fixture.h"
@@ -136,9 +137,6 @@ protected:
 
     // The test kind's dialog for `kind` during this test.
     void RegisterTestKind(model::TPlayItemType kind);
-
-    // Saves the window's picture to <name>.png in the grab folder.
-    static void Grab(QWidget *window, const QString &name);
 
     QueueChoosers choosers_;
     editors::TScopedChoosers chooserScope_{choosers_};

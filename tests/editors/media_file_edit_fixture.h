@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
@@ -25,8 +24,8 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
+#include "grab_pictures.h"
 #include "queue_choosers.h"
-#include "support/test_folders.h"
 #include "workspace/dialog_driver.h"
 #include "workspace/play_list_fixture.h"
 
@@ -38,6 +37,7 @@ using model::TPlayItemType;
 using workspacetest::Child;
 using workspacetest::WhenShown;
 
+using editorstest::Grab;
 using editorstest::QueueChoosers;
 
 // Every field of a play item by its property name, with the counts of its
@@ -142,14 +142,6 @@ protected:
                 lines << line;
         }
         return lines.join(u'\n').toStdString();
-    }
-
-    // Saves the window's picture to <name>.png in the grab folder.
-    static void Grab(QWidget *window, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("DORUN_GRAB_DIR", testsupport::TestHome());
-        QDir().mkpath(folder);
-        EXPECT_TRUE(window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
     QueueChoosers choosers_;
