@@ -6,7 +6,9 @@
 #include <QToolButton>
 
 #include "editors/color_box.h"
+#include "editors/default_parameter_writer.h"
 #include "editors/editor_choosers.h"
+#include "model/play_item.h"
 #include "workspace/form_controls.h"
 
 namespace editors {
@@ -50,6 +52,32 @@ void TBackgroundPanels::Load(int mode, int color1, int color2, const QString &im
 }
 
 int TBackgroundPanels::Mode() const { return mode_->currentIndex(); }
+
+void TBackgroundPanels::LoadItem(const model::TPlayItem &item)
+{
+    Load(item.BackgroundMode(), item.BackgroundColor1(), item.BackgroundColor2(), item.BackgroundImage());
+}
+
+void TBackgroundPanels::SaveItem(model::TPlayItem &item) const
+{
+    item.SetBackgroundMode(std::uint8_t(Mode()));
+    item.SetBackgroundColor1(color1_->Color());
+    if (color2_)
+        item.SetBackgroundColor2(color2_->Color());
+    item.SetBackgroundImage(image_->text());
+}
+
+void TBackgroundPanels::WriteDefaults(TDefaultParameterWriter &writer) const
+{
+    writer.Integer("BackgroundMode", Mode());
+    if (color2_) {
+        writer.Integer("BackgroundColor1", color1_->Color());
+        writer.Integer("BackgroundColor2", color2_->Color());
+    } else {
+        writer.Integer("BackgroundColor", color1_->Color());
+    }
+    writer.String("BackgroundImage", image_->text());
+}
 
 void TBackgroundPanels::ModeChange()
 {

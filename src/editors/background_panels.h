@@ -16,9 +16,14 @@ class QLineEdit;
 class QToolButton;
 class QWidget;
 
+namespace model {
+class TPlayItem;
+}
+
 namespace editors {
 
 class TColorBox;
+class TDefaultParameterWriter;
 
 class TBackgroundPanels : public QObject {
     Q_OBJECT
@@ -52,6 +57,13 @@ public:
     // An unknown mode chooses neither panel's entry and hides both.
     void Load(int mode, int color1, int color2, const QString &image);
     int Mode() const;
+    // The item's BackgroundMode, BackgroundColor1, BackgroundColor2 (with
+    // two colour boxes only) and BackgroundImage.
+    void LoadItem(const model::TPlayItem &item);
+    void SaveItem(model::TPlayItem &item) const;
+    // "BackgroundMode", "BackgroundColor1" and "BackgroundColor2" (or, with
+    // one colour box, "BackgroundColor"), "BackgroundImage".
+    void WriteDefaults(TDefaultParameterWriter &writer) const;
     // Shows the panel of the chosen mode.
     void ModeChange();
     void BrowseClick();

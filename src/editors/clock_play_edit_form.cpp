@@ -13,6 +13,7 @@
 #include "editors/background_panels.h"
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
+#include "editors/font_choice_keys.h"
 #include "editors/font_panel.h"
 #include "editors/media_edit_controls.h"
 #include "editors/text_font_rows.h"
@@ -33,33 +34,11 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr int kGreen = 0x00FF00;
 constexpr int kRed = 0x0000FF;
 
-TFontChoice ReadFont(const core::TInternalInifile &settings, const QString &prefix)
-{
-    return {settings.ReadString(kAnalog, prefix + "FontName", QStringLiteral("Arial")),
-            settings.ReadInteger(kAnalog, prefix + "FontSize", 12), settings.ReadBool(kAnalog, prefix + "FontBold", false),
-            settings.ReadBool(kAnalog, prefix + "FontItalic", false),
-            settings.ReadColor(kAnalog, prefix + "FontColor", kWhite)};
-}
-
-void WriteFont(core::TInternalInifile &settings, const QString &prefix, const TFontChoice &font)
-{
-    settings.WriteString(kAnalog, prefix + "FontName", font.Name);
-    settings.WriteInteger(kAnalog, prefix + "FontSize", font.Size);
-    settings.WriteBool(kAnalog, prefix + "FontBold", font.Bold);
-    settings.WriteBool(kAnalog, prefix + "FontItalic", font.Italic);
-    settings.WriteColor(kAnalog, prefix + "FontColor", font.Color);
-}
-
-void WriteDefaultFont(TDefaultParameterWriter &writer, const char *prefix, const QString &text,
+void WriteDefaultText(TDefaultParameterWriter &writer, const QByteArray &prefix, const QString &text,
                       const TFontChoice &font)
 {
-    const QByteArray p(prefix);
-    writer.String((p + "Text").constData(), text);
-    writer.String((p + "FontName").constData(), font.Name);
-    writer.Integer((p + "FontSize").constData(), font.Size);
-    writer.Bool((p + "FontBold").constData(), font.Bold);
-    writer.Bool((p + "FontItalic").constData(), font.Italic);
-    writer.Integer((p + "FontColor").constData(), font.Color);
+    writer.String((prefix + "Text").constData(), text);
+    WriteDefaultFontKeys(writer, prefix, font);
 }
 
 QComboBox *TextBox(QWidget *parent, const char *name)
@@ -168,9 +147,9 @@ void TClockPlayEditForm::LoadKindValues(const model::TPlayItem &item)
     chk2_1Click();
     cbo2_4->SetColor(settings.ReadColor(kAnalog, "SecondNeedleColor", kRed));
     cbo2_5->setEditText(settings.ReadString(kAnalog, "Text1Text", QString()));
-    pnl2_1->SetPanelFont(ReadFont(settings, "Text1"));
+    pnl2_1->SetPanelFont(ReadFontKeys(settings, kAnalog, "Text1"));
     cbo2_6->setEditText(settings.ReadString(kAnalog, "Text2Text", QString()));
-    pnl2_2->SetPanelFont(ReadFont(settings, "Text2"));
+    pnl2_2->SetPanelFont(ReadFontKeys(settings, kAnalog, "Text2"));
     analogBackground_->Load(settings.ReadInteger(kAnalog, "BackgroundMode", 0),
                             settings.ReadColor(kAnalog, "BackgroundColor", 0), 0,
                             settings.ReadString(kAnalog, "BackgroundImage", QString()));
@@ -194,9 +173,9 @@ QString TClockPlayEditForm::SettingsText() const
     settings.WriteBool(kAnalog, "ShowSecondNeedle", chk2_1->isChecked());
     settings.WriteColor(kAnalog, "SecondNeedleColor", cbo2_4->Color());
     settings.WriteString(kAnalog, "Text1Text", cbo2_5->currentText());
-    WriteFont(settings, "Text1", pnl2_1->PanelFont());
+    WriteFontKeys(settings, kAnalog, "Text1", pnl2_1->PanelFont());
     settings.WriteString(kAnalog, "Text2Text", cbo2_6->currentText());
-    WriteFont(settings, "Text2", pnl2_2->PanelFont());
+    WriteFontKeys(settings, kAnalog, "Text2", pnl2_2->PanelFont());
     settings.WriteInteger(kAnalog, "BackgroundMode", analogBackground_->Mode());
     settings.WriteColor(kAnalog, "BackgroundColor", analogBackground_->Color1()->Color());
     settings.WriteString(kAnalog, "BackgroundImage", analogBackground_->Image()->text());
@@ -215,9 +194,7 @@ void TClockPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer)
     writer.Integer("Style", cbo1->currentIndex());
     writer.Integer("StayTime", edt2->Seconds());
     writer.String("TextFormatText", mem1_1->toPlainText());
-    writer.String("TextFontName", textFont_->FontName());
-    writer.Integer("TextFontSize", textFont_->FontSize());
-    writer.Integer("TextFontColor", textFont_->FontColor());
+    textFont_->WriteDefaults(writer, "Text");
     writer.Bool("TextShowOutline", chk1_1->isChecked());
     writer.Integer("TextOutlineColor", cbo1_3->Color());
     writer.Integer("TextBackgroudMode", textBackground_->Mode());
@@ -228,8 +205,8 @@ void TClockPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer)
     writer.Integer("AnalogMinuteNeedleColor", cbo2_3->Color());
     writer.Bool("AnalogShowSecondNeedle", chk2_1->isChecked());
     writer.Integer("AnalogSecondNeedleColor", cbo2_4->Color());
-    WriteDefaultFont(writer, "AnalogText1", cbo2_5->currentText(), pnl2_1->PanelFont());
-    WriteDefaultFont(writer, "AnalogText2", cbo2_6->currentText(), pnl2_2->PanelFont());
+    WriteDefaultText(writer, "AnalogText1", cbo2_5->currentText(), pnl2_1->PanelFont());
+    WriteDefaultText(writer, "AnalogText2", cbo2_6->currentText(), pnl2_2->PanelFont());
     writer.Integer("AnalogBackgroudMode", analogBackground_->Mode());
     writer.Integer("AnalogBackgroundColor", analogBackground_->Color1()->Color());
     writer.String("AnalogBackgroundImage", analogBackground_->Image()->text());

@@ -61,7 +61,6 @@ public:
     // The working copies.
     const model::TPlayPeriodCopies &Periods() const { return periods_; }
     int RelatedPlayWindowIndex() const { return relatedPlayWindowIndex_; }
-    const model::TPlayItemCopies &RelatedPlays() const { return relatedPlays_; }
     const QString &RelatedTouchScreenType() const { return touchType_; }
     const QString &RelatedTouchScreenFileName() const { return touchFileName_; }
     int RelatedTouchScreenStayTime() const { return touchStayTime_; }

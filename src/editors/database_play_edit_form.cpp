@@ -23,6 +23,7 @@
 #include "editors/color_box.h"
 #include "editors/database_content_server.h"
 #include "editors/default_parameter_writer.h"
+#include "editors/font_choice_keys.h"
 #include "editors/font_panel.h"
 #include "model/play_item.h"
 #include "model/value_text.h"
@@ -34,7 +35,6 @@ using workspace::Named;
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kRed = 0x0000FF;
 constexpr int kYellow = 0x00FFFF;
 constexpr int kMaroon = 0x000080;
@@ -51,31 +51,6 @@ private:
     bool &filling_;
     bool was_;
 };
-
-TFontChoice ReadFont(const core::TInternalInifile &settings, const QString &section)
-{
-    return {settings.ReadString(section, "FontName", QStringLiteral("Arial")), settings.ReadInteger(section, "FontSize", 12),
-            settings.ReadBool(section, "FontBold", false), settings.ReadBool(section, "FontItalic", false),
-            settings.ReadColor(section, "FontColor", kWhite)};
-}
-
-void WriteFont(core::TInternalInifile &settings, const QString &section, const TFontChoice &font)
-{
-    settings.WriteString(section, "FontName", font.Name);
-    settings.WriteInteger(section, "FontSize", font.Size);
-    settings.WriteBool(section, "FontBold", font.Bold);
-    settings.WriteBool(section, "FontItalic", font.Italic);
-    settings.WriteColor(section, "FontColor", font.Color);
-}
-
-void WriteDefaultFont(TDefaultParameterWriter &writer, const QByteArray &prefix, const TFontChoice &font)
-{
-    writer.String((prefix + "FontName").constData(), font.Name);
-    writer.Integer((prefix + "FontSize").constData(), font.Size);
-    writer.Bool((prefix + "FontBold").constData(), font.Bold);
-    writer.Bool((prefix + "FontItalic").constData(), font.Italic);
-    writer.Integer((prefix + "FontColor").constData(), font.Color);
-}
 
 QHBoxLayout *Row(std::initializer_list<QWidget *> widgets)
 {
@@ -393,15 +368,15 @@ void TDatabasePlayEditForm::LoadKindValues(const model::TPlayItem &item)
     cbo3->setCurrentIndex(settings.ReadInteger(kGeneral, "RefreshType", 0));
     edt4->setText(QString::number(settings.ReadInteger(kGeneral, "RefreshDelay", 5)));
     chk1->setChecked(settings.ReadBool("Caption", "Show", false));
-    pnl1->SetPanelFont(ReadFont(settings, "Caption"));
+    pnl1->SetPanelFont(ReadFontKeys(settings, "Caption", QString()));
     chk2->setChecked(settings.ReadBool("ColumnCaption", "Show", true));
-    pnl2->SetPanelFont(ReadFont(settings, "ColumnCaption"));
+    pnl2->SetPanelFont(ReadFontKeys(settings, "ColumnCaption", QString()));
     cbo4->SetColor(settings.ReadColor("Item", "OddLineColor", kRed));
     cbo5->SetColor(settings.ReadColor("Item", "OddLineBackground", 0));
     cbo6->SetColor(settings.ReadColor("Item", "EvenLineColor", kYellow));
     cbo7->SetColor(settings.ReadColor("Item", "EvenLineBackground", 0));
     // After the line colours, whose changes set the rows' font colour.
-    pnl3->SetPanelFont(ReadFont(settings, "Item"));
+    pnl3->SetPanelFont(ReadFontKeys(settings, "Item", QString()));
     chk3->setChecked(settings.ReadBool("GridLine", "Show", true));
     cbo8->SetColor(settings.ReadColor("GridLine", "Color", kMaroon));
     background_->Load(item.BackgroundMode(), item.BackgroundColor1(), 0, item.BackgroundImage());
@@ -433,10 +408,10 @@ QString TDatabasePlayEditForm::SettingsText() const
     settings.WriteInteger(kGeneral, "RefreshType", cbo3->currentIndex());
     settings.WriteInteger(kGeneral, "RefreshDelay", refreshDelay);
     settings.WriteBool("Caption", "Show", chk1->isChecked());
-    WriteFont(settings, "Caption", pnl1->PanelFont());
+    WriteFontKeys(settings, "Caption", QString(), pnl1->PanelFont());
     settings.WriteBool("ColumnCaption", "Show", chk2->isChecked());
-    WriteFont(settings, "ColumnCaption", pnl2->PanelFont());
-    WriteFont(settings, "Item", pnl3->PanelFont());
+    WriteFontKeys(settings, "ColumnCaption", QString(), pnl2->PanelFont());
+    WriteFontKeys(settings, "Item", QString(), pnl3->PanelFont());
     settings.WriteColor("Item", "OddLineColor", cbo4->Color());
     settings.WriteColor("Item", "OddLineBackground", cbo5->Color());
     settings.WriteColor("Item", "EvenLineColor", cbo6->Color());
@@ -471,10 +446,10 @@ void TDatabasePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writ
     writer.Integer("RefreshType", cbo3->currentIndex());
     writer.Integer("RefreshDelay", model::StrToInt(edt4->text()));
     writer.Bool("CaptionShow", chk1->isChecked());
-    WriteDefaultFont(writer, "Caption", pnl1->PanelFont());
+    WriteDefaultFontKeys(writer, "Caption", pnl1->PanelFont());
     writer.Bool("ColumnCaptionShow", chk2->isChecked());
-    WriteDefaultFont(writer, "ColumnCaption", pnl2->PanelFont());
-    WriteDefaultFont(writer, "Item", pnl3->PanelFont());
+    WriteDefaultFontKeys(writer, "ColumnCaption", pnl2->PanelFont());
+    WriteDefaultFontKeys(writer, "Item", pnl3->PanelFont());
     writer.Integer("ItemOddLineColor", cbo4->Color());
     writer.Integer("ItemOddLineBackground", cbo5->Color());
     writer.Integer("ItemEvenLineColor", cbo6->Color());

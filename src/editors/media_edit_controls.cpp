@@ -9,6 +9,8 @@
 #include <QSpinBox>
 
 #include "editors/color_box.h"
+#include "editors/default_parameter_writer.h"
+#include "model/play_item.h"
 #include "workspace/form_controls.h"
 
 namespace editors {
@@ -59,6 +61,24 @@ TOutlineRow NewOutlineRow(QWidget *parent, const char *checkName, const char *la
     outline.Row->addWidget(NewLabel(parent, "Outline Color:", labelName));
     outline.Row->addWidget(outline.Color, 1);
     return outline;
+}
+
+void TOutlineRow::Load(const model::TPlayItem &item) const
+{
+    Check->setChecked(item.ShowOutline());
+    Color->SetColor(item.OutlineColor());
+}
+
+void TOutlineRow::Save(model::TPlayItem &item) const
+{
+    item.SetShowOutline(Check->isChecked());
+    item.SetOutlineColor(Color->Color());
+}
+
+void TOutlineRow::WriteDefaults(TDefaultParameterWriter &writer) const
+{
+    writer.Bool("ShowOutline", Check->isChecked());
+    writer.Integer("OutlineColor", Color->Color());
 }
 
 void ClearRadios(std::initializer_list<QRadioButton *> buttons)

@@ -1,9 +1,8 @@
 // Controls that the media and file kinds' dialogs build alike: labels, drop-
 // down lists, up-down number fields, speed track bars, the text outline row,
 // and the lists of entries several kinds offer. Each control carries its
-// object name, which is its key in the language files. Also the two
-// background colours of a field (the window colour when it takes input, the
-// button face when it does not) and clearing a pair of radio buttons.
+// object name, which is its key in the language files. Also clearing a pair
+// of radio buttons.
 #pragma once
 
 #include <QStringList>
@@ -19,9 +18,14 @@ class QSlider;
 class QSpinBox;
 class QWidget;
 
+namespace model {
+class TPlayItem;
+}
+
 namespace editors {
 
 class TColorBox;
+class TDefaultParameterWriter;
 
 // AspectRatio 0 and 1.
 extern const QStringList kAspectRatioItems;
@@ -38,11 +42,16 @@ QSlider *NewSpeedBar(QWidget *parent, const char *name);
 
 // The text kinds' outline: the switch "Show Outline of Text." (ShowOutline)
 // and the colour box (OutlineColor), with the label "Outline Color:"
-// between them in one row for the dialog to place.
+// between them in one row for the dialog to place. Load, Save and
+// WriteDefaults move the item's two values ("ShowOutline", "OutlineColor").
 struct TOutlineRow {
     QCheckBox *Check;
     TColorBox *Color;
     QHBoxLayout *Row;
+
+    void Load(const model::TPlayItem &item) const;
+    void Save(model::TPlayItem &item) const;
+    void WriteDefaults(TDefaultParameterWriter &writer) const;
 };
 TOutlineRow NewOutlineRow(QWidget *parent, const char *checkName, const char *labelName, const char *colorName);
 

@@ -1,6 +1,5 @@
 #include "editors/multi_line_text_file_play_edit_form.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSlider>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -40,30 +38,20 @@ const char *const kRegionBoxNames[] = {"edt6", "edt7", "edt8", "edt9"};
 TMultiLineTextFilePlayEditForm::TMultiLineTextFilePlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::MultiLineTextFile, "Multi Line Text File...")
 {
+    AddFileNameField(TextFileFilter,
+                     TFileNameEditForm::ppDynamic | TFileNameEditForm::ppNotify | TFileNameEditForm::ppLocal,
+                     TFileRow::Placed);
     rdo1 = Named(new QRadioButton("File:", this), "rdo1");
     rdo2 = Named(new QRadioButton("Text:", this), "rdo2");
-    pnlFileName = Named(new QWidget(this), "pnlFileName");
-    auto *filePanel = new QHBoxLayout(pnlFileName);
-    filePanel->setContentsMargins(0, 0, 0, 0);
-    file_ = new TFileNameEditForm(pnlFileName);
-    file_->SetFilter(TextFileFilter);
-    file_->SetProtocols(TFileNameEditForm::ppDynamic | TFileNameEditForm::ppNotify | TFileNameEditForm::ppLocal);
-    file_->OnFileNameChange = [this](TFileNameEditForm *, const QString &name) { TextFileNameChange(name); };
-    filePanel->addWidget(file_);
-    Fields()->addRow(rdo1, pnlFileName);
+    Fields()->addRow(rdo1, FileNamePanel());
     mem1 = Named(new QPlainTextEdit(this), "mem1");
     mem1->setFixedHeight(80);
     Fields()->addRow(rdo2, mem1);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
-    const TOutlineRow outline = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
-    chk1 = outline.Check;
-    cbo3 = outline.Color;
-    Fields()->addRow(outline.Row);
+    outline_ = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
+    Fields()->addRow(outline_.Row);
     play_ = new TRepeatOrPlayTimePanels(this, Fields(), {"cbo4", "pnl1", "edt3", "pnl2", "edt4"});
-    trk1 = Named(new QSlider(Qt::Horizontal, this), "trk1");
-    trk1->setRange(1, 100);
-    trk1->setTickInterval(10);
-    trk1->setTickPosition(QSlider::TicksBelow);
+    trk1 = NewSpeedBar(this, "trk1");
     Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), trk1);
     background_ = new TBackgroundPanels(this, {"cbo5", "pnl3", "cbo6", "cbo7", "pnl4", "edt5", "btn3"});
     Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), background_->NewRow());
@@ -108,13 +96,7 @@ TMultiLineTextFilePlayEditForm::TMultiLineTextFilePlayEditForm(QWidget *owner, m
 
 TMultiLineTextFilePlayEditForm::~TMultiLineTextFilePlayEditForm() = default;
 
-void TMultiLineTextFilePlayEditForm::TextFileNameChange(const QString &name)
-{
-    if (Loading())
-        return;
-    SetCaptionFrom(name);
-    rdo1->setChecked(true);
-}
+void TMultiLineTextFilePlayEditForm::FileNameChanged(const QString &) { rdo1->setChecked(true); }
 
 void TMultiLineTextFilePlayEditForm::mem1Change()
 {
@@ -160,16 +142,13 @@ void TMultiLineTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item
 {
     core::TInternalInifile settings;
     settings.SetText(item.InternalText());
-    file_->SetFileName(item.FileName());
     (item.AspectRatio() == 1 ? rdo2 : rdo1)->setChecked(true);
     mem1->setPlainText(settings.ReadString("General", "Text", QString()));
-    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
-    chk1->setChecked(item.ShowOutline());
-    cbo3->SetColor(item.OutlineColor());
-    play_->Load(item.PlayTimeType(), item.RepeatTimes(), item.PlayTime());
+    font_->LoadItem(item);
+    outline_.Load(item);
+    play_->LoadItem(item);
     trk1->setValue(item.MoveSpeed());
-    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), item.BackgroundColor2(),
-                      item.BackgroundImage());
+    background_->LoadItem(item);
     lsv1->clear();
     const int count = settings.ReadInteger("Region", "Count", 0);
     for (int i = 0; i < count; ++i) {
@@ -179,6 +158,17 @@ void TMultiLineTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item
         new QTreeWidgetItem(lsv1, values);
     }
     EnableRegionBoxes();
+}
+
+void TMultiLineTextFilePlayEditForm::SaveFileName(model::TPlayItem &item) const
+{
+    if (rdo2->isChecked()) {
+        item.SetAspectRatio(1);
+        item.SetFileName(QString());
+    } else {
+        item.SetAspectRatio(0);
+        TCustomPlayItemEditForm::SaveFileName(item);
+    }
 }
 
 void TMultiLineTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
@@ -191,43 +181,20 @@ void TMultiLineTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) cons
             settings.WriteString(QStringLiteral("Region%1").arg(i), kRegionKeys[key],
                                  lsv1->topLevelItem(i)->text(key));
     item.SetInternalText(settings.GetText());
-    if (rdo2->isChecked()) {
-        item.SetAspectRatio(1);
-        item.SetFileName(QString());
-    } else {
-        item.SetAspectRatio(0);
-        item.SetFileName(file_->GetFileName());
-    }
-    item.SetFontName(font_->FontName());
-    item.SetFontSize(font_->FontSize());
-    item.SetFontColor(font_->FontColor());
-    item.SetShowOutline(chk1->isChecked());
-    item.SetOutlineColor(cbo3->Color());
-    item.SetPlayTimeType(std::uint8_t(play_->PlayTimeType()));
-    item.SetRepeatTimes(play_->RepeatTimes());
-    item.SetPlayTime(play_->PlayTime());
+    font_->SaveItem(item);
+    outline_.Save(item);
+    play_->SaveItem(item);
     item.SetMoveSpeed(trk1->value());
-    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
-    item.SetBackgroundColor1(background_->Color1()->Color());
-    item.SetBackgroundColor2(background_->Color2()->Color());
-    item.SetBackgroundImage(background_->Image()->text());
+    background_->SaveItem(item);
 }
 
 void TMultiLineTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("FontName", font_->FontName());
-    writer.Integer("FontSize", font_->FontSize());
-    writer.Integer("FontColor", font_->FontColor());
-    writer.Bool("ShowOutline", chk1->isChecked());
-    writer.Integer("OutlineColor", cbo3->Color());
-    writer.Integer("PlayTimeType", play_->PlayTimeType());
-    writer.Integer("RepeatTimes", play_->RepeatTimes());
-    writer.Integer("PlayTime", play_->PlayTime());
+    font_->WriteDefaults(writer);
+    outline_.WriteDefaults(writer);
+    play_->WriteDefaults(writer);
     writer.Integer("MoveSpeed", trk1->value());
-    writer.Integer("BackgroundMode", background_->Mode());
-    writer.Integer("BackgroundColor1", background_->Color1()->Color());
-    writer.Integer("BackgroundColor2", background_->Color2()->Color());
-    writer.String("BackgroundImage", background_->Image()->text());
+    background_->WriteDefaults(writer);
 }
 
 }  // namespace editors

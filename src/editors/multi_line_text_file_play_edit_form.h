@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "editors/custom_play_item_edit_form.h"
+#include "editors/media_edit_controls.h"
 
-class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -30,7 +30,6 @@ class QTreeWidget;
 namespace editors {
 
 class TBackgroundPanels;
-class TColorBox;
 class TRepeatOrPlayTimePanels;
 class TTextFontRows;
 
@@ -42,8 +41,6 @@ public:
     TMultiLineTextFilePlayEditForm(QWidget *owner, model::TWindowItem *window);
     ~TMultiLineTextFilePlayEditForm() override;
 
-    TFileNameEditForm *TextFileField() const { return file_; }
-
     void btn1Click();
     void btn2Click();
 
@@ -52,7 +49,9 @@ private:
     void SaveKindValues(model::TPlayItem &item) const override;
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
-    void TextFileNameChange(const QString &name);
+    // The file name only for "File:"; "Text:" clears it.
+    void SaveFileName(model::TPlayItem &item) const override;
+    void FileNameChanged(const QString &name) override;
     void mem1Change();
     void RegionSelectionChange();
     void RegionBoxChange();
@@ -60,12 +59,9 @@ private:
 
     QRadioButton *rdo1;
     QRadioButton *rdo2;
-    QWidget *pnlFileName;
-    TFileNameEditForm *file_;
     QPlainTextEdit *mem1;
     std::unique_ptr<TTextFontRows> font_;
-    QCheckBox *chk1;
-    TColorBox *cbo3;
+    TOutlineRow outline_;
     TRepeatOrPlayTimePanels *play_;
     QSlider *trk1;
     TBackgroundPanels *background_;

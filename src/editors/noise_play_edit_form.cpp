@@ -26,23 +26,19 @@ TNoisePlayEditForm::~TNoisePlayEditForm() = default;
 
 void TNoisePlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
-    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
+    font_->LoadItem(item);
     edt3->SetSeconds(item.StayTime());
 }
 
 void TNoisePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
-    item.SetFontName(font_->FontName());
-    item.SetFontSize(font_->FontSize());
-    item.SetFontColor(font_->FontColor());
+    font_->SaveItem(item);
     item.SetStayTime(edt3->Seconds());
 }
 
 void TNoisePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("FontName", font_->FontName());
-    writer.Integer("FontSize", font_->FontSize());
-    writer.Integer("FontColor", font_->FontColor());
+    font_->WriteDefaults(writer);
     writer.Integer("StayTime", edt3->Seconds());
 }
 

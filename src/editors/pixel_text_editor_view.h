@@ -50,10 +50,6 @@ public:
     void SetScale(int value) { scale_ = value; }
     int TextWidth() const { return width_; }
     void SetTextWidth(int value) { width_ = value; }
-    int TextHeight() const { return height_; }
-    void SetTextHeight(int value) { height_ = value; }
-    unsigned char VerticalAlign() const { return verticalAlign_; }
-    void SetVerticalAlign(unsigned char value) { verticalAlign_ = value; }
     void SetBackgroundColor(int color);
     int BackgroundColor() const { return backgroundColor_; }
     // Where the text origin lies in the view: minus the scroll positions.

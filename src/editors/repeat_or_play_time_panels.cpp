@@ -7,7 +7,10 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "editors/default_parameter_writer.h"
+#include "editors/media_edit_controls.h"
 #include "editors/time_edit.h"
+#include "model/play_item.h"
 #include "workspace/form_controls.h"
 
 namespace editors {
@@ -17,13 +20,11 @@ using workspace::Named;
 TRepeatOrPlayTimePanels::TRepeatOrPlayTimePanels(QWidget *parent, QFormLayout *layout, const TNames &names)
     : QObject(parent)
 {
-    mode_ = Named(new QComboBox(parent), names.Mode);
-    mode_->addItems({"Repeat Times", "Play Time"});
+    mode_ = NewListBox(parent, {"Repeat Times", "Play Time"}, names.Mode);
     repeatPanel_ = Named(new QWidget(parent), names.RepeatPanel);
     auto *repeatRow = new QHBoxLayout(repeatPanel_);
     repeatRow->setContentsMargins(0, 0, 0, 0);
-    repeat_ = Named(new QSpinBox(repeatPanel_), names.Repeat);
-    repeat_->setRange(1, 99);
+    repeat_ = NewUpDown(repeatPanel_, 1, 99, names.Repeat);
     repeatRow->addWidget(repeat_);
     timePanel_ = Named(new QWidget(parent), names.TimePanel);
     auto *timeRow = new QHBoxLayout(timePanel_);
@@ -35,7 +36,7 @@ TRepeatOrPlayTimePanels::TRepeatOrPlayTimePanels(QWidget *parent, QFormLayout *l
     row->addWidget(mode_);
     row->addWidget(repeatPanel_, 1);
     row->addWidget(timePanel_, 1);
-    layout->addRow(Named(new QLabel("Play:", parent), "lblPlay"), row);
+    layout->addRow(Named(new QLabel("Play:", parent), names.Label), row);
     connect(mode_, &QComboBox::currentIndexChanged, this, [this] {
         ShowPanels();
         if (OnModeChange)
@@ -63,6 +64,25 @@ void TRepeatOrPlayTimePanels::SetPlayTimeType(int playTimeType)
 int TRepeatOrPlayTimePanels::RepeatTimes() const { return repeat_->value(); }
 
 int TRepeatOrPlayTimePanels::PlayTime() const { return time_->Seconds(); }
+
+void TRepeatOrPlayTimePanels::LoadItem(const model::TPlayItem &item)
+{
+    Load(item.PlayTimeType(), item.RepeatTimes(), item.PlayTime());
+}
+
+void TRepeatOrPlayTimePanels::SaveItem(model::TPlayItem &item) const
+{
+    item.SetPlayTimeType(std::uint8_t(PlayTimeType()));
+    item.SetRepeatTimes(RepeatTimes());
+    item.SetPlayTime(PlayTime());
+}
+
+void TRepeatOrPlayTimePanels::WriteDefaults(TDefaultParameterWriter &writer) const
+{
+    writer.Integer("PlayTimeType", PlayTimeType());
+    writer.Integer("RepeatTimes", RepeatTimes());
+    writer.Integer("PlayTime", PlayTime());
+}
 
 void TRepeatOrPlayTimePanels::ShowPanels()
 {

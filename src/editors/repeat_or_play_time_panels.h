@@ -17,8 +17,13 @@ class QFormLayout;
 class QSpinBox;
 class QWidget;
 
+namespace model {
+class TPlayItem;
+}
+
 namespace editors {
 
+class TDefaultParameterWriter;
 class TTimeEdit;
 
 class TRepeatOrPlayTimePanels : public QObject {
@@ -30,6 +35,7 @@ public:
         const char *Repeat;
         const char *TimePanel;
         const char *Time;
+        const char *Label = "lblPlay";
     };
 
     // Adds the row "Play:" to the layout.
@@ -43,6 +49,12 @@ public:
     int RepeatTimes() const;
     // Raises the time error of a text that is no time.
     int PlayTime() const;
+
+    // The item's PlayTimeType, RepeatTimes and PlayTime, under the same
+    // keys among the defaults.
+    void LoadItem(const model::TPlayItem &item);
+    void SaveItem(model::TPlayItem &item) const;
+    void WriteDefaults(TDefaultParameterWriter &writer) const;
 
     QComboBox *ModeBox() const { return mode_; }
     QWidget *RepeatPanel() const { return repeatPanel_; }

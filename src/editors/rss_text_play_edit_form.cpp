@@ -12,6 +12,7 @@
 #include "editors/default_parameter_writer.h"
 #include "editors/repeat_or_play_time_panels.h"
 #include "editors/text_font_rows.h"
+#include "editors/media_edit_controls.h"
 #include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
@@ -42,10 +43,7 @@ TRSSTextPlayEditForm::TRSSTextPlayEditForm(QWidget *owner, model::TWindowItem *w
     direction->addWidget(lblStayTime);
     direction->addWidget(edt4);
     Fields()->addRow(Named(new QLabel("Move Direction:", this), "lblMoveDirection"), direction);
-    trk1 = Named(new QSlider(Qt::Horizontal, this), "trk1");
-    trk1->setRange(1, 100);
-    trk1->setTickInterval(10);
-    trk1->setTickPosition(QSlider::TicksBelow);
+    trk1 = NewSpeedBar(this, "trk1");
     Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), trk1);
     play_ = new TRepeatOrPlayTimePanels(this, Fields(), {"cbo4", "pnl1", "edt5", "pnl2", "edt6"});
     background_ = new TBackgroundPanels(this, {"cbo5", "pnl3", "cbo6", "cbo7", "pnl4", "edt7", "btn3"});
@@ -80,50 +78,35 @@ void TRSSTextPlayEditForm::PlayModeChange()
 void TRSSTextPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     edt2->setText(item.FileName());
-    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
+    font_->LoadItem(item);
     const int direction = item.MoveDirection();
     cbo3->setCurrentIndex(direction == 1 ? 1 : direction == 3 ? 2 : 0);
     cbo3Change();
     edt4->SetSeconds(item.StayTime());
     trk1->setValue(item.MoveSpeed());
-    play_->Load(item.PlayTimeType(), item.RepeatTimes(), item.PlayTime());
-    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), item.BackgroundColor2(),
-                      item.BackgroundImage());
+    play_->LoadItem(item);
+    background_->LoadItem(item);
 }
 
 void TRSSTextPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     item.SetFileName(edt2->text());
-    item.SetFontName(font_->FontName());
-    item.SetFontSize(font_->FontSize());
-    item.SetFontColor(font_->FontColor());
+    font_->SaveItem(item);
     item.SetMoveDirection(std::uint8_t(MoveDirectionCode()));
     item.SetStayTime(edt4->Seconds());
     item.SetMoveSpeed(trk1->value());
-    item.SetPlayTimeType(std::uint8_t(play_->PlayTimeType()));
-    item.SetRepeatTimes(play_->RepeatTimes());
-    item.SetPlayTime(play_->PlayTime());
-    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
-    item.SetBackgroundColor1(background_->Color1()->Color());
-    item.SetBackgroundColor2(background_->Color2()->Color());
-    item.SetBackgroundImage(background_->Image()->text());
+    play_->SaveItem(item);
+    background_->SaveItem(item);
 }
 
 void TRSSTextPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("FontName", font_->FontName());
-    writer.Integer("FontSize", font_->FontSize());
-    writer.Integer("FontColor", font_->FontColor());
+    font_->WriteDefaults(writer);
     writer.Integer("MoveDirection", MoveDirectionCode());
     writer.Integer("StayTime", edt4->Seconds());
     writer.Integer("MoveSpeed", trk1->value());
-    writer.Integer("PlayTimeType", play_->PlayTimeType());
-    writer.Integer("RepeatTimes", play_->RepeatTimes());
-    writer.Integer("PlayTime", play_->PlayTime());
-    writer.Integer("BackgroundMode", background_->Mode());
-    writer.Integer("BackgroundColor1", background_->Color1()->Color());
-    writer.Integer("BackgroundColor2", background_->Color2()->Color());
-    writer.String("BackgroundImage", background_->Image()->text());
+    play_->WriteDefaults(writer);
+    background_->WriteDefaults(writer);
 }
 
 }  // namespace editors

@@ -1,6 +1,5 @@
 #include "editors/sensor_play_edit_form.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,10 +27,8 @@ TSensorPlayEditForm::TSensorPlayEditForm(QWidget *owner, model::TWindowItem *win
     mem1->setFixedHeight(80);
     Fields()->addRow(Named(new QLabel("Text:", this), "lblText"), mem1);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
-    const TOutlineRow outline = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
-    chk1 = outline.Check;
-    cbo3 = outline.Color;
-    Fields()->addRow(outline.Row);
+    outline_ = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
+    Fields()->addRow(outline_.Row);
     edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt3);
     edt5 = Named(new QLineEdit(this), "edt5");
@@ -44,9 +41,8 @@ TSensorPlayEditForm::~TSensorPlayEditForm() = default;
 void TSensorPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     mem1->setPlainText(item.InternalText());
-    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
-    chk1->setChecked(item.ShowOutline());
-    cbo3->SetColor(item.OutlineColor());
+    font_->LoadItem(item);
+    outline_.Load(item);
     edt3->SetSeconds(item.StayTime());
     edt5->setText(QString::number(item.EntrySpeed()));
 }
@@ -54,22 +50,16 @@ void TSensorPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 void TSensorPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     item.SetInternalText(MemoText(mem1));
-    item.SetFontName(font_->FontName());
-    item.SetFontSize(font_->FontSize());
-    item.SetFontColor(font_->FontColor());
-    item.SetShowOutline(chk1->isChecked());
-    item.SetOutlineColor(cbo3->Color());
+    font_->SaveItem(item);
+    outline_.Save(item);
     item.SetStayTime(edt3->Seconds());
     item.SetEntrySpeed(model::StrToInt(edt5->text()));
 }
 
 void TSensorPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("FontName", font_->FontName());
-    writer.Integer("FontSize", font_->FontSize());
-    writer.Integer("FontColor", font_->FontColor());
-    writer.Bool("ShowOutline", chk1->isChecked());
-    writer.Integer("OutlineColor", cbo3->Color());
+    font_->WriteDefaults(writer);
+    outline_.WriteDefaults(writer);
     writer.Integer("StayTime", edt3->Seconds());
 }
 

@@ -10,13 +10,12 @@
 #include <memory>
 
 #include "editors/custom_play_item_edit_form.h"
+#include "editors/media_edit_controls.h"
 
-class QCheckBox;
 class QPlainTextEdit;
 
 namespace editors {
 
-class TColorBox;
 class TTextFontRows;
 class TTimeEdit;
 
@@ -33,8 +32,7 @@ private:
 
     QPlainTextEdit *mem1;
     std::unique_ptr<TTextFontRows> font_;
-    QCheckBox *chk1;
-    TColorBox *cbo3;
+    TOutlineRow outline_;
     TTimeEdit *edt3;
     QLineEdit *edt5;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "editors/media_edit_controls.h"
 #include "editors/time_edit.h"
 #include "workspace/form_controls.h"
 
@@ -14,15 +15,10 @@ using workspace::Named;
 
 TStayMoveControls::TStayMoveControls(QWidget *parent, QFormLayout *rows, const TNames &names) : QObject(parent)
 {
-    direction_ = Named(new QComboBox(parent), names.Direction);
-    direction_->addItems({"Stay", "Right to Left", "Left to Right", "Bottom to Top", "Top to Bottom"});
-    direction_->setCurrentIndex(0);
+    direction_ = NewListBox(parent, kMoveDirectionItems, names.Direction);
     stayTime_ = Named(new TTimeEdit(TTimeEdit::TKind::Free, parent), names.StayTime);
     stayTime_->setText("  :  :  ");
-    speed_ = Named(new QSlider(Qt::Horizontal, parent), names.Speed);
-    speed_->setRange(1, 100);
-    speed_->setTickInterval(10);
-    speed_->setTickPosition(QSlider::TicksBelow);
+    speed_ = NewSpeedBar(parent, names.Speed);
     const auto label = [parent](const char *text, const char *name) {
         return Named(new QLabel(text, parent), (QByteArray("lbl") + name).constData());
     };

@@ -1,6 +1,5 @@
 #include "editors/subtitle_text_file_play_edit_form.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "editors/default_parameter_writer.h"
 #include "editors/font_name_box.h"
 #include "editors/media_edit_controls.h"
+#include "editors/repeat_or_play_time_panels.h"
 #include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "model/value_text.h"
@@ -28,17 +28,7 @@ namespace {
 constexpr int kStay = 0;
 constexpr int kBottomToTop = 3;
 constexpr int kTopToBottom = 4;
-constexpr int kRepeatTimes = 0;
 constexpr int kPlayTime = 1;
-
-QWidget *Panel(QWidget *parent, const char *name, QWidget *content)
-{
-    auto *panel = Named(new QWidget(parent), name);
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(content);
-    return panel;
-}
 
 }  // namespace
 
@@ -48,18 +38,11 @@ TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, mod
     cbo1 = Named(new TFontNameBox(this), "cbo1");
     edt2 = NewUpDown(this, 1, 200, "edt2");
     cbo2 = Named(new TColorBox(this), "cbo2");
-    const TOutlineRow outline = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
-    chk1 = outline.Check;
-    cbo3 = outline.Color;
+    outline_ = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
     cbo4 = NewListBox(this, kMoveDirectionItems, "cbo4");
     trk1 = NewSpeedBar(this, "trk1");
     edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
     edt4 = Named(new QLineEdit(this), "edt4");
-    cbo5 = NewListBox(this, {"Repeat Times", "Play Time"}, "cbo5");
-    edt5 = NewUpDown(this, 1, 99, "edt5");
-    pnl1 = Panel(this, "pnl1", edt5);
-    edt6 = Named(new TTimeEdit(TTimeEdit::TKind::Free, this), "edt6");
-    pnl2 = Panel(this, "pnl2", edt6);
     background_ = new TBackgroundPanels(this, {"cbo6", "pnl3", "cbo7", "cbo8", "pnl4", "edt7", "btn3"});
 
     AddSourceRows();
@@ -68,23 +51,18 @@ TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, mod
     font->addWidget(edt2);
     font->addWidget(cbo2);
     Fields()->addRow(NewLabel(this, "Font:", "lbl3"), font);
-    Fields()->addRow(QString(), outline.Row);
+    Fields()->addRow(QString(), outline_.Row);
     Fields()->addRow(NewLabel(this, "Move Direction:", "lbl5"), cbo4);
     Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), trk1);
     Fields()->addRow(NewLabel(this, "Stay Time:", "lbl7"), edt3);
     Fields()->addRow(NewLabel(this, "Display Lines:", "lbl8"), edt4);
-    auto *play = new QHBoxLayout;
-    play->addWidget(cbo5);
-    play->addWidget(pnl1, 1);
-    play->addWidget(pnl2, 1);
-    Fields()->addRow(NewLabel(this, "Play:", "lbl9"), play);
+    play_ = new TRepeatOrPlayTimePanels(this, Fields(), {"cbo5", "pnl1", "edt5", "pnl2", "edt6", "lbl9"});
     Fields()->addRow(NewLabel(this, "Background:", "lbl10"), background_->NewRow());
 
     connect(cbo4, &QComboBox::currentIndexChanged, this, &TSubtitleTextFilePlayEditForm::cbo4Change);
-    connect(cbo5, &QComboBox::currentIndexChanged, this, &TSubtitleTextFilePlayEditForm::cbo5Change);
+    play_->OnModeChange = [this] { cbo5Change(); };
     setMinimumSize(611, 410);
     FinishPlayItemForm();
-    ShowPlayTypePanels();
     ApplyEnabling();
 }
 
@@ -96,19 +74,12 @@ void TSubtitleTextFilePlayEditForm::ApplyEnabling()
     edt4->setEnabled(vertical);
 }
 
-void TSubtitleTextFilePlayEditForm::ShowPlayTypePanels()
-{
-    pnl1->setVisible(cbo5->currentIndex() == kRepeatTimes);
-    pnl2->setVisible(cbo5->currentIndex() == kPlayTime);
-}
-
 void TSubtitleTextFilePlayEditForm::cbo4Change()
 {
     if (Loading())
         return;
     if (cbo4->currentIndex() == kStay)
-        cbo5->setCurrentIndex(kPlayTime);
-    ShowPlayTypePanels();
+        play_->SetPlayTimeType(kPlayTime);
     ApplyEnabling();
 }
 
@@ -117,8 +88,7 @@ void TSubtitleTextFilePlayEditForm::cbo5Change()
     if (Loading())
         return;
     if (cbo4->currentIndex() == kStay)
-        cbo5->setCurrentIndex(kPlayTime);
-    ShowPlayTypePanels();
+        play_->SetPlayTimeType(kPlayTime);
 }
 
 int TSubtitleTextFilePlayEditForm::DisplayLines() const { return model::StrToInt(edt4->text()); }
@@ -129,18 +99,13 @@ void TSubtitleTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
     cbo1->SetFontName(item.FontName());
     edt2->setValue(item.FontSize());
     cbo2->SetColor(item.FontColor());
-    chk1->setChecked(item.ShowOutline());
-    cbo3->SetColor(item.OutlineColor());
+    outline_.Load(item);
     cbo4->setCurrentIndex(item.MoveDirection());
     edt3->SetSeconds(item.StayTime());
     edt4->setText(QString::number(item.EntrySpeed()));
     trk1->setValue(item.MoveSpeed());
-    cbo5->setCurrentIndex(item.PlayTimeType());
-    ShowPlayTypePanels();
-    edt5->setValue(item.RepeatTimes());
-    edt6->SetSeconds(item.PlayTime());
-    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), item.BackgroundColor2(),
-                      item.BackgroundImage());
+    play_->LoadItem(item);
+    background_->LoadItem(item);
     ApplyEnabling();
 }
 
@@ -150,19 +115,13 @@ void TSubtitleTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
     item.SetFontName(cbo1->FontName());
     item.SetFontSize(edt2->value());
     item.SetFontColor(cbo2->Color());
-    item.SetShowOutline(chk1->isChecked());
-    item.SetOutlineColor(cbo3->Color());
+    outline_.Save(item);
     item.SetMoveDirection(std::uint8_t(cbo4->currentIndex()));
     item.SetStayTime(edt3->Seconds());
     item.SetEntrySpeed(DisplayLines());
     item.SetMoveSpeed(trk1->value());
-    item.SetPlayTimeType(std::uint8_t(cbo5->currentIndex()));
-    item.SetRepeatTimes(edt5->value());
-    item.SetPlayTime(edt6->Seconds());
-    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
-    item.SetBackgroundColor1(background_->Color1()->Color());
-    item.SetBackgroundColor2(background_->Color2()->Color());
-    item.SetBackgroundImage(background_->Image()->text());
+    play_->SaveItem(item);
+    background_->SaveItem(item);
 }
 
 void TSubtitleTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
@@ -170,19 +129,13 @@ void TSubtitleTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWrit
     writer.String("FontName", cbo1->FontName());
     writer.Integer("FontSize", edt2->value());
     writer.Integer("FontColor", cbo2->Color());
-    writer.Bool("ShowOutline", chk1->isChecked());
-    writer.Integer("OutlineColor", cbo3->Color());
+    outline_.WriteDefaults(writer);
     writer.Integer("MoveDirection", cbo4->currentIndex());
     writer.Integer("StayTime", edt3->Seconds());
     writer.Integer("DisplayLineNumber", DisplayLines());
     writer.Integer("MoveSpeed", trk1->value());
-    writer.Integer("PlayTimeType", cbo5->currentIndex());
-    writer.Integer("RepeatTimes", edt5->value());
-    writer.Integer("PlayTime", edt6->Seconds());
-    writer.Integer("BackgroundMode", background_->Mode());
-    writer.Integer("BackgroundColor1", background_->Color1()->Color());
-    writer.Integer("BackgroundColor2", background_->Color2()->Color());
-    writer.String("BackgroundImage", background_->Image()->text());
+    play_->WriteDefaults(writer);
+    background_->WriteDefaults(writer);
 }
 
 }  // namespace editors

@@ -15,9 +15,9 @@
 // "BackgroundColor1", "BackgroundColor2", "BackgroundImage".
 #pragma once
 
+#include "editors/media_edit_controls.h"
 #include "editors/text_source_play_edit_form.h"
 
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QSlider;
@@ -28,6 +28,7 @@ namespace editors {
 class TBackgroundPanels;
 class TColorBox;
 class TFontNameBox;
+class TRepeatOrPlayTimePanels;
 class TTimeEdit;
 
 class TSubtitleTextFilePlayEditForm : public TTextSourcePlayEditForm {
@@ -45,25 +46,18 @@ protected:
 
 private:
     void ApplyEnabling();
-    void ShowPlayTypePanels();
     // Raises the conversion error for a text that is no whole number.
     int DisplayLines() const;
 
     TFontNameBox *cbo1;
     QSpinBox *edt2;
     TColorBox *cbo2;
-    QCheckBox *chk1;
-    TColorBox *cbo3;
+    TOutlineRow outline_;
     QComboBox *cbo4;
     QSlider *trk1;
     TTimeEdit *edt3;
     QLineEdit *edt4;
-    QComboBox *cbo5;
-    QWidget *pnl1;
-    // The repeat count and its up-down (ud2).
-    QSpinBox *edt5;
-    QWidget *pnl2;
-    TTimeEdit *edt6;
+    TRepeatOrPlayTimePanels *play_;
     TBackgroundPanels *background_;
 };
 

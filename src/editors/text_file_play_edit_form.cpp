@@ -1,6 +1,5 @@
 #include "editors/text_file_play_edit_form.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -35,9 +34,7 @@ TTextFilePlayEditForm::TTextFilePlayEditForm(QWidget *owner, model::TWindowItem 
     cbo1 = Named(new TFontNameBox(this), "cbo1");
     edt2 = NewUpDown(this, 1, 200, "edt2");
     cbo2 = Named(new TColorBox(this), "cbo2");
-    const TOutlineRow outline = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
-    chk1 = outline.Check;
-    cbo3 = outline.Color;
+    outline_ = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
     cbo4 = NewListBox(this, {"Stay", "Bottom to Top"}, "cbo4");
     trk1 = NewSpeedBar(this, "trk1");
     cbo5 = NewListBox(this, {"Left", "Center", "Right"}, "cbo5");
@@ -50,7 +47,7 @@ TTextFilePlayEditForm::TTextFilePlayEditForm(QWidget *owner, model::TWindowItem 
     font->addWidget(edt2);
     font->addWidget(cbo2);
     Fields()->addRow(NewLabel(this, "Font :", "lbl3"), font);
-    Fields()->addRow(QString(), outline.Row);
+    Fields()->addRow(QString(), outline_.Row);
     Fields()->addRow(NewLabel(this, "Move Direction:", "lbl5"), cbo4);
     Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), trk1);
     Fields()->addRow(NewLabel(this, "Align:", "lbl7"), cbo5);
@@ -71,13 +68,12 @@ void TTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
     cbo1->SetFontName(item.FontName());
     edt2->setValue(item.FontSize());
     cbo2->SetColor(item.FontColor());
-    chk1->setChecked(item.ShowOutline());
-    cbo3->SetColor(item.OutlineColor());
+    outline_.Load(item);
     cbo4->setCurrentIndex(item.MoveDirection() == kBottomToTop ? 1 : 0);
     trk1->setValue(item.MoveSpeed());
     cbo5->setCurrentIndex(item.Align());
     edt3->SetSeconds(item.StayTime());
-    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), 0, item.BackgroundImage());
+    background_->LoadItem(item);
 }
 
 void TTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
@@ -86,15 +82,12 @@ void TTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
     item.SetFontName(cbo1->FontName());
     item.SetFontSize(edt2->value());
     item.SetFontColor(cbo2->Color());
-    item.SetShowOutline(chk1->isChecked());
-    item.SetOutlineColor(cbo3->Color());
+    outline_.Save(item);
     item.SetMoveDirection(MoveDirectionCode());
     item.SetMoveSpeed(trk1->value());
     item.SetAlign(std::uint8_t(cbo5->currentIndex()));
     item.SetStayTime(edt3->Seconds());
-    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
-    item.SetBackgroundColor1(background_->Color1()->Color());
-    item.SetBackgroundImage(background_->Image()->text());
+    background_->SaveItem(item);
 }
 
 void TTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
@@ -102,15 +95,12 @@ void TTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writ
     writer.String("FontName", cbo1->FontName());
     writer.Integer("FontSize", edt2->value());
     writer.Integer("FontColor", cbo2->Color());
-    writer.Bool("ShowOutline", chk1->isChecked());
-    writer.Integer("OutlineColor", cbo3->Color());
+    outline_.WriteDefaults(writer);
     writer.Integer("MoveDirection", MoveDirectionCode());
     writer.Integer("MoveSpeed", trk1->value());
     writer.Integer("Align", cbo5->currentIndex());
     writer.Integer("StayTime", edt3->Seconds());
-    writer.Integer("BackgroundMode", background_->Mode());
-    writer.Integer("BackgroundColor", background_->Color1()->Color());
-    writer.String("BackgroundImage", background_->Image()->text());
+    background_->WriteDefaults(writer);
 }
 
 }  // namespace editors

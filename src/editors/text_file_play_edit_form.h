@@ -8,9 +8,9 @@
 // "StayTime", "BackgroundMode", "BackgroundColor", "BackgroundImage".
 #pragma once
 
+#include "editors/media_edit_controls.h"
 #include "editors/text_source_play_edit_form.h"
 
-class QCheckBox;
 class QComboBox;
 class QSlider;
 class QSpinBox;
@@ -38,8 +38,7 @@ private:
     TFontNameBox *cbo1;
     QSpinBox *edt2;
     TColorBox *cbo2;
-    QCheckBox *chk1;
-    TColorBox *cbo3;
+    TOutlineRow outline_;
     QComboBox *cbo4;
     QSlider *trk1;
     QComboBox *cbo5;

@@ -6,7 +6,10 @@
 #include <QSpinBox>
 
 #include "editors/color_box.h"
+#include "editors/default_parameter_writer.h"
 #include "editors/font_name_box.h"
+#include "editors/media_edit_controls.h"
+#include "model/play_item.h"
 #include "workspace/form_controls.h"
 
 namespace editors {
@@ -16,8 +19,7 @@ using workspace::Named;
 TTextFontRows::TTextFontRows(QWidget *parent, QFormLayout *layout, const TNames &names)
 {
     name_ = Named(new TFontNameBox(parent), names.Font);
-    size_ = Named(new QSpinBox(parent), names.Size);
-    size_->setRange(1, 200);
+    size_ = NewUpDown(parent, 1, 200, names.Size);
     color_ = Named(new TColorBox(parent), names.Color);
     auto *row = new QHBoxLayout;
     row->addWidget(name_, 1);
@@ -38,5 +40,21 @@ QString TTextFontRows::FontName() const { return name_->FontName(); }
 int TTextFontRows::FontSize() const { return size_->value(); }
 
 int TTextFontRows::FontColor() const { return color_->Color(); }
+
+void TTextFontRows::LoadItem(const model::TPlayItem &item) { Load(item.FontName(), item.FontSize(), item.FontColor()); }
+
+void TTextFontRows::SaveItem(model::TPlayItem &item) const
+{
+    item.SetFontName(FontName());
+    item.SetFontSize(FontSize());
+    item.SetFontColor(FontColor());
+}
+
+void TTextFontRows::WriteDefaults(TDefaultParameterWriter &writer, const QByteArray &prefix) const
+{
+    writer.String((prefix + "FontName").constData(), FontName());
+    writer.Integer((prefix + "FontSize").constData(), FontSize());
+    writer.Integer((prefix + "FontColor").constData(), FontColor());
+}
 
 }  // namespace editors

@@ -4,15 +4,21 @@
 // own names.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QFormLayout;
 class QSpinBox;
 class QWidget;
 
+namespace model {
+class TPlayItem;
+}
+
 namespace editors {
 
 class TColorBox;
+class TDefaultParameterWriter;
 class TFontNameBox;
 
 class TTextFontRows {
@@ -31,9 +37,11 @@ public:
     int FontSize() const;
     int FontColor() const;
 
-    TFontNameBox *NameBox() const { return name_; }
-    QSpinBox *SizeBox() const { return size_; }
-    TColorBox *ColorBox() const { return color_; }
+    // The item's FontName, FontSize and FontColor.
+    void LoadItem(const model::TPlayItem &item);
+    void SaveItem(model::TPlayItem &item) const;
+    // The keys prefix + "FontName", "FontSize" and "FontColor".
+    void WriteDefaults(TDefaultParameterWriter &writer, const QByteArray &prefix = QByteArray()) const;
 
 private:
     TFontNameBox *name_;

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "editors/file_name_edit_form.h"
+#include "editors/memo_text.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
 
@@ -41,17 +42,12 @@ void TTextSourcePlayEditForm::AddSourceRows()
     Fields()->addRow(rdo2, mem1);
 }
 
-QString TTextSourcePlayEditForm::MemoText() const
-{
-    return mem1->toPlainText().replace(u'\n', kLineBreak);
-}
-
 void TTextSourcePlayEditForm::mem1Change()
 {
     if (Loading())
         return;
     rdo2->setChecked(true);
-    SetCaptionFrom(MemoText());
+    SetCaptionFrom(MemoText(mem1));
 }
 
 void TTextSourcePlayEditForm::FileNameChanged(const QString &) { rdo1->setChecked(true); }
@@ -73,6 +69,6 @@ void TTextSourcePlayEditForm::SaveFileName(model::TPlayItem &item) const
     }
 }
 
-void TTextSourcePlayEditForm::SaveText(model::TPlayItem &item) const { item.SetInternalText(MemoText()); }
+void TTextSourcePlayEditForm::SaveText(model::TPlayItem &item) const { item.SetInternalText(MemoText(mem1)); }
 
 }  // namespace editors

@@ -21,9 +21,6 @@ class TTextSourcePlayEditForm : public TCustomPlayItemEditForm {
 public:
     void mem1Change();
 
-    // The memo's text as the item keeps it.
-    QString MemoText() const;
-
 protected:
     TTextSourcePlayEditForm(QWidget *owner, model::TWindowItem *window, model::TPlayItemType kind,
                             const QString &title);

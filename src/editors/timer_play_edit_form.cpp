@@ -58,7 +58,7 @@ void TTimerPlayEditForm::LoadKindValues(const model::TPlayItem &item)
     dtp1->setDate(core::DaysToDate(days));
     dtp2->setTime(core::DaysToTime(days));
     mem1->setPlainText(item.InternalText());
-    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
+    font_->LoadItem(item);
     edt3->SetSeconds(item.StayTime());
 }
 
@@ -67,17 +67,13 @@ void TTimerPlayEditForm::SaveKindValues(model::TPlayItem &item) const
     // As written, without any time zone: a day count carries local time as it reads.
     item.SetFileName(core::FloatToStr(core::DateTimeToDays(QDateTime(dtp1->date(), dtp2->time(), Qt::UTC))));
     item.SetInternalText(MemoText(mem1));
-    item.SetFontName(font_->FontName());
-    item.SetFontSize(font_->FontSize());
-    item.SetFontColor(font_->FontColor());
+    font_->SaveItem(item);
     item.SetStayTime(edt3->Seconds());
 }
 
 void TTimerPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("FontName", font_->FontName());
-    writer.Integer("FontSize", font_->FontSize());
-    writer.Integer("FontColor", font_->FontColor());
+    font_->WriteDefaults(writer);
 }
 
 }  // namespace editors

@@ -58,10 +58,8 @@ TWeatherPlayEditForm::TWeatherPlayEditForm(QWidget *owner, model::TWindowItem *w
     mmo1->setFixedHeight(110);
     Fields()->addRow(Named(new QLabel("Content:", this), "lblContent"), mmo1);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt5", "cbo2"});
-    const TOutlineRow outline = NewOutlineRow(this, "chk2", "lblOutlineColor", "cbo3");
-    chk2 = outline.Check;
-    cbo3 = outline.Color;
-    Fields()->addRow(outline.Row);
+    outline_ = NewOutlineRow(this, "chk2", "lblOutlineColor", "cbo3");
+    Fields()->addRow(outline_.Row);
     edt4 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt4");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt4);
     background_ = new TBackgroundPanels(this, {"cbo4", "pnl1", "cbo5", nullptr, "pnl2", "edt6", "btn2"});
@@ -82,10 +80,9 @@ void TWeatherPlayEditForm::LoadKindValues(const model::TPlayItem &item)
     edt4->SetSeconds(item.StayTime());
     chk1->setChecked(settings.ReadBool(kSection, "ShowImage", true));
     mmo1->setPlainText(settings.ReadString(kSection, "Content", QString()));
-    font_->Load(item.FontName(), item.FontSize(), item.FontColor());
-    chk2->setChecked(item.ShowOutline());
-    cbo3->SetColor(item.OutlineColor());
-    background_->Load(item.BackgroundMode(), item.BackgroundColor1(), 0, item.BackgroundImage());
+    font_->LoadItem(item);
+    outline_.Load(item);
+    background_->LoadItem(item);
 }
 
 void TWeatherPlayEditForm::SaveKindValues(model::TPlayItem &item) const
@@ -98,23 +95,15 @@ void TWeatherPlayEditForm::SaveKindValues(model::TPlayItem &item) const
     settings.WriteBool(kSection, "ShowImage", chk1->isChecked());
     settings.WriteString(kSection, "Content", MemoText(mmo1));
     item.SetInternalText(settings.GetText());
-    item.SetFontName(font_->FontName());
-    item.SetFontSize(font_->FontSize());
-    item.SetFontColor(font_->FontColor());
-    item.SetShowOutline(chk2->isChecked());
-    item.SetOutlineColor(cbo3->Color());
-    item.SetBackgroundMode(std::uint8_t(background_->Mode()));
-    item.SetBackgroundColor1(background_->Color1()->Color());
-    item.SetBackgroundImage(background_->Image()->text());
+    font_->SaveItem(item);
+    outline_.Save(item);
+    background_->SaveItem(item);
 }
 
 void TWeatherPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("FontName", font_->FontName());
-    writer.Integer("FontSize", font_->FontSize());
-    writer.Integer("FontColor", font_->FontColor());
-    writer.Bool("ShowOutline", chk2->isChecked());
-    writer.Integer("OutlineColor", cbo3->Color());
+    font_->WriteDefaults(writer);
+    outline_.WriteDefaults(writer);
     writer.String("City", edt2->text());
     writer.String("Region", edt3->text());
 }

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "editors/custom_play_item_edit_form.h"
+#include "editors/media_edit_controls.h"
 
 class QCheckBox;
 class QPlainTextEdit;
@@ -27,7 +28,6 @@ class QPushButton;
 namespace editors {
 
 class TBackgroundPanels;
-class TColorBox;
 class TTextFontRows;
 class TTimeEdit;
 
@@ -53,8 +53,7 @@ private:
     QPlainTextEdit *mmo1;
     QPushButton *btn1;
     std::unique_ptr<TTextFontRows> font_;
-    QCheckBox *chk2;
-    TColorBox *cbo3;
+    TOutlineRow outline_;
     TTimeEdit *edt4;
     TBackgroundPanels *background_;
 };

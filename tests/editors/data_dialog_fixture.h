@@ -14,12 +14,10 @@
 #include "editors/custom_play_item_edit_form.h"
 #include "editors/play_item_editors.h"
 #include "model/play_item.h"
+#include "model/qt_print.h"
 #include "platform/ini_file.h"
 #include "workspace/dialog_driver.h"
 #include "workspace/play_list_fixture.h"
-
-// Failure messages show Qt strings readably.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace editorstest {
 

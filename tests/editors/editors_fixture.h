@@ -9,63 +9,29 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QUrl>
-#include <deque>
 #include <ostream>
 #include <memory>
 
 #include "editors/color_box.h"
 #include "editors/custom_play_item_edit_form.h"
 #include "editors/default_parameter_writer.h"
-#include "editors/editor_choosers.h"
 #include "editors/file_name_edit_form.h"
 #include "editors/font_name_box.h"
 #include "editors/background_panels.h"
 #include "editors/play_item_editors.h"
 #include "editors/time_edit.h"
 #include "model/program_item.h"
+#include "model/qt_print.h"
 #include "model/value_text.h"
+#include "grab_pictures.h"
+#include "queue_choosers.h"
 #include "workspace/dialog_driver.h"
 #include "workspace/play_list_fixture.h"
-
-// Failure messages show Qt strings readably.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace editorstest {
 
 using workspacetest::Child;
 using workspacetest::WhenShown;
-
-// Each call takes the next answer; with none left it refuses.
-class FakeChoosers : public editors::TEditorChoosers {
-public:
-    bool ChooseOpenFile(QWidget *, const QString &filter, QString &fileName) override
-    {
-        filters << filter;
-        starts << fileName;
-        if (files.empty())
-            return false;
-        fileName = files.front();
-        files.pop_front();
-        return true;
-    }
-    bool ChooseOpenFiles(QWidget *, QStringList &) override { return false; }
-    bool ChooseColor(QWidget *, int &color) override
-    {
-        colorStarts << color;
-        if (colors.empty())
-            return false;
-        color = colors.front();
-        colors.pop_front();
-        return true;
-    }
-    bool ChooseFont(QWidget *, editors::TFontChoice &) override { return false; }
-
-    std::deque<QString> files;
-    std::deque<int> colors;
-    QStringList filters;
-    QStringList starts;
-    QList<int> colorStarts;
-};
 
 // A kind with one control of each shared sort: the file-name field (Flash
 // filter, "dynamic://" and "local://"), a masked stay time, a number, a
@@ -172,10 +138,7 @@ protected:
     // The test kind's dialog for `kind` during this test.
     void RegisterTestKind(model::TPlayItemType kind);
 
-    // Saves the window's picture to <name>.png in the grab folder.
-    static void Grab(QWidget *window, const QString &name);
-
-    FakeChoosers choosers_;
+    QueueChoosers choosers_;
     editors::TScopedChoosers chooserScope_{choosers_};
 
     UrlSink urls_;

@@ -6,20 +6,17 @@
 #pragma once
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QTextStream>
 #include <QVariant>
-#include <deque>
 #include <functional>
 #include <memory>
 
 #include "core/default_parameter_settings.h"
 #include "editors/custom_play_item_edit_form.h"
-#include "editors/editor_choosers.h"
 #include "editors/file_name_edit_form.h"
 #include "editors/play_item_editors.h"
 #include "model/play_item.h"
@@ -27,7 +24,8 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "support/test_folders.h"
+#include "grab_pictures.h"
+#include "queue_choosers.h"
 #include "workspace/dialog_driver.h"
 #include "workspace/play_list_fixture.h"
 
@@ -39,33 +37,8 @@ using model::TPlayItemType;
 using workspacetest::Child;
 using workspacetest::WhenShown;
 
-// Each call takes the next answer; with none left it refuses.
-class QueueChoosers : public editors::TEditorChoosers {
-public:
-    bool ChooseOpenFile(QWidget *, const QString &filter, QString &fileName) override
-    {
-        filters << filter;
-        if (files.empty())
-            return false;
-        fileName = files.front();
-        files.pop_front();
-        return true;
-    }
-    bool ChooseOpenFiles(QWidget *, QStringList &fileNames) override
-    {
-        if (fileLists.empty())
-            return false;
-        fileNames = fileLists.front();
-        fileLists.pop_front();
-        return true;
-    }
-    bool ChooseColor(QWidget *, int &) override { return false; }
-    bool ChooseFont(QWidget *, editors::TFontChoice &) override { return false; }
-
-    std::deque<QString> files;
-    std::deque<QStringList> fileLists;
-    QStringList filters;
-};
+using editorstest::Grab;
+using editorstest::QueueChoosers;
 
 // Every field of a play item by its property name, with the counts of its
 // periods and related plays.
@@ -169,14 +142,6 @@ protected:
                 lines << line;
         }
         return lines.join(u'\n').toStdString();
-    }
-
-    // Saves the window's picture to <name>.png in the grab folder.
-    static void Grab(QWidget *window, const QString &name)
-    {
-        const QString folder = qEnvironmentVariable("DORUN_GRAB_DIR", testsupport::TestHome());
-        QDir().mkpath(folder);
-        EXPECT_TRUE(window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
     QueueChoosers choosers_;

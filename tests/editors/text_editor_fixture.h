@@ -19,6 +19,7 @@
 #include "core/default_parameter_settings.h"
 #include "core/manual_clock.h"
 #include "editors/message_beep.h"
+#include "grab_pictures.h"
 #include "model/window_item.h"
 #include "render/pixel_text_font_engine.h"
 
@@ -66,14 +67,6 @@ inline void Press(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(target, &release);
-}
-
-// Writes a grabbed picture where a developer can look at it.
-inline void KeepPicture(const QImage &picture, const QString &name)
-{
-    const QByteArray folder = qgetenv("DORUN_GRAB_DIR");
-    if (!folder.isEmpty())
-        picture.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name);
 }
 
 }  // namespace editorstest
