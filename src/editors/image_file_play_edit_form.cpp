@@ -10,6 +10,7 @@
 #include "editors/media_edit_controls.h"
 #include "editors/time_edit.h"
 #include "model/play_item.h"
+#include "workspace/entry_effects.h"
 #include "workspace/form_controls.h"
 
 namespace editors {
@@ -21,7 +22,7 @@ TImageFilePlayEditForm::TImageFilePlayEditForm(QWidget *owner, model::TWindowIte
 {
     AddFileNameField("Image(*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|All Files|*.*",
                      TFileNameEditForm::ppDynamic | TFileNameEditForm::ppLocal);
-    cbo1 = NewListBox(this, EntryEffects(), "cbo1");
+    cbo1 = NewListBox(this, workspace::EntryEffectNames(), "cbo1");
     trk1 = NewSpeedBar(this, "trk1");
     cbo2 = NewListBox(this, kAspectRatioItems + QStringList{"No Scale"}, "cbo2");
     edt2 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt2");
@@ -31,21 +32,6 @@ TImageFilePlayEditForm::TImageFilePlayEditForm(QWidget *owner, model::TWindowIte
     Fields()->addRow(NewLabel(this, "Stay Time:", "lbl5"), edt2);
     setMinimumSize(431, 206);
     FinishPlayItemForm();
-}
-
-const QStringList &TImageFilePlayEditForm::EntryEffects()
-{
-    static const QStringList effects = {
-        "No Effect",          "Fade In",                 "Blink",
-        "Fly In from Top",    "Fly In from Bottom",      "Fly In from Left",
-        "Fly In from Right",  "Fly In from Top Left",    "Fly In from Top Right",
-        "Fly In from Bottom Left", "Fly In from Bottom Right", "Push In from Top",
-        "Push In from Bottom", "Push In from Left",      "Push In from Right",
-        "Vertical Close",     "Vertical Open",           "Horizontal Close",
-        "Horizontal Open",    "Vertical Blinds",         "Horizontal Blinds",
-        "Rectangle Enlarge",  "Round Enlarge",           "Diamond Enlarge",
-    };
-    return effects;
 }
 
 void TImageFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)

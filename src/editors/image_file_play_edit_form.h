@@ -19,9 +19,6 @@ class TImageFilePlayEditForm : public TCustomPlayItemEditForm {
 public:
     TImageFilePlayEditForm(QWidget *owner, model::TWindowItem *window);
 
-    // The effects in code order.
-    static const QStringList &EntryEffects();
-
 protected:
     void LoadKindValues(const model::TPlayItem &item) override;
     void SaveKindValues(model::TPlayItem &item) const override;

@@ -1,17 +1,10 @@
 // Small helpers of the workspace's forms, which are built in code.
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "core/ui/named.h"
 
 namespace workspace {
 
-// Gives the control its object name (its key in the language files).
-template <class Control>
-Control *Named(Control *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
+using core::Named;
 
 }  // namespace workspace
