@@ -49,9 +49,7 @@ QString Percent(int value) { return QString::number(value) + "%"; }
 }  // namespace
 
 TLedEditForm::TLedEditForm(TLedManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TLedEditForm", "Led", true},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TLedEditForm", "Led", true}, parent)
 {
     InitLedControllerResource();
     resize(640, 480);

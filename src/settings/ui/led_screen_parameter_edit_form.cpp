@@ -32,9 +32,7 @@ TSettingEditFormOptions Options()
 }  // namespace
 
 TLedScreenParameterEditForm::TLedScreenParameterEditForm(TLedScreenParameterManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, Options(), [&manager](const QString &target) { manager.ExportConfigure(target); },
-                       parent),
-      manager_(manager)
+    : TKindEditForm(manager, Options(), parent)
 {
     resize(600, 360);
     auto *page = new QWidget(this);

@@ -64,9 +64,7 @@ struct TDisabled {
 }  // namespace
 
 TLogoEditForm::TLogoEditForm(TLogoManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, Options(), [&manager](const QString &target) { manager.ExportConfigure(target); },
-                       parent),
-      manager_(manager)
+    : TKindEditForm(manager, Options(), parent)
 {
     resize(838, 452 + 60);
     QMenu *edit = AddMenu(nullptr, "&Edit", 2);

@@ -64,9 +64,7 @@ QLabel *Label(QWidget *parent, const char *name, const char *caption)
 }  // namespace
 
 TNetworkEditForm::TNetworkEditForm(TNetworkManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TNetworkEditForm", "Network", true},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TNetworkEditForm", "Network", true}, parent)
 {
     resize(716, 519 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Time"}, {420}, this);

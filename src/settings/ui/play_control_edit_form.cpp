@@ -52,9 +52,7 @@ void TPlayControlEditForm::OnEdit(TControl *control, TSignal signal, std::functi
 }
 
 TPlayControlEditForm::TPlayControlEditForm(TPlayControlManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TPlayControlEditForm", "PlayControl", false},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TPlayControlEditForm", "PlayControl", false}, parent)
 {
     resize(646, 434 + 60);
     auto *pages = Named(new QTabWidget(this), "PageControl1");

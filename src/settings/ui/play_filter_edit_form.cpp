@@ -36,9 +36,7 @@ void Choose(const QList<QRadioButton *> &buttons, int value)
 }  // namespace
 
 TPlayFilterEditForm::TPlayFilterEditForm(TPlayFilterManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TPlayFilterEditForm", "PlayFilter", true},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TPlayFilterEditForm", "PlayFilter", true}, parent)
 {
     resize(804, 472 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Date & Time", "Filter Text"}, {230}, this);

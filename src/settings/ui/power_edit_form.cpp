@@ -32,9 +32,7 @@ QLabel *NewPicture(const QString &resource, QWidget *parent, const char *name)
 }  // namespace
 
 TPowerEditForm::TPowerEditForm(TPowerManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TPowerEditForm", "Power", true, true},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TPowerEditForm", "Power", true, true}, parent)
 {
     InitControllerResource();
     resize(620, 460);

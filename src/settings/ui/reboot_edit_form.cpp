@@ -14,9 +14,7 @@ namespace settings::ui {
 TRebootEditForm *RebootEditForm = nullptr;
 
 TRebootEditForm::TRebootEditForm(TRebootManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TRebootEditForm", "Reboot", true},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TRebootEditForm", "Reboot", true}, parent)
 {
     resize(754, 349 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Type", "Time"}, {}, this);

@@ -31,9 +31,7 @@ constexpr TPictureRow kPictures[] = {
 }  // namespace
 
 TSensorEditForm::TSensorEditForm(TSensorManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TSensorEditForm", "Sensor", false},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TSensorEditForm", "Sensor", false}, parent)
 {
     resize(704, 278 + 60);
     InitSensorResource();

@@ -17,7 +17,7 @@ class QLabel;
 
 namespace settings::ui {
 
-class TSensorEditForm : public TSettingEditForm {
+class TSensorEditForm : public TKindEditForm<TSensorManager> {
 public:
     explicit TSensorEditForm(TSensorManager &manager, QWidget *parent = nullptr);
 
@@ -26,10 +26,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    TSensorFile &Document() const { return manager_.SettingsFile(); }
     void ShowPictures();
 
-    TSensorManager &manager_;
     QComboBox *cbo1_;
     // LINSN, NOVASTAR and SANSI, codes 4 to 6.
     std::array<QLabel *, 3> pictures_{};

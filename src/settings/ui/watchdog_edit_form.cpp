@@ -31,9 +31,7 @@ constexpr TPictureRow kPictures[] = {
 }  // namespace
 
 TWatchDogEditForm::TWatchDogEditForm(TWatchDogManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TWatchDogEditForm", "WatchDog", false},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TWatchDogEditForm", "WatchDog", false}, parent)
 {
     InitWatchDogResource();
     resize(584, 189 + 60);
