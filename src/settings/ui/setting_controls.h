@@ -1,11 +1,17 @@
-// Small helpers the setting windows share for their controls: days-based
-// times and dates into and out of Qt's pickers, and a labelled row.
+// Small helpers the setting windows share for their controls: named labels
+// and lists, a radio group's choice, days-based times and dates into and out
+// of Qt's pickers.
 #pragma once
 
+#include <QButtonGroup>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <QTimeEdit>
 #include <algorithm>
 
@@ -20,6 +26,36 @@ T *Named(T *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
+}
+
+inline QLabel *NewLabel(QWidget *parent, const char *name, const char *caption)
+{
+    return Named(new QLabel(QString::fromUtf8(caption), parent), name);
+}
+
+inline QComboBox *NewChoices(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *combo = Named(new QComboBox(parent), name);
+    combo->addItems(items);
+    return combo;
+}
+
+// Checks button number value of one group of radio buttons (siblings or a
+// QButtonGroup); a value none of them stands for (a hand-edited document)
+// shows none checked, which an exclusive group would refuse.
+inline void ShowChoice(const QList<QRadioButton *> &buttons, int value)
+{
+    QButtonGroup *group = buttons.first()->group();
+    if (group)
+        group->setExclusive(false);
+    for (int i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setAutoExclusive(false);
+        buttons[i]->setChecked(i == value);
+    }
+    for (QRadioButton *button : buttons)
+        button->setAutoExclusive(true);
+    if (group)
+        group->setExclusive(true);
 }
 
 inline QTimeEdit *NewTimePicker(QWidget *parent, const char *name)
