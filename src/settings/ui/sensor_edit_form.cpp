@@ -31,7 +31,7 @@ constexpr TPictureRow kPictures[] = {
 }  // namespace
 
 TSensorEditForm::TSensorEditForm(TSensorManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TSensorEditForm", "Sensor", false}, parent)
+    : TKindEditForm(manager, {"TSensorEditForm", "Sensor", false, true}, parent)
 {
     resize(704, 278 + 60);
     InitSensorResource();
@@ -59,13 +59,6 @@ TSensorEditForm::TSensorEditForm(TSensorManager &manager, QWidget *parent)
         ShowPictures();
     });
     Start();
-}
-
-void TSensorEditForm::showEvent(QShowEvent *event)
-{
-    TSettingEditForm::showEvent(event);
-    TUpdating updating(*this);
-    LoadDocument();
 }
 
 void TSensorEditForm::LoadDocument()

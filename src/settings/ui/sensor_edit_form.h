@@ -23,7 +23,6 @@ public:
 
 protected:
     void LoadDocument() override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void ShowPictures();
