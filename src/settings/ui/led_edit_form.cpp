@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -23,8 +22,11 @@ TLedEditForm *LedEditForm = nullptr;
 namespace {
 
 // Controller codes 1 to 5 have a picture.
-const char *const kPictures[5] = {":/settings/linsn", ":/settings/dbstar", ":/settings/novastar",
-                                  ":/settings/mooncell", ":/settings/sansi"};
+constexpr TPictureRow kPictures[5] = {{"img1", ":/settings/linsn"},
+                                      {"img2", ":/settings/dbstar"},
+                                      {"img3", ":/settings/novastar"},
+                                      {"img4", ":/settings/mooncell"},
+                                      {"img5", ":/settings/sansi"}};
 
 QSlider *NewPercentBar(Qt::Orientation orientation, QWidget *parent, const QString &name)
 {
@@ -73,12 +75,9 @@ QWidget *TLedEditForm::NewDeviceTab()
     row->addWidget(cbbDevice_);
     row->addStretch(1);
     layout->addLayout(row);
-    for (int i = 0; i < 5; ++i) {
-        pictures_[static_cast<std::size_t>(i)] = new QLabel(tab);
-        pictures_[static_cast<std::size_t>(i)]->setObjectName("img" + QString::number(i + 1));
-        pictures_[static_cast<std::size_t>(i)]->setPixmap(QPixmap(kPictures[i]));
-        pictures_[static_cast<std::size_t>(i)]->hide();
-        layout->addWidget(pictures_[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        pictures_[i] = NewPicture(tab, kPictures[i].name, kPictures[i].resource);
+        layout->addWidget(pictures_[i]);
     }
     layout->addStretch(1);
 

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 #include "settings/ui/setting_controls.h"
@@ -20,14 +19,6 @@ TPowerEditForm *PowerEditForm = nullptr;
 namespace {
 
 const char *const kDayNames[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-
-QLabel *NewPicture(const QString &resource, QWidget *parent, const char *name)
-{
-    auto *picture = Named(new QLabel(parent), name);
-    picture->setPixmap(QPixmap(resource));
-    picture->hide();
-    return picture;
-}
 
 }  // namespace
 
@@ -45,8 +36,8 @@ TPowerEditForm::TPowerEditForm(TPowerManager &manager, QWidget *parent)
     for (int code = 0; code < TPowerFile::DeviceCount; ++code)
         cbbDevice_->addItem(TPowerFile::DeviceName(code));
     deviceRow->addWidget(cbbDevice_);
-    imgLinsn_ = NewPicture(":/settings/linsn", page, "img1");
-    imgSansi_ = NewPicture(":/settings/sansi", page, "img2");
+    imgLinsn_ = NewPicture(page, "img1", ":/settings/linsn");
+    imgSansi_ = NewPicture(page, "img2", ":/settings/sansi");
     deviceRow->addWidget(imgLinsn_);
     deviceRow->addWidget(imgSansi_);
     deviceRow->addStretch(1);

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPixmap>
 
 #include "settings/ui/setting_controls.h"
 
@@ -18,10 +17,6 @@ namespace {
 
 constexpr int kFirstPictureCode = 4;
 
-struct TPictureRow {
-    const char *name;
-    const char *resource;
-};
 constexpr TPictureRow kPictures[] = {
     {"imgLinsn", ":/settings/sensor/linsn"},
     {"imgNovastar", ":/settings/sensor/novastar"},
@@ -43,9 +38,7 @@ TSensorEditForm::TSensorEditForm(TSensorManager &manager, QWidget *parent)
     grid->addWidget(cbo1_, 0, 1, Qt::AlignLeft);
     // The pictures share one place: at most one is visible.
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        pictures_[i] = Named(new QLabel(page), kPictures[i].name);
-        pictures_[i]->setPixmap(QPixmap(QString::fromLatin1(kPictures[i].resource)));
-        pictures_[i]->hide();
+        pictures_[i] = NewPicture(page, kPictures[i].name, kPictures[i].resource);
         grid->addWidget(pictures_[i], 1, 1, Qt::AlignLeft | Qt::AlignTop);
     }
     grid->setColumnStretch(1, 1);

@@ -1,5 +1,5 @@
-// Small helpers the setting windows share for their controls: named labels
-// and lists, a radio group's choice, days-based times and dates into and out
+// Small helpers the setting windows share for their controls: named labels,
+// lists and controller pictures, a radio group's choice, days-based times and dates into and out
 // of Qt's pickers.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,21 @@ inline QComboBox *NewChoices(QWidget *parent, const char *name, const QStringLis
     auto *combo = Named(new QComboBox(parent), name);
     combo->addItems(items);
     return combo;
+}
+
+// A controller's picture, hidden until its device is chosen; the windows
+// list theirs as rows of object name and resource.
+struct TPictureRow {
+    const char *name;
+    const char *resource;
+};
+
+inline QLabel *NewPicture(QWidget *parent, const char *name, const char *resource)
+{
+    auto *picture = Named(new QLabel(parent), name);
+    picture->setPixmap(QPixmap(QString::fromLatin1(resource)));
+    picture->hide();
+    return picture;
 }
 
 // Checks button number value of one group of radio buttons (siblings or a
