@@ -258,15 +258,13 @@ void TLedEditForm::LoadDocument()
 {
     const TLedFile &document = Document();
     const int code = document.DeviceType();
-    cbbDevice_->setCurrentIndex(code >= 0 && code < TLedFile::DeviceCount ? code : -1);
+    ShowCode(cbbDevice_, code);
     ShowPicture(code);
-    const int type = document.ControlType();
-    cbbControl_->setCurrentIndex(type >= 0 && type < 4 ? type : -1);
+    ShowCode(cbbControl_, document.ControlType());
     trbBrightness_->setValue(document.BrightnessManualValue());
     lblBrightness_->setText(Percent(trbBrightness_->value()));
     trbContrast_->setValue(document.Contrast());
-    const int sensor = document.SensorType();
-    cbbSensor_->setCurrentIndex(sensor >= 0 && sensor < TLedFile::SensorCount ? sensor : -1);
+    ShowCode(cbbSensor_, document.SensorType());
     for (int band = 1; band <= TLedFile::BandCount; ++band) {
         trbBands_[static_cast<std::size_t>(band - 1)]->setValue(100 - document.SensorBrightness(band));
         ShowBand(band);

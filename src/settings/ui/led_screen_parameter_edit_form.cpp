@@ -69,8 +69,7 @@ TLedScreenParameterEditForm::TLedScreenParameterEditForm(TLedScreenParameterMana
 
 void TLedScreenParameterEditForm::LoadDocument()
 {
-    const int code = Document().DeviceType();
-    cbbDevice_->setCurrentIndex(code >= 0 && code < TLedScreenParameterFile::DeviceCount ? code : -1);
+    ShowCode(cbbDevice_, Document().DeviceType());
     lsvFiles_->clear();
     for (int i = 0; i < Document().GetFileCount(); ++i)
         lsvFiles_->addTopLevelItem(new QTreeWidgetItem(QStringList{Document().GetFile(i)}));

@@ -252,8 +252,7 @@ void TLogoEditForm::ShowItem(const TLogoItem *item)
         cmbPosition_->setCurrentIndex(corner - 1);
         edtX_->setText(QString::number(std::abs(item->X())));
         edtY_->setText(QString::number(std::abs(item->Y())));
-        cmbType_->setCurrentIndex(item->ItemType() >= 0 && item->ItemType() < cmbType_->count() ? item->ItemType()
-                                                                                                 : -1);
+        ShowCode(cmbType_, item->ItemType());
         edtImage_->setText(item->ImageFile());
         edtServer_->setText(item->Server());
         edtCity_->setText(item->City());

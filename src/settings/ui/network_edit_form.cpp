@@ -171,20 +171,20 @@ void TNetworkEditForm::LoadDocument()
     {
         TUpdating updating(*this);
         const TNetworkFile &d = Document();
-        cmbMode_->setCurrentIndex(d.NetworkMode() <= 3 ? d.NetworkMode() : -1);
-        cmbLanType_->setCurrentIndex(d.LanType() <= 1 ? d.LanType() : -1);
+        ShowCode(cmbMode_, d.NetworkMode());
+        ShowCode(cmbLanType_, d.LanType());
         const QStringList lan{d.LanAddress(), d.LanNetmask(), d.LanGateway(), d.LanDns1(), d.LanDns2()};
         for (int i = 0; i < lanAddresses_.size(); ++i)
             lanAddresses_[i]->setText(lan[i]);
         edtConfirmServer_->setText(d.ConnectionConfirmServer());
-        cmbWifiProtocol_->setCurrentIndex(d.WifiSecurityProtocolType() <= 1 ? d.WifiSecurityProtocolType() : -1);
+        ShowCode(cmbWifiProtocol_, d.WifiSecurityProtocolType());
         edtWifiSsid_->setText(d.WifiSsid());
         edtWifiPassword_->setText(d.WifiPassword());
-        cmbWifiType_->setCurrentIndex(d.WifiType() <= 1 ? d.WifiType() : -1);
+        ShowCode(cmbWifiType_, d.WifiType());
         const QStringList wifi{d.WifiAddress(), d.WifiNetmask(), d.WifiGateway(), d.WifiDns1(), d.WifiDns2()};
         for (int i = 0; i < wifiAddresses_.size(); ++i)
             wifiAddresses_[i]->setText(wifi[i]);
-        cmbWcdmaDevice_->setCurrentIndex(d.WcdmaDeviceType() <= 3 ? d.WcdmaDeviceType() : -1);
+        ShowCode(cmbWcdmaDevice_, d.WcdmaDeviceType());
         edtWcdmaApn_->setText(d.WcdmaApn());
         edtWcdmaUsername_->setText(d.WcdmaUsername());
         edtWcdmaPassword_->setText(d.WcdmaPassword());

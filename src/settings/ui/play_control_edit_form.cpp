@@ -190,7 +190,7 @@ void TPlayControlEditForm::LoadDocument()
 {
     const TPlayControlFile &d = Document();
     ShowChoice({rbAllContents_, rbLastContent_}, d.ScriptDispatchMode());
-    cbSortMethod_->setCurrentIndex(d.ScriptSortMethod() < cbSortMethod_->count() ? d.ScriptSortMethod() : -1);
+    ShowCode(cbSortMethod_, d.ScriptSortMethod());
     chkSynchronize_->setChecked(d.SynchronizeMode());
     edtVerificationCode_->setText(d.VerificationCode());
     chkZoom_->setChecked(d.ZoomContents());
@@ -199,7 +199,7 @@ void TPlayControlEditForm::LoadDocument()
                                 std::pair{cbLinuxFile_, d.LinuxVideoFileRenderType()},
                                 std::pair{cbWindowsStream_, d.WindowsVideoStreamRenderType()},
                                 std::pair{cbLinuxStream_, d.LinuxVideoStreamRenderType()}})
-        combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : -1);
+        ShowCode(combo, value);
     ShowChoice({rbAllNotifies_, rbLastNotify_}, d.NotifyDispatchType());
     chkFloatingClock_->setChecked(d.ShowFloatingClockOnIdle());
     chkAutoRemove_->setChecked(d.AutoRemoveUselessScripts());

@@ -125,8 +125,7 @@ void TPowerEditForm::LoadDocument()
 {
     const TPowerFile &document = Document();
     const int code = document.DeviceType();
-    // A code outside the list leaves it without a selection.
-    cbbDevice_->setCurrentIndex(code >= 0 && code < TPowerFile::DeviceCount ? code : -1);
+    ShowCode(cbbDevice_, code);
     ShowPictures(code);
     for (int window = 1; window <= TPowerFile::WindowCount; ++window) {
         TRow &row = rows_[static_cast<std::size_t>(window - 1)];

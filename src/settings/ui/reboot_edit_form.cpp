@@ -84,7 +84,7 @@ void TRebootEditForm::ShowItem(int index)
         return;
     }
     const TRebootItem &item = Document().GetItem(index);
-    cmbType_->setCurrentIndex(item.Action() == 0 || item.Action() == 1 ? item.Action() : -1);
+    ShowCode(cmbType_, item.Action());
     dateFilter_->Show(item.DateFilterType(), item.DateFilterWeek(), item.DateFilterMonth());
     SetPickerTime(dtpTime_, item.Time());
 }

@@ -56,8 +56,7 @@ TSensorEditForm::TSensorEditForm(TSensorManager &manager, QWidget *parent)
 
 void TSensorEditForm::LoadDocument()
 {
-    const int code = Document().DeviceType();
-    cbo1_->setCurrentIndex(code >= 0 && code < cbo1_->count() ? code : -1);
+    ShowCode(cbo1_, Document().DeviceType());
     ShowPictures();
 }
 

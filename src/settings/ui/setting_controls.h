@@ -41,6 +41,10 @@ inline QComboBox *NewChoices(QWidget *parent, const char *name, const QStringLis
     return combo;
 }
 
+// Selects item number code, or none for a code outside the list (a
+// hand-edited document).
+inline void ShowCode(QComboBox *combo, int code) { combo->setCurrentIndex(code >= 0 && code < combo->count() ? code : -1); }
+
 // A controller's picture, hidden until its device is chosen; the windows
 // list theirs as rows of object name and resource.
 struct TPictureRow {

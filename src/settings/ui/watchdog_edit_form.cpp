@@ -71,8 +71,7 @@ TWatchDogEditForm::TWatchDogEditForm(TWatchDogManager &manager, QWidget *parent)
 
 void TWatchDogEditForm::LoadDocument()
 {
-    const int code = Document().DogType();
-    cbo1_->setCurrentIndex(code >= 0 && code < cbo1_->count() ? code : -1);
+    ShowCode(cbo1_, Document().DogType());
     ShowPictures();
 }
 
