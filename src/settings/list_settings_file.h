@@ -7,7 +7,8 @@
 // A kind with values of its own in "General" (the logo's orientation) reads,
 // writes and clears them in ReadGeneral, WriteGeneral and ClearGeneral.
 //
-// The items and their count are kept as TSettingsItemList keeps them.
+// The items are a TSettingsItemList: a damaged count is cut on load as it
+// describes.
 #pragma once
 
 #include <QString>
