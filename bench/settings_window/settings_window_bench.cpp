@@ -5,24 +5,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTreeWidget>
-#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
-#include "core/app_data_utility.h"
-#include "core/config_manager.h"
+#include "bench_measure.h"
+#include "bench_settings.h"
 #include "settings/play_period_file.h"
 #include "settings/ui/play_period_edit_form.h"
 
 namespace {
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 void WriteDocument(const QString &path, int entries)
 {
@@ -57,11 +50,8 @@ int main(int argc, char **argv)
     const int entries = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 9;
 
-    core::TAppDataUtilityScope data;
-    core::TConfigManager config;
-    core::ConfigManager = &config;
-    QTemporaryDir folder;
-    const QString document = folder.path() + "/long.dpp";
+    bench::TBenchSettings home;
+    const QString document = home.FilePath("long.dpp");
     WriteDocument(document, entries);
 
     settings::TPlayPeriodManager plain;
@@ -82,12 +72,11 @@ int main(int argc, char **argv)
                 qFatal("open with the window failed");
         }));
     }
-    const double reference = Median(withoutWindow);
-    const double measured = Median(withWindow);
+    const double reference = bench::Median(withoutWindow);
+    const double measured = bench::Median(withWindow);
     std::printf("play-period document of %d entries, median of %d rounds\n", entries, rounds);
     std::printf("  open without a window:          %8.2f ms\n", reference * 1e3);
     std::printf("  open until the list is filled:  %8.2f ms\n", measured * 1e3);
     std::printf("  ratio:                          %8.2f (goal <= 2)\n", measured / reference);
-    core::ConfigManager = nullptr;
     return 0;
 }

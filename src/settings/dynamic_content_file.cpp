@@ -1,7 +1,5 @@
 #include "settings/dynamic_content_file.h"
 
-#include <algorithm>
-
 #include "core/date_time_text.h"
 #include "platform/mem_ini_file.h"
 #include "settings/setting_ini_values.h"
@@ -18,39 +16,13 @@ QString TimeSection(const QString &Section, int Index) { return Section + '_' + 
 
 }  // namespace
 
-TDynamicContentTimeItem &TDynamicContentItem::AddNewTime()
-{
-    times_.push_back(std::make_unique<TDynamicContentTimeItem>());
-    Hook(*times_.back());
-    DoChange();
-    return *times_.back();
-}
-
-void TDynamicContentItem::DeleteTime(int Index)
-{
-    times_.at(static_cast<std::size_t>(Index));  // raises for an index out of range
-    times_.erase(times_.begin() + Index);
-    DoChange();
-}
-
-void TDynamicContentItem::Hook(TDynamicContentTimeItem &time)
-{
-    time.OnChange = [this] { HandleTimeChange(); };
-}
-
 void TDynamicContentItem::ReadFrom(const platform::TMemIniFile &Ini, const QString &Section)
 {
     url_ = Ini.ReadString(Section, "URL", QString());
-    times_.clear();
-    int count = Ini.ReadInteger(kGeneralSection, TimeCountKey(Section), 0);
-    count = std::max(0, std::min(count, Ini.LineCount()));
-    for (int j = 0; j < count; ++j) {
-        auto time = std::make_unique<TDynamicContentTimeItem>();
-        time->time_ = ReadTime(Ini, TimeSection(Section, j), "Time");
-        times_.push_back(std::move(time));
-    }
-    for (const auto &time : times_)
-        Hook(*time);
+    times_.Load(Ini, Ini.ReadInteger(kGeneralSection, TimeCountKey(Section), 0),
+                [&Ini, &Section](TDynamicContentTimeItem &time, int j) {
+                    time.time_ = ReadTime(Ini, TimeSection(Section, j), "Time");
+                });
 }
 
 void TDynamicContentItem::WriteTo(platform::TMemIniFile &Ini, const QString &Section) const
@@ -58,7 +30,7 @@ void TDynamicContentItem::WriteTo(platform::TMemIniFile &Ini, const QString &Sec
     Ini.WriteString(Section, "URL", url_);
     Ini.WriteInteger(kGeneralSection, TimeCountKey(Section), GetTimeCount());
     for (int j = 0; j < GetTimeCount(); ++j)
-        WriteTime(Ini, TimeSection(Section, j), "Time", times_[static_cast<std::size_t>(j)]->Time());
+        WriteTime(Ini, TimeSection(Section, j), "Time", GetTime(j).Time());
 }
 
 void TDynamicContentFile::WriteConfigureXml(TConfigureXml &Xml) const

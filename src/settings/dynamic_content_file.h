@@ -11,10 +11,9 @@
 #pragma once
 
 #include <QString>
-#include <memory>
-#include <vector>
 
 #include "settings/list_settings_file.h"
+#include "settings/settings_item_list.h"
 #include "settings/setting_manager.h"
 
 namespace settings {
@@ -34,21 +33,18 @@ public:
     const QString &URL() const { return url_; }
     void SetURL(const QString &value) { SetValue(url_, value); }
 
-    int GetTimeCount() const { return static_cast<int>(times_.size()); }
-    TDynamicContentTimeItem &GetTime(int Index) const { return *times_.at(static_cast<std::size_t>(Index)); }
-    TDynamicContentTimeItem &AddNewTime();
-    void DeleteTime(int Index);
-    void HandleTimeChange() { DoChange(); }
+    int GetTimeCount() const { return times_.Count(); }
+    TDynamicContentTimeItem &GetTime(int Index) const { return times_.Get(Index); }
+    TDynamicContentTimeItem &AddNewTime() { return times_.AddNew(); }
+    void DeleteTime(int Index) { times_.Delete(Index); }
 
     // Section: "Item_<i>"; the time count and the time sections follow from it.
     void ReadFrom(const platform::TMemIniFile &Ini, const QString &Section) override;
     void WriteTo(platform::TMemIniFile &Ini, const QString &Section) const override;
 
 private:
-    void Hook(TDynamicContentTimeItem &time);
-
     QString url_;
-    std::vector<std::unique_ptr<TDynamicContentTimeItem>> times_;
+    TSettingsItemList<TDynamicContentTimeItem> times_{[this] { DoChange(); }};
 };
 
 class TDynamicContentFile : public TListSettingsFile<TDynamicContentItem> {

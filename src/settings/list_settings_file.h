@@ -7,20 +7,17 @@
 // A kind with values of its own in "General" (the logo's orientation) reads,
 // writes and clears them in ReadGeneral, WriteGeneral and ClearGeneral.
 //
-// A stored count below 0 reads as 0; one above the file's line count (a real
-// list has at least one line per item) is cut to it, so that a damaged count
-// cannot make a load create billions of items.
+// The items are a TSettingsItemList: a damaged count is cut on load as it
+// describes.
 #pragma once
 
 #include <QString>
-#include <algorithm>
-#include <memory>
 #include <type_traits>
-#include <vector>
 
 #include "platform/mem_ini_file.h"
 #include "settings/custom_settings_file.h"
 #include "settings/settings_item.h"
+#include "settings/settings_item_list.h"
 
 namespace settings {
 
@@ -34,25 +31,13 @@ public:
     // Frees every item (and clears the kind's own values); fires nothing.
     void Clear()
     {
-        items_.clear();
+        items_.Clear();
         ClearGeneral();
     }
-    int GetItemCount() const { return static_cast<int>(items_.size()); }
-    TItem &GetItem(int Index) const { return *items_.at(static_cast<std::size_t>(Index)); }
-    TItem &AddNewItem()
-    {
-        items_.push_back(std::make_unique<TItem>());
-        TItem &item = *items_.back();
-        Hook(item);
-        DoChange();
-        return item;
-    }
-    void DeleteItem(int Index)
-    {
-        items_.at(static_cast<std::size_t>(Index));  // raises for an index out of range
-        items_.erase(items_.begin() + Index);
-        DoChange();
-    }
+    int GetItemCount() const { return items_.Count(); }
+    TItem &GetItem(int Index) const { return items_.Get(Index); }
+    TItem &AddNewItem() { return items_.AddNew(); }
+    void DeleteItem(int Index) { items_.Delete(Index); }
 
 protected:
     // The count lies under the kind's empty-file key; sectionPrefix: "Item_"...
@@ -73,16 +58,8 @@ protected:
     {
         Clear();
         ReadGeneral(Ini);
-        int count = Ini.ReadInteger(kGeneralSection, CountKey(), 0);
-        count = std::max(0, std::min(count, Ini.LineCount()));
-        items_.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            auto item = std::make_unique<TItem>();
-            item->ReadFrom(Ini, SectionName(i));
-            items_.push_back(std::move(item));
-        }
-        for (const auto &item : items_)
-            Hook(*item);
+        items_.Load(Ini, Ini.ReadInteger(kGeneralSection, CountKey(), 0),
+                    [this, &Ini](TItem &item, int i) { item.ReadFrom(Ini, SectionName(i)); });
     }
 
     void WriteTo(platform::TMemIniFile &Ini) const override
@@ -90,19 +67,15 @@ protected:
         WriteGeneral(Ini);
         Ini.WriteInteger(kGeneralSection, CountKey(), GetItemCount());
         for (int i = 0; i < GetItemCount(); ++i)
-            items_[static_cast<std::size_t>(i)]->WriteTo(Ini, SectionName(i));
+            GetItem(i).WriteTo(Ini, SectionName(i));
         WriteGeneralAfterItems(Ini);
     }
 
 private:
     QString CountKey() const { return KindText(KindInfo().EmptyFileKey); }
-    void Hook(TItem &item)
-    {
-        item.OnChange = [this] { DoChange(); };
-    }
 
     QString sectionPrefix_;
-    std::vector<std::unique_ptr<TItem>> items_;
+    TSettingsItemList<TItem> items_{[this] { DoChange(); }};
 };
 
 }  // namespace settings

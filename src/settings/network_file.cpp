@@ -1,7 +1,5 @@
 #include "settings/network_file.h"
 
-#include <algorithm>
-
 #include "core/config_manager.h"
 #include "core/date_time_text.h"
 #include "core/log_manager.h"
@@ -66,29 +64,7 @@ void TNetworkFile::SetDefaults()
     rebootWhenConnectFailed_ = false;
     rebootInterval_ = 1800;
     connectionConfirmServer_ = DefaultConnectionConfirmServer;
-    periods_.clear();
-}
-
-TNetworkItem &TNetworkFile::AddNewPeriod()
-{
-    periods_.push_back(std::make_unique<TNetworkItem>());
-    TNetworkItem &item = *periods_.back();
-    Hook(item);
-    DoChange();
-    return item;
-}
-
-bool TNetworkFile::DeletePeriod(int Index)
-{
-    periods_.at(static_cast<std::size_t>(Index));  // raises for an index out of range
-    periods_.erase(periods_.begin() + Index);
-    DoChange();
-    return true;
-}
-
-void TNetworkFile::Hook(TNetworkItem &item)
-{
-    item.OnChange = [this] { DoChange(); };
+    periods_.Clear();
 }
 
 void TNetworkFile::SetSecret(TSecret &secret, const QString &value)
@@ -151,15 +127,8 @@ void TNetworkFile::ReadFrom(const platform::TMemIniFile &Ini)
     rebootInterval_ = Ini.ReadInteger(kGeneralSection, "RebootInterval", 1800);
     connectionConfirmServer_ =
         Ini.ReadString(kGeneralSection, "ConnectionConfirmServer", DefaultConnectionConfirmServer);
-    // A damaged count cannot make a load create billions of periods.
-    const int count = std::max(0, std::min(Ini.ReadInteger(kPeriod, "ItemCount", 0), Ini.LineCount()));
-    periods_.clear();
-    for (int i = 0; i < count; ++i) {
-        periods_.push_back(std::make_unique<TNetworkItem>());
-        periods_.back()->ReadFrom(Ini, "Period_" + QString::number(i));
-    }
-    for (const auto &item : periods_)
-        Hook(*item);
+    periods_.Load(Ini, Ini.ReadInteger(kPeriod, "ItemCount", 0),
+                  [&Ini](TNetworkItem &item, int i) { item.ReadFrom(Ini, "Period_" + QString::number(i)); });
 }
 
 void TNetworkFile::WriteTo(platform::TMemIniFile &Ini) const
@@ -189,7 +158,7 @@ void TNetworkFile::WriteTo(platform::TMemIniFile &Ini) const
     Ini.WriteString(kGeneralSection, "ConnectionConfirmServer", connectionConfirmServer_);
     Ini.WriteInteger(kPeriod, "ItemCount", GetPeriodCount());
     for (int i = 0; i < GetPeriodCount(); ++i)
-        periods_[static_cast<std::size_t>(i)]->WriteTo(Ini, "Period_" + QString::number(i));
+        GetPeriod(i).WriteTo(Ini, "Period_" + QString::number(i));
 }
 
 void TNetworkFile::WriteConfigureXml(TConfigureXml &Xml) const
@@ -244,9 +213,9 @@ void TNetworkFile::WriteConfigureXml(TConfigureXml &Xml) const
     Xml.Body.Add(2, "/>");
     Xml.Body.Add(2, "<period>");
     if (networkMode_ != 0)
-        for (const auto &item : periods_) {
-            const QString connect = LongTime(item->ConnectTime());
-            const QString disconnect = LongTime(item->DisconnectTime());
+        for (int i = 0; i < GetPeriodCount(); ++i) {
+            const QString connect = LongTime(GetPeriod(i).ConnectTime());
+            const QString disconnect = LongTime(GetPeriod(i).DisconnectTime());
             Xml.Body.Add(2, "<item " + publish::TScriptText::Join({{"connecttime", connect}, {"disconnecttime", disconnect}}) + "/>");
             info += QLatin1Char(' ') + connect + QLatin1Char('-') + disconnect;
         }

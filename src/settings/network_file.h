@@ -12,12 +12,11 @@
 #pragma once
 
 #include <QString>
-#include <memory>
-#include <vector>
 
 #include "settings/custom_settings_file.h"
 #include "settings/setting_manager.h"
 #include "settings/settings_item.h"
+#include "settings/settings_item_list.h"
 
 namespace core {
 class TSecretProtector;
@@ -80,12 +79,12 @@ public:
     void SetWifiPassword(const QString &value) { SetSecret(wifiPassword_, value); }
     void SetWcdmaPassword(const QString &value) { SetSecret(wcdmaPassword_, value); }
 
-    int GetPeriodCount() const { return static_cast<int>(periods_.size()); }
-    TNetworkItem &GetPeriod(int Index) const { return *periods_.at(static_cast<std::size_t>(Index)); }
-    TNetworkItem &AddNewPeriod();
-    bool DeletePeriod(int Index);
+    int GetPeriodCount() const { return periods_.Count(); }
+    TNetworkItem &GetPeriod(int Index) const { return periods_.Get(Index); }
+    TNetworkItem &AddNewPeriod() { return periods_.AddNew(); }
+    void DeletePeriod(int Index) { periods_.Delete(Index); }
     // Frees the periods; every other value stays. Fires nothing.
-    void Clear() { periods_.clear(); }
+    void Clear() { periods_.Clear(); }
 
     void SetDefaults() override;
     void Reset() override { Clear(); }
@@ -109,7 +108,6 @@ private:
                     core::TSecretProtector &protector);
     void WriteSecret(platform::TMemIniFile &Ini, const QString &Section, const TSecret &secret,
                      core::TSecretProtector &protector) const;
-    void Hook(TNetworkItem &item);
 
     int networkMode_ = 1;
     int lanType_ = 0;
@@ -126,7 +124,7 @@ private:
     bool rebootWhenConnectFailed_ = false;
     int rebootInterval_ = 1800;
     QString connectionConfirmServer_;
-    std::vector<std::unique_ptr<TNetworkItem>> periods_;
+    TSettingsItemList<TNetworkItem> periods_{[this] { DoChange(); }};
 };
 
 using TNetworkManager = TSettingManager<TNetworkFile>;

@@ -85,13 +85,7 @@ TDateFilterBoxes::TDateFilterBoxes(QWidget *parent) : QGroupBox(QStringLiteral("
 void TDateFilterBoxes::Show(int type, const QString &week, const QString &month)
 {
     const std::function<void()> edited = std::exchange(OnEdited, nullptr);
-    // Exclusive groups cannot show no button chosen.
-    QButtonGroup *group = rbEveryDay_->group();
-    group->setExclusive(false);
-    rbEveryDay_->setChecked(type == 0);
-    rbEveryWeek_->setChecked(type == 1);
-    rbEveryMonth_->setChecked(type == 2);
-    group->setExclusive(true);
+    ShowChoice({rbEveryDay_, rbEveryWeek_, rbEveryMonth_}, type);
     Tick(weekDays_, week);
     Tick(monthDays_, month);
     OnEdited = edited;

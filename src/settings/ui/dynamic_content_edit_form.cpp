@@ -16,9 +16,7 @@ namespace settings::ui {
 TDynamicContentEditForm *DynamicContentEditForm = nullptr;
 
 TDynamicContentEditForm::TDynamicContentEditForm(TDynamicContentManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TDynamicContentEditForm", "DynamicContent", false},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TDynamicContentEditForm", "DynamicContent", false}, parent)
 {
     resize(673, 363 + 60);
     panel_ = new TSettingListPanel("lsv1", {"URL", "Time"}, {}, this);

@@ -19,7 +19,7 @@ namespace settings::ui {
 
 class TSettingListPanel;
 
-class TDynamicContentEditForm : public TSettingEditForm {
+class TDynamicContentEditForm : public TKindEditForm<TDynamicContentManager> {
 public:
     explicit TDynamicContentEditForm(TDynamicContentManager &manager, QWidget *parent = nullptr);
 
@@ -29,7 +29,6 @@ protected:
     void LoadDocument() override;
 
 private:
-    TDynamicContentFile &Document() const { return manager_.SettingsFile(); }
     TDynamicContentItem *SelectedItem() const;
     int SelectedTime() const;
     void EnableItemControls(bool enable);
@@ -41,7 +40,6 @@ private:
     void DeleteTime();
     void PickerChanged();
 
-    TDynamicContentManager &manager_;
     TSettingListPanel *panel_;
     QLineEdit *edtURL_;
     QTimeEdit *dtpTime_;

@@ -4,7 +4,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -23,8 +22,11 @@ TLedEditForm *LedEditForm = nullptr;
 namespace {
 
 // Controller codes 1 to 5 have a picture.
-const char *const kPictures[5] = {":/settings/linsn", ":/settings/dbstar", ":/settings/novastar",
-                                  ":/settings/mooncell", ":/settings/sansi"};
+constexpr TPictureRow kPictures[5] = {{"img1", ":/settings/linsn"},
+                                      {"img2", ":/settings/dbstar"},
+                                      {"img3", ":/settings/novastar"},
+                                      {"img4", ":/settings/mooncell"},
+                                      {"img5", ":/settings/sansi"}};
 
 QSlider *NewPercentBar(Qt::Orientation orientation, QWidget *parent, const QString &name)
 {
@@ -49,9 +51,7 @@ QString Percent(int value) { return QString::number(value) + "%"; }
 }  // namespace
 
 TLedEditForm::TLedEditForm(TLedManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TLedEditForm", "Led", true},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TLedEditForm", "Led", true}, parent)
 {
     InitLedControllerResource();
     resize(640, 480);
@@ -75,12 +75,9 @@ QWidget *TLedEditForm::NewDeviceTab()
     row->addWidget(cbbDevice_);
     row->addStretch(1);
     layout->addLayout(row);
-    for (int i = 0; i < 5; ++i) {
-        pictures_[static_cast<std::size_t>(i)] = new QLabel(tab);
-        pictures_[static_cast<std::size_t>(i)]->setObjectName("img" + QString::number(i + 1));
-        pictures_[static_cast<std::size_t>(i)]->setPixmap(QPixmap(kPictures[i]));
-        pictures_[static_cast<std::size_t>(i)]->hide();
-        layout->addWidget(pictures_[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        pictures_[i] = NewPicture(tab, kPictures[i].name, kPictures[i].resource);
+        layout->addWidget(pictures_[i]);
     }
     layout->addStretch(1);
 
@@ -261,15 +258,13 @@ void TLedEditForm::LoadDocument()
 {
     const TLedFile &document = Document();
     const int code = document.DeviceType();
-    cbbDevice_->setCurrentIndex(code >= 0 && code < TLedFile::DeviceCount ? code : -1);
+    ShowCode(cbbDevice_, code);
     ShowPicture(code);
-    const int type = document.ControlType();
-    cbbControl_->setCurrentIndex(type >= 0 && type < 4 ? type : -1);
+    ShowCode(cbbControl_, document.ControlType());
     trbBrightness_->setValue(document.BrightnessManualValue());
     lblBrightness_->setText(Percent(trbBrightness_->value()));
     trbContrast_->setValue(document.Contrast());
-    const int sensor = document.SensorType();
-    cbbSensor_->setCurrentIndex(sensor >= 0 && sensor < TLedFile::SensorCount ? sensor : -1);
+    ShowCode(cbbSensor_, document.SensorType());
     for (int band = 1; band <= TLedFile::BandCount; ++band) {
         trbBands_[static_cast<std::size_t>(band - 1)]->setValue(100 - document.SensorBrightness(band));
         ShowBand(band);

@@ -22,7 +22,7 @@ namespace settings::ui {
 
 class TSettingListPanel;
 
-class TLedEditForm : public TSettingEditForm {
+class TLedEditForm : public TKindEditForm<TLedManager> {
 public:
     explicit TLedEditForm(TLedManager &manager, QWidget *parent = nullptr);
 
@@ -30,7 +30,6 @@ protected:
     void LoadDocument() override;
 
 private:
-    TLedFile &Document() const { return manager_.SettingsFile(); }
     QWidget *NewDeviceTab();
     QWidget *NewBrightnessTab();
     QWidget *NewManualPanel(QWidget *parent);
@@ -42,7 +41,6 @@ private:
     void StorePeriod();
     void ShowBand(int band);
 
-    TLedManager &manager_;
     QComboBox *cbbDevice_;
     std::array<QLabel *, 5> pictures_{};
     QComboBox *cbbControl_;

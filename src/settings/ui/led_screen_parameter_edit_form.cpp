@@ -32,9 +32,7 @@ TSettingEditFormOptions Options()
 }  // namespace
 
 TLedScreenParameterEditForm::TLedScreenParameterEditForm(TLedScreenParameterManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, Options(), [&manager](const QString &target) { manager.ExportConfigure(target); },
-                       parent),
-      manager_(manager)
+    : TKindEditForm(manager, Options(), parent)
 {
     resize(600, 360);
     auto *page = new QWidget(this);
@@ -71,8 +69,7 @@ TLedScreenParameterEditForm::TLedScreenParameterEditForm(TLedScreenParameterMana
 
 void TLedScreenParameterEditForm::LoadDocument()
 {
-    const int code = Document().DeviceType();
-    cbbDevice_->setCurrentIndex(code >= 0 && code < TLedScreenParameterFile::DeviceCount ? code : -1);
+    ShowCode(cbbDevice_, Document().DeviceType());
     lsvFiles_->clear();
     for (int i = 0; i < Document().GetFileCount(); ++i)
         lsvFiles_->addTopLevelItem(new QTreeWidgetItem(QStringList{Document().GetFile(i)}));

@@ -14,7 +14,7 @@ class QTreeWidget;
 
 namespace settings::ui {
 
-class TLedScreenParameterEditForm : public TSettingEditForm {
+class TLedScreenParameterEditForm : public TKindEditForm<TLedScreenParameterManager> {
 public:
     explicit TLedScreenParameterEditForm(TLedScreenParameterManager &manager, QWidget *parent = nullptr);
 
@@ -22,11 +22,9 @@ protected:
     void LoadDocument() override;
 
 private:
-    TLedScreenParameterFile &Document() const { return manager_.SettingsFile(); }
     void AddFile();
     void RemoveFile();
 
-    TLedScreenParameterManager &manager_;
     QComboBox *cbbDevice_;
     QTreeWidget *lsvFiles_;
 };

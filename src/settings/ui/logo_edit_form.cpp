@@ -35,11 +35,6 @@ namespace {
 
 const QStringList kFontNames = {"Arial", "Calibri", "Comic Sans MS", "Tahoma", "Times New Roman", "Verdana"};
 
-QLabel *Label(QWidget *parent, const char *name, const char *caption)
-{
-    return Named(new QLabel(QString::fromUtf8(caption), parent), name);
-}
-
 QLineEdit *DigitsBox(QWidget *parent, const char *name)
 {
     auto *box = Named(new QLineEdit(parent), name);
@@ -64,9 +59,7 @@ struct TDisabled {
 }  // namespace
 
 TLogoEditForm::TLogoEditForm(TLogoManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, Options(), [&manager](const QString &target) { manager.ExportConfigure(target); },
-                       parent),
-      manager_(manager)
+    : TKindEditForm(manager, Options(), parent)
 {
     resize(838, 452 + 60);
     QMenu *edit = AddMenu(nullptr, "&Edit", 2);
@@ -134,13 +127,13 @@ QWidget *TLogoEditForm::CreateItemPanel(QWidget *parent)
     cmbType_->addItems({"Image", "Clock", "Weather"});
     edtX_ = DigitsBox(panel, "edtX");
     edtY_ = DigitsBox(panel, "edtY");
-    grid->addWidget(Label(panel, "lblPosition", "Position:"), 0, 0);
+    grid->addWidget(NewLabel(panel, "lblPosition", "Position:"), 0, 0);
     grid->addWidget(cmbPosition_, 0, 1);
-    grid->addWidget(Label(panel, "lblType", "Type:"), 0, 2);
+    grid->addWidget(NewLabel(panel, "lblType", "Type:"), 0, 2);
     grid->addWidget(cmbType_, 0, 3);
-    grid->addWidget(Label(panel, "lblX", "X:"), 1, 0);
+    grid->addWidget(NewLabel(panel, "lblX", "X:"), 1, 0);
     grid->addWidget(edtX_, 1, 1);
-    grid->addWidget(Label(panel, "lblY", "Y:"), 1, 2);
+    grid->addWidget(NewLabel(panel, "lblY", "Y:"), 1, 2);
     grid->addWidget(edtY_, 1, 3);
     layout->addLayout(grid);
 
@@ -150,7 +143,7 @@ QWidget *TLogoEditForm::CreateItemPanel(QWidget *parent)
     edtImage_ = Named(new QLineEdit(pnlImage_), "edtImage");
     btnBrowse_ = Named(new QPushButton("...", pnlImage_), "btnBrowse");
     btnBrowse_->setFixedWidth(28);
-    image->addWidget(Label(pnlImage_, "lblImage", "Image:"));
+    image->addWidget(NewLabel(pnlImage_, "lblImage", "Image:"));
     image->addWidget(edtImage_, 1);
     image->addWidget(btnBrowse_);
 
@@ -169,12 +162,12 @@ QWidget *TLogoEditForm::CreateItemPanel(QWidget *parent)
     spnFontSize_ = Named(new QSpinBox(pnlWeather_), "spnFontSize");
     spnFontSize_->setRange(1, 200);
     cbxFontColor_ = Named(new editors::TColorBox(pnlWeather_), "cbxFontColor");
-    weather->addWidget(Label(pnlWeather_, "lblServer", "Server:"), 0, 0);
+    weather->addWidget(NewLabel(pnlWeather_, "lblServer", "Server:"), 0, 0);
     weather->addWidget(edtServer_, 0, 1, 1, 2);
     weather->addWidget(btnCheck_, 0, 3);
-    weather->addWidget(Label(pnlWeather_, "lblCity", "City:"), 1, 0);
+    weather->addWidget(NewLabel(pnlWeather_, "lblCity", "City:"), 1, 0);
     weather->addWidget(edtCity_, 1, 1);
-    weather->addWidget(Label(pnlWeather_, "lblRegion", "Region:"), 1, 2);
+    weather->addWidget(NewLabel(pnlWeather_, "lblRegion", "Region:"), 1, 2);
     weather->addWidget(edtRegion_, 1, 3);
     auto *text = new QHBoxLayout;
     text->addWidget(chkShowText_);
@@ -259,8 +252,7 @@ void TLogoEditForm::ShowItem(const TLogoItem *item)
         cmbPosition_->setCurrentIndex(corner - 1);
         edtX_->setText(QString::number(std::abs(item->X())));
         edtY_->setText(QString::number(std::abs(item->Y())));
-        cmbType_->setCurrentIndex(item->ItemType() >= 0 && item->ItemType() < cmbType_->count() ? item->ItemType()
-                                                                                                 : -1);
+        ShowCode(cmbType_, item->ItemType());
         edtImage_->setText(item->ImageFile());
         edtServer_->setText(item->Server());
         edtCity_->setText(item->City());

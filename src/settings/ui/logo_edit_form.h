@@ -41,7 +41,7 @@ namespace settings::ui {
 class TLogoPreviewLabel;
 class TSettingListPanel;
 
-class TLogoEditForm : public TSettingEditForm {
+class TLogoEditForm : public TKindEditForm<TLogoManager> {
 public:
     static constexpr int kCheckTimeout = 5000;
 
@@ -62,7 +62,6 @@ protected:
     void LoadDocument() override;
 
 private:
-    TLogoFile &Document() const { return manager_.SettingsFile(); }
     QWidget *CreateItemPanel(QWidget *parent);
     QStringList RowTexts(const TLogoItem &item, bool withRegion) const;
     void AddNewItem();
@@ -75,7 +74,6 @@ private:
     void ControlChanged();
     void Browse();
 
-    TLogoManager &manager_;
     TSettingListPanel *panel_;
     TLogoPreviewLabel *previewLabel_;
     QActionGroup *orientationGroup_;

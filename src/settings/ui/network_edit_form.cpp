@@ -20,13 +20,6 @@ namespace {
 
 const char *const kAddressCaptions[] = {"Address:", "Netmask:", "Gateway:", "DNS1:", "DNS2:"};
 
-QComboBox *NewList(QWidget *parent, const char *name, const QStringList &items)
-{
-    auto *list = Named(new QComboBox(parent), name);
-    list->addItems(items);
-    return list;
-}
-
 QLineEdit *NewBox(QWidget *parent, const QString &name)
 {
     auto *box = new QLineEdit(parent);
@@ -56,17 +49,10 @@ QList<QLineEdit *> AddAddresses(QWidget *panel, QFormLayout *form, const QString
     return boxes;
 }
 
-QLabel *Label(QWidget *parent, const char *name, const char *caption)
-{
-    return Named(new QLabel(QString::fromUtf8(caption), parent), name);
-}
-
 }  // namespace
 
 TNetworkEditForm::TNetworkEditForm(TNetworkManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TNetworkEditForm", "Network", true},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TNetworkEditForm", "Network", true}, parent)
 {
     resize(716, 519 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Time"}, {420}, this);
@@ -75,8 +61,8 @@ TNetworkEditForm::TNetworkEditForm(TNetworkManager &manager, QWidget *parent)
     area->setFixedWidth(289);
 
     auto *modeForm = new QFormLayout;
-    cmbMode_ = NewList(area, "cmbMode", {"NONE", "LAN", "WIFI", "WCDMA"});
-    modeForm->addRow(Label(area, "lblMode", "Network Mode:"), cmbMode_);
+    cmbMode_ = NewChoices(area, "cmbMode", {"NONE", "LAN", "WIFI", "WCDMA"});
+    modeForm->addRow(NewLabel(area, "lblMode", "Network Mode:"), cmbMode_);
     panel_->EditorLayout()->addLayout(modeForm);
     pnlLan_ = CreateLanPanel(area);
     pnlWifi_ = CreateWifiPanel(area);
@@ -90,8 +76,8 @@ TNetworkEditForm::TNetworkEditForm(TNetworkManager &manager, QWidget *parent)
     auto *periodForm = new QFormLayout;
     dtpConnect_ = NewTimePicker(area, "dtpConnect");
     dtpDisconnect_ = NewTimePicker(area, "dtpDisconnect");
-    periodForm->addRow(Label(area, "lblConnect", "Connect Time:"), dtpConnect_);
-    periodForm->addRow(Label(area, "lblDisconnect", "Disconnect Time:"), dtpDisconnect_);
+    periodForm->addRow(NewLabel(area, "lblConnect", "Connect Time:"), dtpConnect_);
+    periodForm->addRow(NewLabel(area, "lblDisconnect", "Disconnect Time:"), dtpDisconnect_);
     panel_->EditorLayout()->addLayout(periodForm);
 
     auto apply = [this] { ApplySettingControls(); };
@@ -129,11 +115,11 @@ QWidget *TNetworkEditForm::CreateLanPanel(QWidget *parent)
 {
     auto *panel = Named(new QWidget(parent), "pnlLan");
     QFormLayout *form = NewForm(panel);
-    cmbLanType_ = NewList(panel, "cmbLanType", {"DHCP", "STATIC"});
-    form->addRow(Label(panel, "lblLanType", "Type:"), cmbLanType_);
+    cmbLanType_ = NewChoices(panel, "cmbLanType", {"DHCP", "STATIC"});
+    form->addRow(NewLabel(panel, "lblLanType", "Type:"), cmbLanType_);
     lanAddresses_ = AddAddresses(panel, form, "Lan");
     edtConfirmServer_ = NewBox(panel, "edtConfirmServer");
-    form->addRow(Label(panel, "lblConfirmServer", "Connection Confirm:"), edtConfirmServer_);
+    form->addRow(NewLabel(panel, "lblConfirmServer", "Connection Confirm:"), edtConfirmServer_);
     return panel;
 }
 
@@ -141,15 +127,15 @@ QWidget *TNetworkEditForm::CreateWifiPanel(QWidget *parent)
 {
     auto *panel = Named(new QWidget(parent), "pnlWifi");
     QFormLayout *form = NewForm(panel);
-    cmbWifiProtocol_ = NewList(panel, "cmbWifiProtocol", {"WEP", "WPA/WPA2"});
-    form->addRow(Label(panel, "lblWifiProtocol", "Security Protocol:"), cmbWifiProtocol_);
+    cmbWifiProtocol_ = NewChoices(panel, "cmbWifiProtocol", {"WEP", "WPA/WPA2"});
+    form->addRow(NewLabel(panel, "lblWifiProtocol", "Security Protocol:"), cmbWifiProtocol_);
     edtWifiSsid_ = NewBox(panel, "edtWifiSsid");
-    form->addRow(Label(panel, "lblWifiSsid", "SSID:"), edtWifiSsid_);
+    form->addRow(NewLabel(panel, "lblWifiSsid", "SSID:"), edtWifiSsid_);
     edtWifiPassword_ = NewBox(panel, "edtWifiPassword");
     edtWifiPassword_->setEchoMode(QLineEdit::Password);
-    form->addRow(Label(panel, "lblWifiPassword", "Password:"), edtWifiPassword_);
-    cmbWifiType_ = NewList(panel, "cmbWifiType", {"DHCP", "STATIC"});
-    form->addRow(Label(panel, "lblWifiType", "Type:"), cmbWifiType_);
+    form->addRow(NewLabel(panel, "lblWifiPassword", "Password:"), edtWifiPassword_);
+    cmbWifiType_ = NewChoices(panel, "cmbWifiType", {"DHCP", "STATIC"});
+    form->addRow(NewLabel(panel, "lblWifiType", "Type:"), cmbWifiType_);
     wifiAddresses_ = AddAddresses(panel, form, "Wifi");
     return panel;
 }
@@ -159,15 +145,15 @@ QWidget *TNetworkEditForm::CreateWcdmaPanel(QWidget *parent)
     auto *panel = Named(new QWidget(parent), "pnlWcdma");
     QFormLayout *form = NewForm(panel);
     cmbWcdmaDevice_ =
-        NewList(panel, "cmbWcdmaDevice", {"U5100", "Ericsson F5521GW", "Cinterion PHS8-P", "u-blox MPCI-L210"});
-    form->addRow(Label(panel, "lblWcdmaDevice", "Device Type:"), cmbWcdmaDevice_);
+        NewChoices(panel, "cmbWcdmaDevice", {"U5100", "Ericsson F5521GW", "Cinterion PHS8-P", "u-blox MPCI-L210"});
+    form->addRow(NewLabel(panel, "lblWcdmaDevice", "Device Type:"), cmbWcdmaDevice_);
     edtWcdmaApn_ = NewBox(panel, "edtWcdmaApn");
-    form->addRow(Label(panel, "lblWcdmaApn", "APN:"), edtWcdmaApn_);
+    form->addRow(NewLabel(panel, "lblWcdmaApn", "APN:"), edtWcdmaApn_);
     edtWcdmaUsername_ = NewBox(panel, "edtWcdmaUsername");
-    form->addRow(Label(panel, "lblWcdmaUsername", "Username:"), edtWcdmaUsername_);
+    form->addRow(NewLabel(panel, "lblWcdmaUsername", "Username:"), edtWcdmaUsername_);
     edtWcdmaPassword_ = NewBox(panel, "edtWcdmaPassword");
     edtWcdmaPassword_->setEchoMode(QLineEdit::Password);
-    form->addRow(Label(panel, "lblWcdmaPassword", "Password:"), edtWcdmaPassword_);
+    form->addRow(NewLabel(panel, "lblWcdmaPassword", "Password:"), edtWcdmaPassword_);
     auto *row = new QHBoxLayout;
     chkReboot_ = Named(new QCheckBox("Reboot when connect failed.", panel), "chkReboot");
     edtRebootInterval_ = NewBox(panel, "edtRebootInterval");
@@ -185,20 +171,20 @@ void TNetworkEditForm::LoadDocument()
     {
         TUpdating updating(*this);
         const TNetworkFile &d = Document();
-        cmbMode_->setCurrentIndex(d.NetworkMode() <= 3 ? d.NetworkMode() : -1);
-        cmbLanType_->setCurrentIndex(d.LanType() <= 1 ? d.LanType() : -1);
+        ShowCode(cmbMode_, d.NetworkMode());
+        ShowCode(cmbLanType_, d.LanType());
         const QStringList lan{d.LanAddress(), d.LanNetmask(), d.LanGateway(), d.LanDns1(), d.LanDns2()};
         for (int i = 0; i < lanAddresses_.size(); ++i)
             lanAddresses_[i]->setText(lan[i]);
         edtConfirmServer_->setText(d.ConnectionConfirmServer());
-        cmbWifiProtocol_->setCurrentIndex(d.WifiSecurityProtocolType() <= 1 ? d.WifiSecurityProtocolType() : -1);
+        ShowCode(cmbWifiProtocol_, d.WifiSecurityProtocolType());
         edtWifiSsid_->setText(d.WifiSsid());
         edtWifiPassword_->setText(d.WifiPassword());
-        cmbWifiType_->setCurrentIndex(d.WifiType() <= 1 ? d.WifiType() : -1);
+        ShowCode(cmbWifiType_, d.WifiType());
         const QStringList wifi{d.WifiAddress(), d.WifiNetmask(), d.WifiGateway(), d.WifiDns1(), d.WifiDns2()};
         for (int i = 0; i < wifiAddresses_.size(); ++i)
             wifiAddresses_[i]->setText(wifi[i]);
-        cmbWcdmaDevice_->setCurrentIndex(d.WcdmaDeviceType() <= 3 ? d.WcdmaDeviceType() : -1);
+        ShowCode(cmbWcdmaDevice_, d.WcdmaDeviceType());
         edtWcdmaApn_->setText(d.WcdmaApn());
         edtWcdmaUsername_->setText(d.WcdmaUsername());
         edtWcdmaPassword_->setText(d.WcdmaPassword());

@@ -24,7 +24,7 @@ namespace settings::ui {
 
 class TSettingListPanel;
 
-class TNetworkEditForm : public TSettingEditForm {
+class TNetworkEditForm : public TKindEditForm<TNetworkManager> {
 public:
     explicit TNetworkEditForm(TNetworkManager &manager, QWidget *parent = nullptr);
 
@@ -34,7 +34,6 @@ protected:
     void LoadDocument() override;
 
 private:
-    TNetworkFile &Document() const { return manager_.SettingsFile(); }
     QWidget *CreateLanPanel(QWidget *parent);
     QWidget *CreateWifiPanel(QWidget *parent);
     QWidget *CreateWcdmaPanel(QWidget *parent);
@@ -45,7 +44,6 @@ private:
     void ShowPeriod(int index);
     void StorePeriod(int index);
 
-    TNetworkManager &manager_;
     TSettingListPanel *panel_;
     QComboBox *cmbMode_;
     QWidget *pnlLan_, *pnlWifi_, *pnlWcdma_;

@@ -22,24 +22,6 @@ QLabel *Explanation(QWidget *parent, const char *name, const char *text)
     return label;
 }
 
-QComboBox *Choices(QWidget *parent, const char *name, const QStringList &items)
-{
-    auto *combo = Named(new QComboBox(parent), name);
-    combo->addItems(items);
-    return combo;
-}
-
-// Radio buttons of one group show no choice for a value none of them stands for.
-void Choose(QRadioButton *first, QRadioButton *second, int value)
-{
-    first->setAutoExclusive(false);
-    second->setAutoExclusive(false);
-    first->setChecked(value == 0);
-    second->setChecked(value == 1);
-    first->setAutoExclusive(true);
-    second->setAutoExclusive(true);
-}
-
 }  // namespace
 
 template <class TSignal, class TControl>
@@ -52,9 +34,7 @@ void TPlayControlEditForm::OnEdit(TControl *control, TSignal signal, std::functi
 }
 
 TPlayControlEditForm::TPlayControlEditForm(TPlayControlManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TPlayControlEditForm", "PlayControl", false},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TPlayControlEditForm", "PlayControl", false}, parent)
 {
     resize(646, 434 + 60);
     auto *pages = Named(new QTabWidget(this), "PageControl1");
@@ -79,7 +59,7 @@ QWidget *TPlayControlEditForm::CreateScriptPage()
                                 "scripts one by one. All scripts will have a chance to display."),
                     0, 2);
     grid->addWidget(Named(new QLabel("Script sort method:", page), "lbl3"), 1, 1);
-    cbSortMethod_ = Choices(page, "cbb1", {"Priority of use the new script", "Priority of use the old script"});
+    cbSortMethod_ = NewChoices(page, "cbb1", {"Priority of use the new script", "Priority of use the old script"});
     grid->addWidget(cbSortMethod_, 1, 2);
     rbLastContent_ = Named(new QRadioButton("Only the last content", page), "rb2");
     grid->addWidget(rbLastContent_, 2, 1);
@@ -124,17 +104,17 @@ QWidget *TPlayControlEditForm::CreateVideoPage()
     grid->setColumnStretch(2, 1);
     grid->addWidget(Named(new QLabel("Video File:", page), "lbl10"), 0, 0);
     grid->addWidget(Named(new QLabel("Windows:", page), "lbl11"), 0, 1);
-    cbWindowsFile_ = Choices(page, "cbb2", {"AUTO", "VLC", "VMR9", "VMR7"});
+    cbWindowsFile_ = NewChoices(page, "cbb2", {"AUTO", "VLC", "VMR9", "VMR7"});
     grid->addWidget(cbWindowsFile_, 0, 2);
     grid->addWidget(Named(new QLabel("Linux:", page), "lbl12"), 1, 1);
-    cbLinuxFile_ = Choices(page, "cbb3", {"AUTO", "VLC", "MPlayer"});
+    cbLinuxFile_ = NewChoices(page, "cbb3", {"AUTO", "VLC", "MPlayer"});
     grid->addWidget(cbLinuxFile_, 1, 2);
     grid->addWidget(Named(new QLabel("Video Stream:", page), "lbl13"), 2, 0);
     grid->addWidget(Named(new QLabel("Windows:", page), "lbl14"), 2, 1);
-    cbWindowsStream_ = Choices(page, "cbb4", {"WMP", "VMR9", "VMR7"});
+    cbWindowsStream_ = NewChoices(page, "cbb4", {"WMP", "VMR9", "VMR7"});
     grid->addWidget(cbWindowsStream_, 2, 2);
     grid->addWidget(Named(new QLabel("Linux:", page), "lbl15"), 3, 1);
-    cbLinuxStream_ = Choices(page, "cbb5", {"MPlayer"});
+    cbLinuxStream_ = NewChoices(page, "cbb5", {"MPlayer"});
     grid->addWidget(cbLinuxStream_, 3, 2);
     grid->setRowStretch(4, 1);
 
@@ -209,8 +189,8 @@ void TPlayControlEditForm::ScriptModeClicked()
 void TPlayControlEditForm::LoadDocument()
 {
     const TPlayControlFile &d = Document();
-    Choose(rbAllContents_, rbLastContent_, d.ScriptDispatchMode());
-    cbSortMethod_->setCurrentIndex(d.ScriptSortMethod() < cbSortMethod_->count() ? d.ScriptSortMethod() : -1);
+    ShowChoice({rbAllContents_, rbLastContent_}, d.ScriptDispatchMode());
+    ShowCode(cbSortMethod_, d.ScriptSortMethod());
     chkSynchronize_->setChecked(d.SynchronizeMode());
     edtVerificationCode_->setText(d.VerificationCode());
     chkZoom_->setChecked(d.ZoomContents());
@@ -219,8 +199,8 @@ void TPlayControlEditForm::LoadDocument()
                                 std::pair{cbLinuxFile_, d.LinuxVideoFileRenderType()},
                                 std::pair{cbWindowsStream_, d.WindowsVideoStreamRenderType()},
                                 std::pair{cbLinuxStream_, d.LinuxVideoStreamRenderType()}})
-        combo->setCurrentIndex(value >= 0 && value < combo->count() ? value : -1);
-    Choose(rbAllNotifies_, rbLastNotify_, d.NotifyDispatchType());
+        ShowCode(combo, value);
+    ShowChoice({rbAllNotifies_, rbLastNotify_}, d.NotifyDispatchType());
     chkFloatingClock_->setChecked(d.ShowFloatingClockOnIdle());
     chkAutoRemove_->setChecked(d.AutoRemoveUselessScripts());
 }

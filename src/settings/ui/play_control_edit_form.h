@@ -17,7 +17,7 @@ class QRadioButton;
 
 namespace settings::ui {
 
-class TPlayControlEditForm : public TSettingEditForm {
+class TPlayControlEditForm : public TKindEditForm<TPlayControlManager> {
 public:
     explicit TPlayControlEditForm(TPlayControlManager &manager, QWidget *parent = nullptr);
 
@@ -25,7 +25,6 @@ protected:
     void LoadDocument() override;
 
 private:
-    TPlayControlFile &Document() const { return manager_.SettingsFile(); }
     QWidget *CreateScriptPage();
     QWidget *CreateVideoPage();
     QWidget *CreateNotifyPage();
@@ -35,7 +34,6 @@ private:
     template <class TSignal, class TControl>
     void OnEdit(TControl *control, TSignal signal, std::function<void()> store);
 
-    TPlayControlManager &manager_;
     QRadioButton *rbAllContents_;
     QRadioButton *rbLastContent_;
     QComboBox *cbSortMethod_;

@@ -23,22 +23,10 @@ QRadioButton *Radio(QWidget *parent, const char *name, const char *caption, QBut
     return button;
 }
 
-// Radio buttons of one group show none checked for a value none stands for.
-void Choose(const QList<QRadioButton *> &buttons, int value)
-{
-    QButtonGroup *group = buttons.first()->group();
-    group->setExclusive(false);
-    for (int i = 0; i < buttons.size(); ++i)
-        buttons[i]->setChecked(i == value);
-    group->setExclusive(true);
-}
-
 }  // namespace
 
 TPlayFilterEditForm::TPlayFilterEditForm(TPlayFilterManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TPlayFilterEditForm", "PlayFilter", true},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TPlayFilterEditForm", "PlayFilter", true}, parent)
 {
     resize(804, 472 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Date & Time", "Filter Text"}, {230}, this);
@@ -132,22 +120,22 @@ void TPlayFilterEditForm::ShowItem(int index)
 {
     TUpdating updating(*this);
     if (index < 0) {
-        Choose({rbForever_, rbDate_}, 0);
+        ShowChoice({rbForever_, rbDate_}, 0);
         SetPickerDate(dtpStartDate_, core::NowDays());
         SetPickerDate(dtpStopDate_, core::NowDays());
         dateFilter_->Clear();
-        Choose({rbAllDay_, rbTime_}, 0);
+        ShowChoice({rbAllDay_, rbTime_}, 0);
         SetPickerTime(dtpStartTime_, 0);
         SetPickerTime(dtpStopTime_, 0);
         edtFilter_->clear();
         return;
     }
     const TPlayFilterPeriodItem &item = Document().GetItem(index);
-    Choose({rbForever_, rbDate_}, item.DateType());
+    ShowChoice({rbForever_, rbDate_}, item.DateType());
     SetPickerDate(dtpStartDate_, item.StartDate());
     SetPickerDate(dtpStopDate_, item.StopDate());
     dateFilter_->Show(item.DateFilterType(), item.DateFilterWeek(), item.DateFilterMonth());
-    Choose({rbAllDay_, rbTime_}, item.TimeType());
+    ShowChoice({rbAllDay_, rbTime_}, item.TimeType());
     SetPickerTime(dtpStartTime_, item.StartTime());
     SetPickerTime(dtpStopTime_, item.StopTime());
     edtFilter_->setText(item.FilterText());

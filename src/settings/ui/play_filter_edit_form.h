@@ -21,7 +21,7 @@ namespace settings::ui {
 class TDateFilterBoxes;
 class TSettingListPanel;
 
-class TPlayFilterEditForm : public TSettingEditForm {
+class TPlayFilterEditForm : public TKindEditForm<TPlayFilterManager> {
 public:
     explicit TPlayFilterEditForm(TPlayFilterManager &manager, QWidget *parent = nullptr);
 
@@ -29,14 +29,12 @@ protected:
     void LoadDocument() override;
 
 private:
-    TPlayFilterFile &Document() const { return manager_.SettingsFile(); }
     QWidget *CreateEditors(QWidget *parent);
     void EnableItemControls(bool enable);
     void ShowItem(int index);
     void StoreItem();
     void ItemEdited();
 
-    TPlayFilterManager &manager_;
     TSettingListPanel *panel_;
     QRadioButton *rbForever_;
     QRadioButton *rbDate_;

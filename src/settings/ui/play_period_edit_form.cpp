@@ -10,9 +10,7 @@ namespace settings::ui {
 TPlayPeriodEditForm *PlayPeriodEditForm = nullptr;
 
 TPlayPeriodEditForm::TPlayPeriodEditForm(TPlayPeriodManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TPlayPeriodEditForm", "PlayPeriod", true},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TPlayPeriodEditForm", "PlayPeriod", true}, parent)
 {
     resize(675, 286 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Start Time", "Stop Time"}, {200}, this);

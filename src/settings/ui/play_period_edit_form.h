@@ -13,7 +13,7 @@ namespace settings::ui {
 
 class TSettingListPanel;
 
-class TPlayPeriodEditForm : public TSettingEditForm {
+class TPlayPeriodEditForm : public TKindEditForm<TPlayPeriodManager> {
 public:
     explicit TPlayPeriodEditForm(TPlayPeriodManager &manager, QWidget *parent = nullptr);
 
@@ -23,12 +23,10 @@ protected:
     void LoadDocument() override;
 
 private:
-    TPlayPeriodFile &Document() const { return manager_.SettingsFile(); }
     void EnableItemControls(bool enable);
     void ShowItem(int index);
     void StoreItem();
 
-    TPlayPeriodManager &manager_;
     TSettingListPanel *panel_;
     QTimeEdit *dtp1_;
     QTimeEdit *dtp2_;

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 #include "settings/ui/setting_controls.h"
@@ -21,20 +20,10 @@ namespace {
 
 const char *const kDayNames[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
-QLabel *NewPicture(const QString &resource, QWidget *parent, const char *name)
-{
-    auto *picture = Named(new QLabel(parent), name);
-    picture->setPixmap(QPixmap(resource));
-    picture->hide();
-    return picture;
-}
-
 }  // namespace
 
 TPowerEditForm::TPowerEditForm(TPowerManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TPowerEditForm", "Power", true, true},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TPowerEditForm", "Power", true, true}, parent)
 {
     InitControllerResource();
     resize(620, 460);
@@ -47,8 +36,8 @@ TPowerEditForm::TPowerEditForm(TPowerManager &manager, QWidget *parent)
     for (int code = 0; code < TPowerFile::DeviceCount; ++code)
         cbbDevice_->addItem(TPowerFile::DeviceName(code));
     deviceRow->addWidget(cbbDevice_);
-    imgLinsn_ = NewPicture(":/settings/linsn", page, "img1");
-    imgSansi_ = NewPicture(":/settings/sansi", page, "img2");
+    imgLinsn_ = NewPicture(page, "img1", ":/settings/linsn");
+    imgSansi_ = NewPicture(page, "img2", ":/settings/sansi");
     deviceRow->addWidget(imgLinsn_);
     deviceRow->addWidget(imgSansi_);
     deviceRow->addStretch(1);
@@ -136,8 +125,7 @@ void TPowerEditForm::LoadDocument()
 {
     const TPowerFile &document = Document();
     const int code = document.DeviceType();
-    // A code outside the list leaves it without a selection.
-    cbbDevice_->setCurrentIndex(code >= 0 && code < TPowerFile::DeviceCount ? code : -1);
+    ShowCode(cbbDevice_, code);
     ShowPictures(code);
     for (int window = 1; window <= TPowerFile::WindowCount; ++window) {
         TRow &row = rows_[static_cast<std::size_t>(window - 1)];

@@ -19,7 +19,7 @@ class QTimeEdit;
 
 namespace settings::ui {
 
-class TPowerEditForm : public TSettingEditForm {
+class TPowerEditForm : public TKindEditForm<TPowerManager> {
 public:
     explicit TPowerEditForm(TPowerManager &manager, QWidget *parent = nullptr);
 
@@ -34,13 +34,11 @@ private:
         std::array<QCheckBox *, 7> days{};
     };
 
-    TPowerFile &Document() const { return manager_.SettingsFile(); }
     QWidget *NewRow(int window, QWidget *parent);
     void ShowPictures(int code);
     void StoreDateWeek(int window);
     void UpdateControlStates();
 
-    TPowerManager &manager_;
     QComboBox *cbbDevice_;
     QLabel *imgLinsn_;
     QLabel *imgSansi_;

@@ -14,9 +14,7 @@ namespace settings::ui {
 TRebootEditForm *RebootEditForm = nullptr;
 
 TRebootEditForm::TRebootEditForm(TRebootManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TRebootEditForm", "Reboot", true},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TRebootEditForm", "Reboot", true}, parent)
 {
     resize(754, 349 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Type", "Time"}, {}, this);
@@ -86,7 +84,7 @@ void TRebootEditForm::ShowItem(int index)
         return;
     }
     const TRebootItem &item = Document().GetItem(index);
-    cmbType_->setCurrentIndex(item.Action() == 0 || item.Action() == 1 ? item.Action() : -1);
+    ShowCode(cmbType_, item.Action());
     dateFilter_->Show(item.DateFilterType(), item.DateFilterWeek(), item.DateFilterMonth());
     SetPickerTime(dtpTime_, item.Time());
 }

@@ -17,7 +17,7 @@ namespace settings::ui {
 class TDateFilterBoxes;
 class TSettingListPanel;
 
-class TRebootEditForm : public TSettingEditForm {
+class TRebootEditForm : public TKindEditForm<TRebootManager> {
 public:
     explicit TRebootEditForm(TRebootManager &manager, QWidget *parent = nullptr);
 
@@ -27,14 +27,12 @@ protected:
     void LoadDocument() override;
 
 private:
-    TRebootFile &Document() const { return manager_.SettingsFile(); }
     QString TypeText(int action) const;
     void EnableItemControls(bool enable);
     void ShowItem(int index);
     void StoreItem();
     void ItemEdited();
 
-    TRebootManager &manager_;
     TSettingListPanel *panel_;
     QComboBox *cmbType_;
     QTimeEdit *dtpTime_;

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPixmap>
 
 #include "settings/ui/setting_controls.h"
 
@@ -18,10 +17,6 @@ namespace {
 
 constexpr int kFirstPictureCode = 4;
 
-struct TPictureRow {
-    const char *name;
-    const char *resource;
-};
 constexpr TPictureRow kPictures[] = {
     {"imgLinsn", ":/settings/sensor/linsn"},
     {"imgNovastar", ":/settings/sensor/novastar"},
@@ -31,9 +26,7 @@ constexpr TPictureRow kPictures[] = {
 }  // namespace
 
 TSensorEditForm::TSensorEditForm(TSensorManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TSensorEditForm", "Sensor", false},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TSensorEditForm", "Sensor", false, true}, parent)
 {
     resize(704, 278 + 60);
     InitSensorResource();
@@ -45,9 +38,7 @@ TSensorEditForm::TSensorEditForm(TSensorManager &manager, QWidget *parent)
     grid->addWidget(cbo1_, 0, 1, Qt::AlignLeft);
     // The pictures share one place: at most one is visible.
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        pictures_[i] = Named(new QLabel(page), kPictures[i].name);
-        pictures_[i]->setPixmap(QPixmap(QString::fromLatin1(kPictures[i].resource)));
-        pictures_[i]->hide();
+        pictures_[i] = NewPicture(page, kPictures[i].name, kPictures[i].resource);
         grid->addWidget(pictures_[i], 1, 1, Qt::AlignLeft | Qt::AlignTop);
     }
     grid->setColumnStretch(1, 1);
@@ -63,17 +54,9 @@ TSensorEditForm::TSensorEditForm(TSensorManager &manager, QWidget *parent)
     Start();
 }
 
-void TSensorEditForm::showEvent(QShowEvent *event)
-{
-    TSettingEditForm::showEvent(event);
-    TUpdating updating(*this);
-    LoadDocument();
-}
-
 void TSensorEditForm::LoadDocument()
 {
-    const int code = Document().DeviceType();
-    cbo1_->setCurrentIndex(code >= 0 && code < cbo1_->count() ? code : -1);
+    ShowCode(cbo1_, Document().DeviceType());
     ShowPictures();
 }
 

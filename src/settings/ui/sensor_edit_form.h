@@ -17,19 +17,16 @@ class QLabel;
 
 namespace settings::ui {
 
-class TSensorEditForm : public TSettingEditForm {
+class TSensorEditForm : public TKindEditForm<TSensorManager> {
 public:
     explicit TSensorEditForm(TSensorManager &manager, QWidget *parent = nullptr);
 
 protected:
     void LoadDocument() override;
-    void showEvent(QShowEvent *event) override;
 
 private:
-    TSensorFile &Document() const { return manager_.SettingsFile(); }
     void ShowPictures();
 
-    TSensorManager &manager_;
     QComboBox *cbo1_;
     // LINSN, NOVASTAR and SANSI, codes 4 to 6.
     std::array<QLabel *, 3> pictures_{};

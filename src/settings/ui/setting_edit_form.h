@@ -33,6 +33,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QAction;
 class QMenu;
@@ -161,6 +162,26 @@ private:
     };
     QList<TList> lists_;
     std::unique_ptr<core::TFormTranslator> translator_;
+};
+
+// A kind's window over its manager TManager (TVolumeManager): the typed
+// document and, unless the kind packs its document itself, the manager's
+// ExportConfigure as the export.
+template <class TManager>
+class TKindEditForm : public TSettingEditForm {
+protected:
+    TKindEditForm(TManager &manager, TSettingEditFormOptions options, QWidget *parent)
+        : TKindEditForm(manager, std::move(options),
+                        [&manager](const QString &target) { manager.ExportConfigure(target); }, parent)
+    {
+    }
+    TKindEditForm(TManager &manager, TSettingEditFormOptions options, TExportConfigure exportConfigure,
+                  QWidget *parent)
+        : TSettingEditForm(manager, std::move(options), std::move(exportConfigure), parent)
+    {
+    }
+
+    typename TManager::TDocument &Document() const { return static_cast<TManager &>(Manager()).SettingsFile(); }
 };
 
 }  // namespace settings::ui

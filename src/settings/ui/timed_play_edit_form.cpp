@@ -69,9 +69,8 @@ double Today() { return std::floor(core::Clock().Now()); }
 }  // namespace
 
 TTimedPlayEditForm::TTimedPlayEditForm(TTimedPlayManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, Options(),
-                       [&manager](const QString &target) { ExportPackage(manager.SettingsFile(), target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, Options(),
+                    [&manager](const QString &target) { ExportPackage(manager.SettingsFile(), target); }, parent)
 {
     resize(920, 420);
     QAction *exportAction = Action("Act_Export");
@@ -183,7 +182,7 @@ bool TTimedPlayEditForm::CanSendToWeb() const { return bool(SettingPackageSender
 
 void TTimedPlayEditForm::SendDocumentToWeb()
 {
-    SettingPackageSenders.SendTimedPlayToWeb(this, manager_.GetFileName(), Document());
+    SettingPackageSenders.SendTimedPlayToWeb(this, Manager().GetFileName(), Document());
 }
 
 TTimedPlayItem *TTimedPlayEditForm::SelectedItem() const

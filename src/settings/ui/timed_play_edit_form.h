@@ -36,7 +36,7 @@ namespace settings::ui {
 
 class TSettingListPanel;
 
-class TTimedPlayEditForm : public TSettingEditForm {
+class TTimedPlayEditForm : public TKindEditForm<TTimedPlayManager> {
 public:
     explicit TTimedPlayEditForm(TTimedPlayManager &manager, QWidget *parent = nullptr);
 
@@ -50,7 +50,6 @@ protected:
     void SendDocumentToWeb() override;
 
 private:
-    TTimedPlayFile &Document() const { return manager_.SettingsFile(); }
     TTimedPlayItem *SelectedItem() const;
     bool PlaysOnTime() const;
     void ShowItem(const TTimedPlayItem *item);
@@ -61,7 +60,6 @@ private:
 
     static constexpr int kTimeCount = 3;
 
-    TTimedPlayManager &manager_;
     TSettingListPanel *panel_;
     QLineEdit *edtFileName_;
     QToolButton *btnBrowse_;

@@ -12,9 +12,7 @@ namespace settings::ui {
 TTimingEditForm *TimingEditForm = nullptr;
 
 TTimingEditForm::TTimingEditForm(TTimingManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TTimingEditForm", "Timing", false},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TTimingEditForm", "Timing", false}, parent)
 {
     resize(572, 159 + 60);
     auto *page = new QWidget(this);

@@ -15,7 +15,7 @@ class QLineEdit;
 
 namespace settings::ui {
 
-class TTimingEditForm : public TSettingEditForm {
+class TTimingEditForm : public TKindEditForm<TTimingManager> {
 public:
     explicit TTimingEditForm(TTimingManager &manager, QWidget *parent = nullptr);
 
@@ -23,10 +23,8 @@ protected:
     void LoadDocument() override;
 
 private:
-    TTimingFile &Document() const { return manager_.SettingsFile(); }
     void UpdateEnabling();
 
-    TTimingManager &manager_;
     QCheckBox *chkEnable_;
     QLineEdit *edtServer_;
     QLineEdit *edtInterval_;

@@ -24,9 +24,7 @@ const QString kFlashExt = QStringLiteral("*.swf");
 }  // namespace
 
 TTouchScreenEditForm::TTouchScreenEditForm(TTouchScreenManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TTouchScreenEditForm", "TouchScreen", false},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TTouchScreenEditForm", "TouchScreen", false}, parent)
 {
     resize(632, 191 + 60);
     auto *page = new QWidget(this);

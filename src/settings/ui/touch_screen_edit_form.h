@@ -17,7 +17,7 @@ class QToolButton;
 
 namespace settings::ui {
 
-class TTouchScreenEditForm : public TSettingEditForm {
+class TTouchScreenEditForm : public TKindEditForm<TTouchScreenManager> {
 public:
     explicit TTouchScreenEditForm(TTouchScreenManager &manager, QWidget *parent = nullptr);
 
@@ -25,11 +25,9 @@ protected:
     void LoadDocument() override;
 
 private:
-    TTouchScreenFile &Document() const { return manager_.SettingsFile(); }
     void UpdateControlStates();
     void Browse();
 
-    TTouchScreenManager &manager_;
     QCheckBox *chk1_;
     QComboBox *cbo1_;
     QLineEdit *edt1_;

@@ -11,9 +11,7 @@ namespace settings::ui {
 TVolumeEditForm *VolumeEditForm = nullptr;
 
 TVolumeEditForm::TVolumeEditForm(TVolumeManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TVolumeEditForm", "Volume", true},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TVolumeEditForm", "Volume", true}, parent)
 {
     resize(668, 292 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Time", "Level"}, {220}, this);

@@ -14,7 +14,7 @@ namespace settings::ui {
 
 class TSettingListPanel;
 
-class TVolumeEditForm : public TSettingEditForm {
+class TVolumeEditForm : public TKindEditForm<TVolumeManager> {
 public:
     explicit TVolumeEditForm(TVolumeManager &manager, QWidget *parent = nullptr);
 
@@ -24,13 +24,11 @@ protected:
     void LoadDocument() override;
 
 private:
-    TVolumeFile &Document() const { return manager_.SettingsFile(); }
     void EnableItemControls(bool enable);
     void ShowItem(int index);
     void StoreItem();
     void ControlChanged();
 
-    TVolumeManager &manager_;
     TSettingListPanel *panel_;
     QTimeEdit *dtp1_;
     QTimeEdit *dtp2_;

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPixmap>
 
 #include "core/ui/link_label.h"
 #include "settings/ui/setting_controls.h"
@@ -18,10 +17,6 @@ TWatchDogEditForm *WatchDogEditForm = nullptr;
 
 namespace {
 
-struct TPictureRow {
-    const char *name;
-    const char *resource;
-};
 constexpr TPictureRow kPictures[] = {
     {"imgIei", ":/settings/watchdog/iei"},           {"imgAdvantech", ":/settings/watchdog/advantech"},
     {"imgKorenix", ":/settings/watchdog/korenix"},   {"imgCongatec", ":/settings/watchdog/congatec"},
@@ -31,9 +26,7 @@ constexpr TPictureRow kPictures[] = {
 }  // namespace
 
 TWatchDogEditForm::TWatchDogEditForm(TWatchDogManager &manager, QWidget *parent)
-    : TSettingEditForm(manager, {"TWatchDogEditForm", "WatchDog", false},
-                       [&manager](const QString &target) { manager.ExportConfigure(target); }, parent),
-      manager_(manager)
+    : TKindEditForm(manager, {"TWatchDogEditForm", "WatchDog", false}, parent)
 {
     InitWatchDogResource();
     resize(584, 189 + 60);
@@ -52,9 +45,7 @@ TWatchDogEditForm::TWatchDogEditForm(TWatchDogManager &manager, QWidget *parent)
     lbl2_->hide();
     grid->addWidget(lbl2_, 0, 2);
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        pictures_[i] = Named(new QLabel(page), kPictures[i].name);
-        pictures_[i]->setPixmap(QPixmap(QString::fromLatin1(kPictures[i].resource)));
-        pictures_[i]->hide();
+        pictures_[i] = NewPicture(page, kPictures[i].name, kPictures[i].resource);
         grid->addWidget(pictures_[i], 1, 1, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     }
     grid->setColumnStretch(2, 1);
@@ -80,8 +71,7 @@ TWatchDogEditForm::TWatchDogEditForm(TWatchDogManager &manager, QWidget *parent)
 
 void TWatchDogEditForm::LoadDocument()
 {
-    const int code = Document().DogType();
-    cbo1_->setCurrentIndex(code >= 0 && code < cbo1_->count() ? code : -1);
+    ShowCode(cbo1_, Document().DogType());
     ShowPictures();
 }
 

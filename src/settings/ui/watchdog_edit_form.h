@@ -25,7 +25,7 @@ namespace settings::ui {
 // The page "Learn More..." opens.
 inline const QString WatchDogInfoAddress = QStringLiteral("http://www.quorvantis.example/watchdog");
 
-class TWatchDogEditForm : public TSettingEditForm {
+class TWatchDogEditForm : public TKindEditForm<TWatchDogManager> {
 public:
     explicit TWatchDogEditForm(TWatchDogManager &manager, QWidget *parent = nullptr);
 
@@ -35,10 +35,8 @@ protected:
     void LoadDocument() override;
 
 private:
-    TWatchDogFile &Document() const { return manager_.SettingsFile(); }
     void ShowPictures();
 
-    TWatchDogManager &manager_;
     QComboBox *cbo1_;
     QLabel *lbl2_;
     core::TLinkLabel *link_ = nullptr;

@@ -25,25 +25,16 @@ using testsupport::ReadFile;
 using testsupport::WriteFile;
 using workspacetest::Child;
 
-class DynamicContentEditFormTest : public SettingWindowFixture {
+class DynamicContentEditFormTest : public KindWindowFixture<TDynamicContentManager, TDynamicContentEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TDynamicContentManager>();
-        form = std::make_unique<TDynamicContentEditForm>(*manager);
-        form->show();
+        OpenWindow(true);
         list = Child<QTreeWidget>(form.get(), "lsv1");
         times = Child<QTreeWidget>(form.get(), "lsv1_1");
         url = Child<QLineEdit>(form.get(), "edtURL");
         picker = Child<QTimeEdit>(form.get(), "dtpTime");
-    }
-    void TearDown() override
-    {
-        form->hide();
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
     }
     void Click(const char *name) { Child<QPushButton>(form.get(), name)->click(); }
     QString Title(bool modified) const
@@ -51,8 +42,6 @@ protected:
         return "DynamicContent - " + manager->GetFileName() + (modified ? " *" : "");
     }
 
-    std::unique_ptr<TDynamicContentManager> manager;
-    std::unique_ptr<TDynamicContentEditForm> form;
     QTreeWidget *list = nullptr;
     QTreeWidget *times = nullptr;
     QLineEdit *url = nullptr;

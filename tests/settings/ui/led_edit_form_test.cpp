@@ -23,23 +23,14 @@ using settings::TLedManager;
 using settings::ui::TLedEditForm;
 using workspacetest::Child;
 
-class LedEditFormTest : public SettingWindowFixture {
+class LedEditFormTest : public KindWindowFixture<TLedManager, TLedEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TLedManager>();
-        form = std::make_unique<TLedEditForm>(*manager);
-        form->show();
+        OpenWindow(true);
         device = Child<QComboBox>(form.get(), "cbb1");
         control = Child<QComboBox>(form.get(), "cbb2");
-    }
-    void TearDown() override
-    {
-        form->hide();
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
     }
     template <class T>
     T *Get(const QString &name) const
@@ -49,8 +40,6 @@ protected:
     QSlider *Band(int band) const { return Get<QSlider>("trbSensor" + QString::number(band)); }
     QString Title(bool modified) const { return "Led - " + manager->GetFileName() + (modified ? " *" : ""); }
 
-    std::unique_ptr<TLedManager> manager;
-    std::unique_ptr<TLedEditForm> form;
     QComboBox *device = nullptr;
     QComboBox *control = nullptr;
 };

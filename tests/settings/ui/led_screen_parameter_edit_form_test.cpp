@@ -20,30 +20,19 @@ using settings::TLedScreenParameterManager;
 using settings::ui::TLedScreenParameterEditForm;
 using workspacetest::Child;
 
-class LedScreenParameterEditFormTest : public SettingWindowFixture {
+class LedScreenParameterEditFormTest : public KindWindowFixture<TLedScreenParameterManager, TLedScreenParameterEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TLedScreenParameterManager>();
-        form = std::make_unique<TLedScreenParameterEditForm>(*manager);
-        form->show();
+        OpenWindow(true);
         files = Child<QTreeWidget>(form.get(), "lsv1");
-    }
-    void TearDown() override
-    {
-        form->hide();
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
     }
     QString Title(bool modified) const
     {
         return "LED Screen Parameter - " + manager->GetFileName() + (modified ? " *" : "");
     }
 
-    std::unique_ptr<TLedScreenParameterManager> manager;
-    std::unique_ptr<TLedScreenParameterEditForm> form;
     QTreeWidget *files = nullptr;
 };
 

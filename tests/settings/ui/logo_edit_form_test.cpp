@@ -70,22 +70,19 @@ public:
     QStringList filters;
 };
 
-class LogoEditFormTest : public SettingWindowFixture {
+class LogoEditFormTest : public KindWindowFixture<TLogoManager, TLogoEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TLogoManager>();
-        form = std::make_unique<TLogoEditForm>(*manager);
+        OpenWindow(false);
         list = Child<QTreeWidget>(form.get(), "lsv1");
         core::TDorunApplication::SetExceptionHandler([this](const std::exception &e) { errors << e.what(); });
     }
     void TearDown() override
     {
         core::TDorunApplication::SetExceptionHandler({});
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
+        KindWindowFixture::TearDown();
     }
     void Click(const char *button) { QTest::mouseClick(Child<QPushButton>(form.get(), button), Qt::LeftButton); }
     QLineEdit *Box(const char *name) const { return Child<QLineEdit>(form.get(), name); }
@@ -94,8 +91,6 @@ protected:
     settings::TLogoFile &Doc() const { return manager->SettingsFile(); }
     QString Row(int row, int column) const { return list->topLevelItem(row)->text(column); }
 
-    std::unique_ptr<TLogoManager> manager;
-    std::unique_ptr<TLogoEditForm> form;
     QTreeWidget *list = nullptr;
     QStringList errors;
 };

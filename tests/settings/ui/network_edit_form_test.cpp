@@ -22,29 +22,24 @@ using settings::TNetworkManager;
 using settings::ui::TNetworkEditForm;
 using workspacetest::Child;
 
-class NetworkEditFormTest : public SettingWindowFixture {
+class NetworkEditFormTest : public KindWindowFixture<TNetworkManager, TNetworkEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TNetworkManager>();
-        form = std::make_unique<TNetworkEditForm>(*manager);
+        OpenWindow(false);
         mode = Child<QComboBox>(form.get(), "cmbMode");
     }
     void TearDown() override
     {
         core::TDorunApplication::SetExceptionHandler({});
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
+        KindWindowFixture::TearDown();
     }
     QLineEdit *Box(const char *name) const { return Child<QLineEdit>(form.get(), name); }
     QComboBox *List(const char *name) const { return Child<QComboBox>(form.get(), name); }
     bool Shown(const char *panel) const { return !Child<QWidget>(form.get(), panel)->isHidden(); }
     settings::TNetworkFile &Doc() const { return manager->SettingsFile(); }
 
-    std::unique_ptr<TNetworkManager> manager;
-    std::unique_ptr<TNetworkEditForm> form;
     QComboBox *mode = nullptr;
 };
 

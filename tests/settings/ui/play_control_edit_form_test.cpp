@@ -27,22 +27,13 @@ using testsupport::ReadFile;
 using testsupport::WriteFile;
 using workspacetest::Child;
 
-class PlayControlEditFormTest : public SettingWindowFixture {
+class PlayControlEditFormTest : public KindWindowFixture<TPlayControlManager, TPlayControlEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
         config_->ContentVerificationSettings().VerificationCode = "abc";
-        manager = LoadedManager<TPlayControlManager>();
-        form = std::make_unique<TPlayControlEditForm>(*manager);
-        form->show();
-    }
-    void TearDown() override
-    {
-        form->hide();
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
+        OpenWindow(true);
     }
     template <class T>
     T *C(const char *name) { return Child<T>(form.get(), name); }
@@ -56,8 +47,6 @@ protected:
         Trigger(*form, "Act_OpenFile");
     }
 
-    std::unique_ptr<TPlayControlManager> manager;
-    std::unique_ptr<TPlayControlEditForm> form;
 };
 
 TEST_F(PlayControlEditFormTest, ShowsTheDefaultsWithTheApplicationsVerificationCode)

@@ -25,30 +25,19 @@ using testsupport::ReadFile;
 using testsupport::WriteFile;
 using workspacetest::Child;
 
-class PlayFilterEditFormTest : public SettingWindowFixture {
+class PlayFilterEditFormTest : public KindWindowFixture<TPlayFilterManager, TPlayFilterEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TPlayFilterManager>();
-        form = std::make_unique<TPlayFilterEditForm>(*manager);
-        form->show();
+        OpenWindow(true);
         list = Child<QTreeWidget>(form.get(), "lsv1");
-    }
-    void TearDown() override
-    {
-        form->hide();
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
     }
     template <class T>
     T *C(const char *name) { return Child<T>(form.get(), name); }
     const settings::TPlayFilterPeriodItem &Item(int i) const { return manager->SettingsFile().GetItem(i); }
     void Add() { C<QPushButton>("btnAdd")->click(); }
 
-    std::unique_ptr<TPlayFilterManager> manager;
-    std::unique_ptr<TPlayFilterEditForm> form;
     QTreeWidget *list = nullptr;
 };
 

@@ -29,28 +29,19 @@ using testsupport::ReadFile;
 using testsupport::WriteFile;
 using workspacetest::Child;
 
-class PlayPeriodEditFormTest : public SettingWindowFixture {
+class PlayPeriodEditFormTest : public KindWindowFixture<TPlayPeriodManager, TPlayPeriodEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TPlayPeriodManager>();
-        form = std::make_unique<TPlayPeriodEditForm>(*manager);
+        OpenWindow(false);
         list = Child<QTreeWidget>(form.get(), "lsv1");
         start = Child<QTimeEdit>(form.get(), "dtp1");
         stop = Child<QTimeEdit>(form.get(), "dtp2");
     }
-    void TearDown() override
-    {
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
-    }
     void Click(const char *button) { QTest::mouseClick(Child<QPushButton>(form.get(), button), Qt::LeftButton); }
     QString FileName() const { return manager->GetFileName(); }
 
-    std::unique_ptr<TPlayPeriodManager> manager;
-    std::unique_ptr<TPlayPeriodEditForm> form;
     QTreeWidget *list = nullptr;
     QTimeEdit *start = nullptr;
     QTimeEdit *stop = nullptr;

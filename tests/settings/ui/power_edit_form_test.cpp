@@ -22,21 +22,13 @@ using settings::ui::TPowerEditForm;
 using testsupport::ReadFile;
 using workspacetest::Child;
 
-class PowerEditFormTest : public SettingWindowFixture {
+class PowerEditFormTest : public KindWindowFixture<TPowerManager, TPowerEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TPowerManager>();
-        form = std::make_unique<TPowerEditForm>(*manager);
+        OpenWindow(false);
         device = Child<QComboBox>(form.get(), "cbb1");
-    }
-    void TearDown() override
-    {
-        form->hide();
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
     }
     QCheckBox *Box(int window) const { return Child<QCheckBox>(form.get(), QByteArray("chk" + QByteArray::number(window)).constData()); }
     QCheckBox *Day(int window, int day) const
@@ -46,8 +38,6 @@ protected:
     QTimeEdit *OnTime(int window) const { return Child<QTimeEdit>(form.get(), ("dtpOn" + QByteArray::number(window)).constData()); }
     QString Title(bool modified) const { return "Power - " + manager->GetFileName() + (modified ? " *" : ""); }
 
-    std::unique_ptr<TPowerManager> manager;
-    std::unique_ptr<TPowerEditForm> form;
     QComboBox *device = nullptr;
 };
 

@@ -26,28 +26,19 @@ using settings::ui::TRebootEditForm;
 using testsupport::WriteFile;
 using workspacetest::Child;
 
-class RebootEditFormTest : public SettingWindowFixture {
+class RebootEditFormTest : public KindWindowFixture<TRebootManager, TRebootEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TRebootManager>();
-        form = std::make_unique<TRebootEditForm>(*manager);
+        OpenWindow(false);
         list = Child<QTreeWidget>(form.get(), "lsv1");
         type = Child<QComboBox>(form.get(), "cmbType");
         time = Child<QTimeEdit>(form.get(), "dtpTime");
     }
-    void TearDown() override
-    {
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
-    }
     void Click(const char *name) { Child<QAbstractButton>(form.get(), name)->click(); }
     const settings::TRebootItem &Item(int i) const { return manager->SettingsFile().GetItem(i); }
 
-    std::unique_ptr<TRebootManager> manager;
-    std::unique_ptr<TRebootEditForm> form;
     QTreeWidget *list = nullptr;
     QComboBox *type = nullptr;
     QTimeEdit *time = nullptr;

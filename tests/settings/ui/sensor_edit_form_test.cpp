@@ -18,22 +18,13 @@ using settings::ui::TSensorEditForm;
 using testsupport::WriteFile;
 using workspacetest::Child;
 
-class SensorEditFormTest : public SettingWindowFixture {
+class SensorEditFormTest : public KindWindowFixture<TSensorManager, TSensorEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TSensorManager>();
-        form = std::make_unique<TSensorEditForm>(*manager);
-        form->show();
+        OpenWindow(true);
         list = Child<QComboBox>(form.get(), "cbo1");
-    }
-    void TearDown() override
-    {
-        form->hide();
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
     }
     // Which of LINSN, NOVASTAR, SANSI is visible.
     std::vector<bool> Pictures() const
@@ -45,8 +36,6 @@ protected:
     }
     QString Title(bool modified) const { return "Sensor - " + manager->GetFileName() + (modified ? " *" : ""); }
 
-    std::unique_ptr<TSensorManager> manager;
-    std::unique_ptr<TSensorEditForm> form;
     QComboBox *list = nullptr;
 };
 

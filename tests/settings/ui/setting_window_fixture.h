@@ -34,4 +34,30 @@ protected:
     QStringList sent_;
 };
 
+// A test of one kind's window: its manager, loaded, and the window over it,
+// made by OpenWindow in the test's SetUp; TearDown hides the window (which
+// saves, as in the program) and frees both before the fixture's own teardown.
+template <class TManager, class TForm>
+class KindWindowFixture : public SettingWindowFixture {
+protected:
+    void OpenWindow(bool show)
+    {
+        manager = LoadedManager<TManager>();
+        form = std::make_unique<TForm>(*manager);
+        if (show)
+            form->show();
+    }
+    void TearDown() override
+    {
+        if (form)
+            form->hide();
+        form.reset();
+        manager.reset();
+        SettingWindowFixture::TearDown();
+    }
+
+    std::unique_ptr<TManager> manager;
+    std::unique_ptr<TForm> form;
+};
+
 }  // namespace settingsuitest

@@ -47,7 +47,7 @@ using workspacetest::Child;
 constexpr double kNow = 45658.5;
 constexpr double kToday = 45658;
 
-class TimedPlayEditFormTest : public SettingWindowFixture {
+class TimedPlayEditFormTest : public KindWindowFixture<TTimedPlayManager, TTimedPlayEditForm> {
 protected:
     void SetUp() override
     {
@@ -59,9 +59,7 @@ protected:
             sent_ << "web:" + fileName;
         };
         core::TDorunApplication::SetExceptionHandler([this](const std::exception &e) { errors << e.what(); });
-        manager = LoadedManager<TTimedPlayManager>();
-        form = std::make_unique<TTimedPlayEditForm>(*manager);
-        form->show();
+        OpenWindow(true);
         list = Child<QTreeWidget>(form.get(), "lsv1");
         playType = Child<QComboBox>(form.get(), "cbbPlayType");
         startDate = Child<QDateEdit>(form.get(), "dtpStartDate");
@@ -80,11 +78,8 @@ protected:
     }
     void TearDown() override
     {
-        form->hide();
-        form.reset();
-        manager.reset();
         core::TDorunApplication::SetExceptionHandler(nullptr);
-        SettingWindowFixture::TearDown();
+        KindWindowFixture::TearDown();
     }
     void Click(const char *name) { Child<QPushButton>(form.get(), name)->click(); }
     QString Title(bool modified) const { return "TimedPlay - " + manager->GetFileName() + (modified ? " *" : ""); }
@@ -119,8 +114,6 @@ protected:
 
     core::TManualClock clock{kNow};
     core::TScopedClock scopedClock{clock};
-    std::unique_ptr<TTimedPlayManager> manager;
-    std::unique_ptr<TTimedPlayEditForm> form;
     QStringList errors;
     QWidget *sentOwner = nullptr;
     TTimedPlayFile *sentDocument = nullptr;

@@ -19,29 +19,18 @@ using testsupport::ReadFile;
 using testsupport::WriteFile;
 using workspacetest::Child;
 
-class TimingEditFormTest : public SettingWindowFixture {
+class TimingEditFormTest : public KindWindowFixture<TTimingManager, TTimingEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TTimingManager>();
-        form = std::make_unique<TTimingEditForm>(*manager);
-        form->show();
+        OpenWindow(true);
         enable = Child<QCheckBox>(form.get(), "chk1");
         server = Child<QLineEdit>(form.get(), "edt1");
         interval = Child<QLineEdit>(form.get(), "edt2");
     }
-    void TearDown() override
-    {
-        form->hide();
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
-    }
     QString Title(bool modified) const { return "Timing - " + manager->GetFileName() + (modified ? " *" : ""); }
 
-    std::unique_ptr<TTimingManager> manager;
-    std::unique_ptr<TTimingEditForm> form;
     QCheckBox *enable = nullptr;
     QLineEdit *server = nullptr;
     QLineEdit *interval = nullptr;

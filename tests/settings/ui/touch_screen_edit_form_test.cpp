@@ -22,26 +22,17 @@ using testsupport::ReadFile;
 using testsupport::WriteFile;
 using workspacetest::Child;
 
-class TouchScreenEditFormTest : public SettingWindowFixture {
+class TouchScreenEditFormTest : public KindWindowFixture<TTouchScreenManager, TTouchScreenEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TTouchScreenManager>();
-        form = std::make_unique<TTouchScreenEditForm>(*manager);
-        form->show();
+        OpenWindow(true);
         enable = Child<QCheckBox>(form.get(), "chk1");
         type = Child<QComboBox>(form.get(), "cbo1");
         file = Child<QLineEdit>(form.get(), "edt1");
         browse = Child<QToolButton>(form.get(), "btn1");
         stay = Child<QLineEdit>(form.get(), "edt2");
-    }
-    void TearDown() override
-    {
-        form->hide();
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
     }
     QString Title(bool modified) const { return "TouchScreen - " + manager->GetFileName() + (modified ? " *" : ""); }
     std::vector<bool> Enabled() const
@@ -49,8 +40,6 @@ protected:
         return {type->isEnabled(), file->isEnabled(), browse->isEnabled(), stay->isEnabled()};
     }
 
-    std::unique_ptr<TTouchScreenManager> manager;
-    std::unique_ptr<TTouchScreenEditForm> form;
     QCheckBox *enable = nullptr;
     QComboBox *type = nullptr;
     QLineEdit *file = nullptr;

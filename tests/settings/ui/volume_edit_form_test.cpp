@@ -20,28 +20,19 @@ using settings::TVolumeManager;
 using settings::ui::TVolumeEditForm;
 using workspacetest::Child;
 
-class VolumeEditFormTest : public SettingWindowFixture {
+class VolumeEditFormTest : public KindWindowFixture<TVolumeManager, TVolumeEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TVolumeManager>();
-        form = std::make_unique<TVolumeEditForm>(*manager);
+        OpenWindow(false);
         list = Child<QTreeWidget>(form.get(), "lsv1");
         start = Child<QTimeEdit>(form.get(), "dtp1");
         stop = Child<QTimeEdit>(form.get(), "dtp2");
         volume = Child<QSlider>(form.get(), "trb1");
     }
-    void TearDown() override
-    {
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
-    }
     void Click(const char *button) { QTest::mouseClick(Child<QPushButton>(form.get(), button), Qt::LeftButton); }
 
-    std::unique_ptr<TVolumeManager> manager;
-    std::unique_ptr<TVolumeEditForm> form;
     QTreeWidget *list = nullptr;
     QTimeEdit *start = nullptr;
     QTimeEdit *stop = nullptr;

@@ -27,22 +27,13 @@ QByteArray Xml(const char *type)
            + type + "\"/>\r\n</configure>\r\n";
 }
 
-class WatchDogEditFormTest : public SettingWindowFixture {
+class WatchDogEditFormTest : public KindWindowFixture<TWatchDogManager, TWatchDogEditForm> {
 protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        manager = LoadedManager<TWatchDogManager>();
-        form = std::make_unique<TWatchDogEditForm>(*manager);
-        form->show();
+        OpenWindow(true);
         list = Child<QComboBox>(form.get(), "cbo1");
-    }
-    void TearDown() override
-    {
-        form->hide();
-        form.reset();
-        manager.reset();
-        SettingWindowFixture::TearDown();
     }
     // Which of the five vendor pictures is visible.
     std::vector<bool> Pictures() const
@@ -53,8 +44,6 @@ protected:
         return shown;
     }
 
-    std::unique_ptr<TWatchDogManager> manager;
-    std::unique_ptr<TWatchDogEditForm> form;
     QComboBox *list = nullptr;
 };
 
