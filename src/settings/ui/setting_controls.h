@@ -19,15 +19,11 @@
 #include "core/date_time_text.h"
 #include "core/time_utility.h"
 #include "core/ui/field_color.h"
+#include "core/ui/named.h"
 
 namespace settings::ui {
 
-template <class T>
-T *Named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using core::Named;
 
 inline QLabel *NewLabel(QWidget *parent, const char *name, const char *caption)
 {
