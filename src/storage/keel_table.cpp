@@ -319,7 +319,7 @@ void TKeelTable::RecordMoved(std::int32_t indexNumber, std::int32_t oldPosition,
     if (oldPosition < 0 || oldPosition >= count)
         return;
     const std::int32_t target = std::clamp(newPosition > oldPosition ? newPosition - 1 : newPosition, 0, count - 1);
-    TKeelTableIO::MoveListItem(recordList_, oldPosition, target);
+    recordList_.Move(static_cast<std::size_t>(oldPosition), static_cast<std::size_t>(target));
     cursor_ = target;
 }
 

@@ -962,7 +962,7 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
             auto &chain = links_[static_cast<std::size_t>(k)];
             const auto &blocks = indexBlocks_[static_cast<std::size_t>(k)];
             const std::int32_t oldPosition = oldPositions[static_cast<std::size_t>(k)];
-            MoveListItem(list, oldPosition, newPosition);
+            list.Move(static_cast<std::size_t>(oldPosition), static_cast<std::size_t>(newPosition));
             if (newPosition > 0) {
                 const std::int32_t before = list[static_cast<std::size_t>(newPosition - 1)].RecordNumber;
                 chain[r] = chain[static_cast<std::size_t>(before)];
@@ -1176,7 +1176,7 @@ void TKeelTableIO::ReadStoredFields(const TRecordList &list, std::int32_t first,
     for (std::int32_t f : fields)
         if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType))
             parts.push_back({FieldOffset(f), FieldWidth(f)});
-    const TRecordListItem *items = list.data() + first;
+    const auto items = list.begin() + first;
     std::int64_t low = items[0].DataPosition;
     std::int64_t high = low;
     for (std::int32_t i = 1; i < count; ++i) {
@@ -1253,17 +1253,6 @@ std::int32_t TKeelTableIO::PositionInList(const TRecordList &list, std::int32_t 
         if (list[i].RecordNumber == recordNumber)
             return static_cast<std::int32_t>(i);
     return -1;
-}
-
-void TKeelTableIO::MoveListItem(TRecordList &list, std::int32_t from, std::int32_t to)
-{
-    const TRecordListItem item = list[static_cast<std::size_t>(from)];
-    const auto begin = list.begin();
-    if (to < from)
-        std::move_backward(begin + to, begin + from, begin + from + 1);
-    else
-        std::move(begin + from + 1, begin + to + 1, begin + from);
-    list[static_cast<std::size_t>(to)] = item;
 }
 
 }  // namespace storage

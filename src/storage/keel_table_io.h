@@ -32,19 +32,13 @@
 #include "storage/keel_field_def.h"
 #include "storage/keel_index_def.h"
 #include "storage/keel_table_header.h"
+#include "storage/record_list.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace storage {
-
-struct TRecordListItem {
-    std::int32_t DataPosition = 0;
-    std::int32_t RecordNumber = 0;
-    bool operator==(const TRecordListItem &) const = default;
-};
-using TRecordList = std::vector<TRecordListItem>;
 
 // Search outcomes.
 constexpr std::int32_t soEmpty = -2;
@@ -132,9 +126,6 @@ public:
     std::int32_t NaturalPositionOf(std::int32_t recordNumber) const;
     // Position in any list of a record number (linear), or -1.
     static std::int32_t PositionInList(const TRecordList &list, std::int32_t recordNumber);
-    // Moves the item at From so that it stands at To, shifting the items
-    // between the two places by one.
-    static void MoveListItem(TRecordList &list, std::int32_t from, std::int32_t to);
 
     // The decoded stored value of one key field of a record, kept for later
     // probes; values written by this object are forgotten when they change,
