@@ -209,20 +209,23 @@ void TKeelDBFileIO::DecodeStreamData(TStream &source, TStream &dest, bool compre
 
 void TKeelDBFileIO::EncodeBufferData(const void *source, void *dest, bool encrypt, std::int32_t size)
 {
-    std::lock_guard<std::recursive_mutex> guard(codingLock_);
-    if (encrypt)
+    // A plain copy uses no module, so it needs no guard.
+    if (encrypt) {
+        std::lock_guard<std::recursive_mutex> guard(codingLock_);
         encryptMgr_.EncodeBytes(source, dest, size);
-    else if (source != dest)
+    } else if (source != dest) {
         std::memmove(dest, source, static_cast<std::size_t>(size));
+    }
 }
 
 void TKeelDBFileIO::DecodeBufferData(const void *source, void *dest, bool encrypted, std::int32_t size)
 {
-    std::lock_guard<std::recursive_mutex> guard(codingLock_);
-    if (encrypted)
+    if (encrypted) {
+        std::lock_guard<std::recursive_mutex> guard(codingLock_);
         encryptMgr_.DecodeBytes(source, dest, size);
-    else if (source != dest)
+    } else if (source != dest) {
         std::memmove(dest, source, static_cast<std::size_t>(size));
+    }
 }
 
 void TKeelDBFileIO::ReportOperationProgress(std::int64_t done, std::int64_t total)

@@ -1122,11 +1122,15 @@ void TKeelTableIO::DecodeField(std::int32_t field, const std::uint8_t *storedFie
         return;
     }
     const std::int32_t width = FieldWidth(field);
-    std::vector<std::uint8_t> &value = rawValue_;
-    value.resize(static_cast<std::size_t>(width));
-    fileIO_.DecodeBufferData(storedField, value.data(), FieldEncrypted(field), width);
-    std::memset(item.Buffer, 0, static_cast<std::size_t>(item.Size));
-    std::memcpy(item.Buffer, value.data(), static_cast<std::size_t>(std::min(width, item.Size)));
+    if (width == item.Size) {
+        fileIO_.DecodeBufferData(storedField, item.Buffer, FieldEncrypted(field), width);
+    } else {
+        std::vector<std::uint8_t> &value = rawValue_;
+        value.resize(static_cast<std::size_t>(width));
+        fileIO_.DecodeBufferData(storedField, value.data(), FieldEncrypted(field), width);
+        std::memset(item.Buffer, 0, static_cast<std::size_t>(item.Size));
+        std::memcpy(item.Buffer, value.data(), static_cast<std::size_t>(std::min(width, item.Size)));
+    }
     if (IsStringFieldType(fieldDefs_.Items(field).FieldType) && item.Size > 0)
         static_cast<char *>(item.Buffer)[item.Size - 1] = 0;
 }
