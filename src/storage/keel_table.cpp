@@ -268,10 +268,10 @@ void TKeelTable::InternalPost()
         tableIO_->AppendRecordData(buffers, this);
     }
     FollowTableChanges(writtenRecord_);
-    // The buffer holds what was stored (texts cut, the counter filled in), so
-    // the read after the post need not fetch it again; a blob's buffer is
-    // read from the file lazily, so a table with blobs reads it back.
-    postedValuesHeld_ = !tableIO_->HasBlobFields();
+    // The buffer holds what was stored (texts cut, the counter filled in, a
+    // blob's holder the value it wrote), so the read after the post need not
+    // fetch it again.
+    postedValuesHeld_ = true;
 }
 
 void TKeelTable::RecordAppended(std::int32_t indexNumber, std::int32_t insertPosition, const TRecordListItem &item)

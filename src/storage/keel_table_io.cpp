@@ -67,7 +67,7 @@ void TKeelTableIO::ClearTable()
     indexLoaded_.clear();
     recordSize_ = 0;
     autoIncField_ = -1;
-    hasBlobFields_ = false;
+    blobFields_.clear();
     tableNumber_ = -1;
     keyCache_.clear();
     syncedStamp_ = 0;
@@ -92,7 +92,8 @@ void TKeelTableIO::ReadTable()
         recordSize_ += widths_.back();
         if (def.FieldType == ftAutoInc && autoIncField_ < 0)
             autoIncField_ = f;
-        hasBlobFields_ = hasBlobFields_ || IsBlobFieldType(def.FieldType);
+        if (IsBlobFieldType(def.FieldType))
+            blobFields_.push_back(f);
     }
     for (std::int32_t k = 0; k < header.IndexCount(); ++k) {
         TKeelIndexDef &def = indexDefs_.Add(header.IndexName(k));
@@ -480,6 +481,12 @@ std::int32_t TKeelTableIO::SearchItems(const TFieldBuffers &buffers, std::int32_
         outcome = soAfter;
         return last;
     }
+    // A key before every entry (the 0 of an AutoInc value still to be
+    // given out) ends the full search at the first entry as well.
+    if (last > 0 && CompareKey(buffers, itemAt(0), partial, fieldCount, indexNumber) < 0) {
+        outcome = soBefore;
+        return 0;
+    }
     std::int32_t lo = 0;
     std::int32_t hi = size - 1;
     std::int32_t mid = 0;
@@ -628,26 +635,37 @@ void TKeelTableIO::EncodeBlob(const TFieldBufferItem &item, std::int32_t field, 
 void TKeelTableIO::StoreBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded,
                              std::int64_t position, std::int32_t allocated)
 {
-    const auto stored = static_cast<std::int32_t>(encoded.GetSize());
     std::vector<std::uint8_t> image(static_cast<std::size_t>(allocated), 0);
+    PutBlobImage(encoded, image.data());
+    fileIO_.WriteAt(position, image.data(), allocated);
+    VerifyBlob(item, field, encoded, position, allocated);
+}
+
+void TKeelTableIO::PutBlobImage(TMemoryStream &encoded, std::uint8_t *image)
+{
     // An empty blob's stream holds no memory at all: nothing to copy.
-    const auto take = [&] {
-        if (stored > 0)
-            std::memcpy(image.data(), encoded.Memory(), static_cast<std::size_t>(stored));
-    };
-    if (!fileIO_.CRCVerify()) {
-        take();
-        fileIO_.WriteAt(position, image.data(), allocated);
+    if (encoded.GetSize() > 0)
+        std::memcpy(image, encoded.Memory(), static_cast<std::size_t>(encoded.GetSize()));
+}
+
+void TKeelTableIO::VerifyBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded,
+                              std::int64_t position, std::int32_t allocated)
+{
+    if (!fileIO_.CRCVerify())
         return;
-    }
     TOptimBlobStream *blob = item.Buffer ? item.Blob() : nullptr;
     const std::uint32_t expected =
         blob ? CalcCRC32(blob->Memory(), static_cast<std::int32_t>(blob->GetSize())) : CalcCRC32(nullptr, 0);
+    std::vector<std::uint8_t> image;
     for (int attempt = 0; attempt < kBlobVerifyAttempts; ++attempt) {
-        if (attempt > 0)
+        if (attempt > 0) {
+            // Written again, as encoded again.
             EncodeBlob(item, field, encoded);
-        take();
-        fileIO_.WriteAt(position, image.data(), allocated);
+            image.assign(static_cast<std::size_t>(allocated), 0);
+            PutBlobImage(encoded, image.data());
+            fileIO_.WriteAt(position, image.data(), allocated);
+        }
+        const auto stored = static_cast<std::int32_t>(encoded.GetSize());
         TMemoryStream readBack;
         readBack.SetSize(stored);
         fileIO_.ReadAt(position, readBack.Memory(), stored, "blob data");
@@ -726,56 +744,64 @@ void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *
     // From here on the file and the tab copies change; a failure part way
     // reloads the lists from what the file then holds.
     try {
-        if (n % kTabEntries == 0) {
-            const auto blockPosition = static_cast<std::int32_t>(length);
-            dataPosition = blockPosition + kRecordTabBlockSize;
-            std::vector<std::uint8_t> block(kRecordTabBlockSize, 0);
-            PutInt32(block.data() + 4, dataPosition);
-            fileIO_.WriteAt(blockPosition, block.data(), kRecordTabBlockSize);
+        // The record goes to the end of the file, its blobs right behind its
+        // fixed part, and a new record-tab block right before it: one write.
+        const bool newBlock = n % kTabEntries == 0;
+        const std::int64_t blockPosition = length;
+        dataPosition = static_cast<std::int32_t>(newBlock ? length + kRecordTabBlockSize : length);
+        const std::vector<bool> cut = NormaliseStrings(buffers);
+        for (std::size_t f = 0; f < cut.size(); ++f)
+            changed[f] = changed[f] || cut[f];
+        // The blob fields' encoded values, in field order.
+        std::vector<TMemoryStream> encoded(blobFields_.size());
+        std::int64_t imageSize = (newBlock ? kRecordTabBlockSize : 0) + recordSize_;
+        for (std::size_t b = 0; b < blobFields_.size(); ++b) {
+            EncodeBlob(buffers.Items(blobFields_[b]), blobFields_[b], encoded[b]);
+            imageSize += BlobAllocation(static_cast<std::int32_t>(encoded[b].GetSize()));
+        }
+        std::vector<std::uint8_t> &image = writeImage_;
+        image.assign(static_cast<std::size_t>(imageSize), 0);
+        std::uint8_t *fixedPart = image.data() + (newBlock ? kRecordTabBlockSize : 0);
+        if (newBlock)
+            PutInt32(image.data() + 4, dataPosition);
+        for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f)
+            if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType))
+                EncodeField(buffers.Items(f), f, fixedPart);
+        std::vector<std::int64_t> blobPositions;
+        std::int64_t blobPosition = static_cast<std::int64_t>(dataPosition) + recordSize_;
+        for (std::size_t b = 0; b < blobFields_.size(); ++b) {
+            const auto stored = static_cast<std::int32_t>(encoded[b].GetSize());
+            const std::int32_t allocated = BlobAllocation(stored);
+            PutBlobImage(encoded[b], image.data() + (blobPosition - blockPosition));
+            std::uint8_t *descriptor = fixedPart + FieldOffset(blobFields_[b]);
+            PutInt32(descriptor, static_cast<std::int32_t>(blobPosition));
+            PutInt32(descriptor + 4, stored);
+            PutInt32(descriptor + 8, allocated);
+            blobPositions.push_back(blobPosition);
+            blobPosition += allocated;
+        }
+        if (newBlock) {
+            fileIO_.WriteAt(blockPosition, image.data(), imageSize);
             if (n == 0) {
-                header.SetRecordTabPosition(blockPosition);
+                header.SetRecordTabPosition(static_cast<std::int32_t>(blockPosition));
             } else {
                 std::uint8_t link[4];
-                PutInt32(link, blockPosition);
+                PutInt32(link, static_cast<std::int32_t>(blockPosition));
                 fileIO_.WriteAt(recordBlocks.back(), link, 4);
             }
-            recordBlocks.push_back(blockPosition);
+            recordBlocks.push_back(static_cast<std::int32_t>(blockPosition));
         } else {
-            dataPosition = static_cast<std::int32_t>(length);
             std::uint8_t entry[kRecordTabEntrySize] = {};
             PutInt32(entry, dataPosition);
             fileIO_.WriteAt(static_cast<std::int64_t>(recordBlocks.back()) + 4 +
                                 static_cast<std::int64_t>(kRecordTabEntrySize) * (n % kTabEntries),
                             entry, kRecordTabEntrySize);
+            fileIO_.WriteAt(dataPosition, image.data(), imageSize);
         }
-
-        const std::vector<bool> cut = NormaliseStrings(buffers);
-        for (std::size_t f = 0; f < cut.size(); ++f)
-            changed[f] = changed[f] || cut[f];
-        std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_), 0);
-        // The zeroed fixed part reserves the record's place before its blobs
-        // are appended behind it; without blobs the final write does it.
-        if (hasBlobFields_)
-            fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
-        for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
-            const TFieldBufferItem &item = buffers.Items(f);
-            if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType)) {
-                EncodeField(item, f, fixedPart.data());
-                continue;
-            }
-            TMemoryStream encoded;
-            EncodeBlob(item, f, encoded);
-            const std::int64_t position = fileIO_.FileLength();
-            const auto stored = static_cast<std::int32_t>(encoded.GetSize());
-            const std::int32_t allocated = BlobAllocation(stored);
-            StoreBlob(item, f, encoded, position, allocated);
-            std::uint8_t *descriptor = fixedPart.data() + FieldOffset(f);
-            PutInt32(descriptor, static_cast<std::int32_t>(position));
-            PutInt32(descriptor + 4, stored);
-            PutInt32(descriptor + 8, allocated);
-        }
-        fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
-        RememberKeyValues(n, dataPosition, fixedPart.data());
+        for (std::size_t b = 0; b < blobFields_.size(); ++b)
+            VerifyBlob(buffers.Items(blobFields_[b]), blobFields_[b], encoded[b], blobPositions[b],
+                       BlobAllocation(static_cast<std::int32_t>(encoded[b].GetSize())));
+        RememberKeyValues(n, dataPosition, fixedPart);
 
         // Index chains: new tab blocks at the end of the file, then the links.
         for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {

@@ -81,7 +81,6 @@ public:
     std::int32_t AutoIncField() const { return autoIncField_; }
     std::int32_t AutoIncCounter() const { return header_.AutoIncCounter(); }
     std::int32_t RecordCount() const { return header_.RecordCount(); }
-    bool HasBlobFields() const { return hasBlobFields_; }
     bool FieldCompressed(std::int32_t field) const;
     bool FieldEncrypted(std::int32_t field) const;
 
@@ -202,6 +201,13 @@ private:
     // verified by read-back when the database asks for it.
     void StoreBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded, std::int64_t position,
                    std::int32_t allocated);
+    // Copies the encoded bytes to the start of a zeroed blob image.
+    static void PutBlobImage(TMemoryStream &encoded, std::uint8_t *image);
+    // When the database asks for it, reads the blob written at Position
+    // back and writes it again until it decodes to the value (a bounded
+    // number of attempts).
+    void VerifyBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded, std::int64_t position,
+                    std::int32_t allocated);
     void EncodeField(const TFieldBufferItem &item, std::int32_t field, std::uint8_t *fixedPart);
     // Writes entry r of an index tab: (r, its next link in Chain).
     void WriteIndexEntry(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
@@ -226,7 +232,7 @@ private:
     std::vector<std::int32_t> offsets_;
     std::vector<std::int32_t> widths_;
     std::int32_t autoIncField_ = -1;
-    bool hasBlobFields_ = false;
+    std::vector<std::int32_t> blobFields_;
     TKeelTableHeader header_;
     TRecordTabItems recordTab_;
     std::vector<std::int32_t> recordBlocks_;
@@ -259,6 +265,7 @@ private:
     std::vector<std::uint8_t> rawValue_;
     std::vector<std::uint8_t> keyScratch_;
     std::vector<std::uint8_t> readRecord_;
+    std::vector<std::uint8_t> writeImage_;
     std::vector<std::uint8_t> readBlock_;
     std::vector<std::int32_t> readOrder_;
     std::vector<std::int32_t> readBuckets_;
