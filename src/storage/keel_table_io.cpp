@@ -1165,6 +1165,8 @@ void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &lis
 {
     if (listPosition < 0 || listPosition >= static_cast<std::int32_t>(list.size()))
         throw EDatabaseError("No records");
+    if (fileIO_.HoldsFileAlone())
+        FollowReadRun(list, listPosition);
     TKeelDBFileLock lock(fileIO_);
     const std::int32_t dataPosition = list[static_cast<std::size_t>(listPosition)].DataPosition;
     std::vector<std::uint8_t> &fixedPart = readRecord_;
@@ -1175,6 +1177,41 @@ void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &lis
         if (item.Active && item.Buffer)
             DecodeField(f, fixedPart.data() + FieldOffset(f), dataPosition, item);
     }
+}
+
+void TKeelTableIO::FollowReadRun(const TRecordList &list, std::int32_t listPosition)
+{
+    // A scan reads the records of a list one after the other; after a few
+    // of them, the stretches of the file that the next ones lie in are read
+    // ahead at once, when they are few enough to keep and each serves many
+    // records. Lookups and jumps read record by record.
+    constexpr std::int32_t kRunStart = 8;
+    constexpr std::int32_t kAheadRecords = 4096;
+    constexpr std::int64_t kStretch = 256 * 1024;
+    constexpr std::size_t kRecordsPerStretch = 32;
+    // A blob is usually written right behind its record.
+    constexpr std::int64_t kBlobSlack = 4096;
+    if (&list != runList_ || listPosition != runNext_) {
+        runList_ = &list;
+        runLength_ = 0;
+        runAheadEnd_ = listPosition;
+    }
+    runNext_ = listPosition + 1;
+    if (++runLength_ < kRunStart || listPosition < runAheadEnd_)
+        return;
+    const std::int32_t end = std::min(static_cast<std::int32_t>(list.size()), listPosition + kAheadRecords);
+    std::vector<std::int64_t> &stretches = readStretches_;
+    stretches.clear();
+    for (std::int32_t i = listPosition; i < end; ++i)
+        stretches.push_back(list[static_cast<std::size_t>(i)].DataPosition / kStretch);
+    std::sort(stretches.begin(), stretches.end());
+    stretches.erase(std::unique(stretches.begin(), stretches.end()), stretches.end());
+    runAheadEnd_ = end;
+    if (static_cast<std::int64_t>(stretches.size()) * kStretch > TKeelReadAhead::kBudget / 2 ||
+        static_cast<std::size_t>(end - listPosition) < kRecordsPerStretch * stretches.size())
+        return;
+    for (const std::int64_t stretch : stretches)
+        fileIO_.ReadAhead(stretch * kStretch, kStretch + recordSize_ + kBlobSlack);
 }
 
 std::size_t TKeelTableIO::StoredFieldsStride(const std::vector<std::int32_t> &fields) const

@@ -216,6 +216,9 @@ private:
     void WriteIndexEntries(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
                            std::int32_t first, std::int32_t count);
     std::int64_t RecordEntryPosition(std::int32_t recordNumber) const;
+    // Notes a read of a record of List; the reads of a scan read the file
+    // ahead (the caller holds the file alone).
+    void FollowReadRun(const TRecordList &list, std::int32_t listPosition);
     // One field of a record read into its buffer, from the field's stored
     // bytes (a blob field: its load info only).
     void DecodeField(std::int32_t field, const std::uint8_t *storedField, std::int32_t dataPosition,
@@ -266,6 +269,12 @@ private:
     std::vector<std::uint8_t> keyScratch_;
     std::vector<std::uint8_t> readRecord_;
     std::vector<std::uint8_t> writeImage_;
+    // The run of record reads in list order that FollowReadRun follows.
+    const TRecordList *runList_ = nullptr;
+    std::int32_t runNext_ = -1;
+    std::int32_t runLength_ = 0;
+    std::int32_t runAheadEnd_ = 0;
+    std::vector<std::int64_t> readStretches_;
     std::vector<std::uint8_t> readBlock_;
     std::vector<std::int32_t> readOrder_;
     std::vector<std::int32_t> readBuckets_;
