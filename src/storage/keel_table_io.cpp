@@ -681,6 +681,34 @@ void TKeelTableIO::VerifyBlob(const TFieldBufferItem &item, std::int32_t field, 
     throw EDatabaseError("Blob data of field '" + fieldDefs_.Items(field).Name + "' cannot be verified");
 }
 
+void TKeelTableIO::WriteHeaderChanges(const TKeelTableHeader &header)
+{
+    // The file holds header_ (read or written under this hold of the file):
+    // the bytes from the first to the last that differ make it the new one.
+    const auto &before = header_.Bytes;
+    const auto &after = header.Bytes;
+    const std::size_t size = after.size();
+    // Eight bytes at a time, then byte by byte within the word that differs.
+    const auto sameWord = [&](std::size_t at) { return std::memcmp(before.data() + at, after.data() + at, 8) == 0; };
+    std::size_t first = 0;
+    while (first + 8 <= size && sameWord(first))
+        first += 8;
+    while (first < size && before[first] == after[first])
+        ++first;
+    if (first == size)
+        return;
+    std::size_t end = size;
+    while (end >= first + 8 && sameWord(end - 8))
+        end -= 8;
+    while (before[end - 1] == after[end - 1])
+        --end;
+    const std::size_t last = end - 1;
+    if (tableNumber_ < 0 || tableNumber_ >= fileIO_.TableCount())
+        throw EDatabaseError("General error");
+    fileIO_.WriteAt(static_cast<std::int64_t>(fileIO_.TablePosition(tableNumber_)) + static_cast<std::int64_t>(first),
+                    after.data() + first, static_cast<std::int64_t>(last - first + 1));
+}
+
 std::int64_t TKeelTableIO::RecordEntryPosition(std::int32_t recordNumber) const
 {
     return static_cast<std::int64_t>(recordBlocks_.at(static_cast<std::size_t>(recordNumber / kTabEntries))) + 4 +
@@ -854,7 +882,7 @@ void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *
         }
 
         header.SetRecordCount(n + 1);
-        fileIO_.WriteTableHeader(tableNumber_, header);
+        WriteHeaderChanges(header);
     } catch (...) {
         ReloadAfterFailure();
         throw;

@@ -216,6 +216,9 @@ private:
     void WriteIndexEntries(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
                            std::int32_t first, std::int32_t count);
     std::int64_t RecordEntryPosition(std::int32_t recordNumber) const;
+    // Writes the bytes in which Header differs from header_ (what the file
+    // holds): the same file as writing all of it.
+    void WriteHeaderChanges(const TKeelTableHeader &header);
     // Notes a read of a record of List; the reads of a scan read the file
     // ahead (the caller holds the file alone).
     void FollowReadRun(const TRecordList &list, std::int32_t listPosition);
