@@ -21,6 +21,10 @@
 // chain, where the reader puts it back by its stored key. Either repair is
 // written by the next writer under the lock before its own write. The table components that share the object work on copies of
 // its lists and follow its changes through TKeelTableIONotify.
+//
+// A scan (record reads one list position after the other) while the file is
+// held alone reads the file ahead in large stretches (TKeelDBFileIO::
+// ReadAhead); lookups, and reads under a lock of their own, read each record.
 #pragma once
 
 #include "storage/expr_node.h"
