@@ -230,7 +230,10 @@ void TKeelTable::InternalInitRecord()
     ClearRecordBuffer(*activeBuffer_);
     std::int32_t today = 0;
     std::int32_t now = 0;
-    LocalNow(today, now);
+    // The clock is read only for a table with a Date or Time field.
+    if (std::any_of(fieldDefs_.begin(), fieldDefs_.end(),
+                    [](const TFieldDef &def) { return def.DataType == ftDate || def.DataType == ftTime; }))
+        LocalNow(today, now);
     const double zero = static_cast<double>(kDateDelta) * 86400000.0;
     TFieldBuffers buffers;
     BuildFieldBuffers(*activeBuffer_, buffers);
