@@ -31,9 +31,6 @@ struct TBenchFigures {
     double Filter = 0;
     double Update = 0;
     double Reopen = 0;
-    // Read all in index order again, the database opened exclusively
-    // (SQLite: the same read as ReadInIndexOrder).
-    double ReadExclusive = 0;
     // Rows seen while reading, looking up and filtering: equal for both engines.
     std::int64_t Checksum = 0;
 };
@@ -53,6 +50,7 @@ private:
 // Runs every operation over the records in a fresh file in folder.
 TBenchFigures RunSqlite(const std::string &folder, const std::vector<TBenchRecord> &records,
                         const std::vector<std::string> &lookups);
+// Exclusive: the database is opened exclusively for the run (else shared).
 // KeepAs, when given, is where the engine's file goes at the end.
 TBenchFigures RunKeel(const std::string &folder, const std::vector<TBenchRecord> &records,
-                      const std::vector<std::string> &lookups, const std::string &keepAs = {});
+                      const std::vector<std::string> &lookups, bool exclusive, const std::string &keepAs = {});

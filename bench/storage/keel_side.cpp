@@ -1,6 +1,8 @@
 // The engine measured: a database file with one table of five fields (an
 // AutoInc ID and an indexed Name), driven through the table component as
-// the editor drives it.
+// the editor drives it, either opened shared (every operation takes the
+// file's byte lock for itself) or exclusively (the whole file held for the
+// run, as SQLite holds it inside its transaction).
 #include "bench_data.h"
 
 #include "storage/database.h"
@@ -8,6 +10,7 @@
 #include "storage/keel_table.h"
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 using namespace storage;
@@ -29,16 +32,30 @@ void CreateItemsTable(const std::string &file)
         throw std::runtime_error("cannot create the table of " + file);
 }
 
+// The database the table components of one mode use: for the exclusive
+// mode one opened exclusively, which they find by its name.
+std::unique_ptr<TKeelDatabase> OpenFor(const std::string &file, bool exclusive)
+{
+    if (!exclusive)
+        return nullptr;
+    auto database = std::make_unique<TKeelDatabase>();
+    database->SetDatabaseName(file);
+    database->SetExclusive(true);
+    database->Open();
+    return database;
+}
+
 }  // namespace
 
 TBenchFigures RunKeel(const std::string &folder, const std::vector<TBenchRecord> &records,
-                      const std::vector<std::string> &lookups, const std::string &keepAs)
+                      const std::vector<std::string> &lookups, bool exclusive, const std::string &keepAs)
 {
     TBenchFigures figures;
     const std::string file = folder + "/bench.kdb";
     std::remove(file.c_str());
     CreateItemsTable(file);
     {
+        const std::unique_ptr<TKeelDatabase> database = OpenFor(file, exclusive);
         TKeelTable table;
         table.SetDatabaseName(file);
         table.SetTableName("Items");
@@ -96,6 +113,7 @@ TBenchFigures RunKeel(const std::string &folder, const std::vector<TBenchRecord>
     }
     {
         TStopwatch watch;
+        const std::unique_ptr<TKeelDatabase> database = OpenFor(file, exclusive);
         TKeelTable table;
         table.SetDatabaseName(file);
         table.SetTableName("Items");
@@ -103,23 +121,6 @@ TBenchFigures RunKeel(const std::string &folder, const std::vector<TBenchRecord>
         table.Open();
         figures.Checksum += !table.Eof();
         figures.Reopen = watch.Seconds();
-    }
-    {
-        // A database opened exclusively: no other opener, so no lock per record.
-        TKeelDatabase database;
-        database.SetDatabaseName(file);
-        database.SetExclusive(true);
-        database.Open();
-        TKeelTable table;
-        table.SetDatabaseName(file);
-        table.SetTableName("Items");
-        table.SetIndexName("ByName");
-        table.Open();
-        TField &name = table.FieldByName("Name");
-        TStopwatch watch;
-        for (table.First(); !table.Eof(); table.Next())
-            figures.Checksum += !name.AsString().empty();
-        figures.ReadExclusive = watch.Seconds();
     }
     if (keepAs.empty())
         std::remove(file.c_str());

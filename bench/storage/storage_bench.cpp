@@ -1,5 +1,8 @@
 // Storage benchmark: the engine against SQLite on the same data, in one run
-// on the same machine. The two run in turn, round by round, and each ratio
+// on the same machine. SQLite runs in turn with the engine on a database
+// opened shared (each operation locks the file for itself) and with the
+// engine on one opened exclusively (the file held for the whole run, as
+// SQLite holds it inside its transaction), round by round; each ratio
 // (engine / SQLite; below 1.0: the engine is faster) is taken within a round
 // and printed as the median with the lowest and highest round. The update of
 // every record runs at two sizes so that its growth shows: a per-record cost
@@ -7,11 +10,12 @@
 //
 //   storage_bench [--rounds R] [--records N] [folder]   (default: 5 rounds,
 //                                   10,000 and 100,000 records, the temp folder)
-//   storage_bench --keep FILE [--records N]
+//   storage_bench --keep FILE [--exclusive] [--records N]
 //
-// --keep runs the engine's side once and leaves its file at FILE, timing
-// nothing: two builds of the engine must write the same bytes there, but for
-// the random filler of the security block.
+// --keep runs the engine's side once (shared, or exclusive when asked) and
+// leaves its file at FILE, timing nothing: two builds of the engine, and the
+// two modes, must write the same bytes there, but for the random filler of
+// the security block.
 #include "bench_data.h"
 
 #include <algorithm>
@@ -33,6 +37,7 @@ double Median(std::vector<double> values)
 struct TSeries {
     const char *What;
     double TBenchFigures::*Figure;
+    bool Exclusive;
     std::vector<double> Engine;
     std::vector<double> Sqlite;
     std::vector<double> Ratio;
@@ -42,21 +47,26 @@ void RunSize(const std::string &folder, int count, int rounds)
 {
     const std::vector<TBenchRecord> records = MakeBenchRecords(count);
     const std::vector<std::string> lookups = LookupNames(records, 10000);
-    std::vector<TSeries> series = {
-        {"append", &TBenchFigures::Append, {}, {}, {}},
-        {"read all in index order", &TBenchFigures::ReadInIndexOrder, {}, {}, {}},
-        {"read all, exclusive", &TBenchFigures::ReadExclusive, {}, {}, {}},
-        {"10000 key lookups", &TBenchFigures::Lookups, {}, {}, {}},
-        {"filter matching 10%", &TBenchFigures::Filter, {}, {}, {}},
-        {"update every indexed field", &TBenchFigures::Update, {}, {}, {}},
-        {"reopen the table", &TBenchFigures::Reopen, {}, {}, {}},
-    };
+    std::vector<TSeries> series;
+    for (const bool exclusive : {false, true}) {
+        const auto add = [&](const char *shared, const char *held, double TBenchFigures::*figure) {
+            series.push_back({exclusive ? held : shared, figure, exclusive, {}, {}, {}});
+        };
+        add("append", "append, exclusive", &TBenchFigures::Append);
+        add("read all in index order", "read all, exclusive", &TBenchFigures::ReadInIndexOrder);
+        add("10000 key lookups", "lookups, exclusive", &TBenchFigures::Lookups);
+        add("filter matching 10%", "filter, exclusive", &TBenchFigures::Filter);
+        add("update every indexed field", "update, exclusive", &TBenchFigures::Update);
+        add("reopen the table", "reopen, exclusive", &TBenchFigures::Reopen);
+    }
     bool differ = false;
     for (int round = 0; round < rounds; ++round) {
         const TBenchFigures sqlite = RunSqlite(folder, records, lookups);
-        const TBenchFigures keel = RunKeel(folder, records, lookups);
-        differ = differ || keel.Checksum != sqlite.Checksum;
+        const TBenchFigures shared = RunKeel(folder, records, lookups, false);
+        const TBenchFigures held = RunKeel(folder, records, lookups, true);
+        differ = differ || shared.Checksum != sqlite.Checksum || held.Checksum != sqlite.Checksum;
         for (TSeries &s : series) {
+            const TBenchFigures &keel = s.Exclusive ? held : shared;
             s.Engine.push_back(keel.*s.Figure);
             s.Sqlite.push_back(sqlite.*s.Figure);
             s.Ratio.push_back(sqlite.*s.Figure > 0 ? keel.*s.Figure / (sqlite.*s.Figure) : 0);
@@ -68,8 +78,10 @@ void RunSize(const std::string &folder, int count, int rounds)
         std::printf("%-28s %10.4f s %10.4f s %8.2f  (%.2f to %.2f)\n", s.What, Median(s.Engine), Median(s.Sqlite),
                     Median(s.Ratio), *std::min_element(s.Ratio.begin(), s.Ratio.end()),
                     *std::max_element(s.Ratio.begin(), s.Ratio.end()));
-    std::printf("update per record: engine %.2f us, SQLite %.2f us\n", Median(series[5].Engine) / count * 1e6,
-                Median(series[5].Sqlite) / count * 1e6);
+    for (const TSeries &s : series)
+        if (s.Figure == &TBenchFigures::Update)
+            std::printf("%s per record: engine %.2f us, SQLite %.2f us\n", s.What, Median(s.Engine) / count * 1e6,
+                        Median(s.Sqlite) / count * 1e6);
     if (differ)
         std::printf("rows seen differ between the engine and SQLite\n");
 }
@@ -80,6 +92,7 @@ int main(int argc, char **argv)
 {
     std::string folder = std::filesystem::temp_directory_path().string();
     std::string keep;
+    bool exclusive = false;
     int rounds = 5;
     std::vector<int> sizes = {10000, 100000};
     for (int i = 1; i < argc; ++i) {
@@ -89,12 +102,14 @@ int main(int argc, char **argv)
             sizes = {std::max(1, std::atoi(argv[++i]))};
         else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc)
             keep = argv[++i];
+        else if (!std::strcmp(argv[i], "--exclusive"))
+            exclusive = true;
         else
             folder = argv[i];
     }
     if (!keep.empty()) {
         const std::vector<TBenchRecord> records = MakeBenchRecords(sizes.front());
-        RunKeel(folder, records, LookupNames(records, 10000), keep);
+        RunKeel(folder, records, LookupNames(records, 10000), exclusive, keep);
         return 0;
     }
     for (int count : sizes)
