@@ -1,6 +1,7 @@
 #include "storage/expr_node_text.h"
 
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -116,6 +117,45 @@ int CompareAsciiCodePoints(std::string_view left, std::string_view right, bool f
     }
 }
 
+// Appends code point C in UTF-8's bit layout, which orders byte strings as
+// their code points (the layout goes on past the Unicode range, so every
+// value keeps its place).
+void AppendOrdered(char32_t c, std::string &out)
+{
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+        return;
+    }
+    int length = c < 0x800 ? 2 : c < 0x10000 ? 3 : c < 0x200000 ? 4 : c < 0x4000000 ? 5 : 6;
+    static constexpr unsigned char kLead[] = {0, 0, 0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
+    char bytes[6];
+    for (int k = length - 1; k > 0; --k) {
+        bytes[k] = static_cast<char>(0x80 | (c & 0x3F));
+        c >>= 6;
+    }
+    bytes[0] = static_cast<char>(kLead[length] | c);
+    out.append(bytes, static_cast<std::size_t>(length));
+}
+
+// Appends the collation weights of a prepared text as big-endian 32-bit
+// numbers: wcscmp orders the weights as wcscoll orders the texts, and the
+// weights are positive, so the bytes order the same way.
+void AppendWeights(const std::wstring &prepared, locale_t handle, std::string &out)
+{
+    std::wstring weights(prepared.size() * 4 + 16, L'\0');
+    std::size_t size = wcsxfrm_l(weights.data(), prepared.c_str(), weights.size(), handle);
+    if (size >= weights.size()) {
+        weights.assign(size + 1, L'\0');
+        size = wcsxfrm_l(weights.data(), prepared.c_str(), weights.size(), handle);
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto w = static_cast<std::uint32_t>(weights[i]);
+        const char bytes[4] = {static_cast<char>(w >> 24), static_cast<char>(w >> 16), static_cast<char>(w >> 8),
+                               static_cast<char>(w)};
+        out.append(bytes, 4);
+    }
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text)
@@ -183,6 +223,41 @@ int CompareLocaleText(std::string_view left, std::string_view right, bool caseIn
     Prepare(left, caseInsensitive, false, a);
     Prepare(right, caseInsensitive, false, b);
     return CollateWide(a, b);
+}
+
+void AppendLocaleSortKey(std::string_view text, bool caseInsensitive, std::string &key)
+{
+    // The text without its light characters decides first, the whole text
+    // breaks a tie; a zero between the two parts sorts a shorter first part
+    // before a longer one that it begins.
+    const locale_t handle = UserCollation().Handle;
+    if (handle) {
+        std::wstring prepared;
+        Prepare(text, caseInsensitive, true, prepared);
+        AppendWeights(prepared, handle, key);
+        key.append(4, '\0');
+        Prepare(text, caseInsensitive, false, prepared);
+        AppendWeights(prepared, handle, key);
+        return;
+    }
+    if (IsAscii(text)) {
+        for (const bool skipLight : {true, false}) {
+            for (unsigned char c : text)
+                if (!skipLight || !IsLightChar(c))
+                    key.push_back(static_cast<char>(caseInsensitive ? FoldCase(c) : c));
+            if (skipLight)
+                key.push_back('\0');
+        }
+        return;
+    }
+    const std::u32string decoded = DecodeUtf8(text);
+    for (const bool skipLight : {true, false}) {
+        for (char32_t c : decoded)
+            if (!skipLight || !IsLightChar(c))
+                AppendOrdered(caseInsensitive ? FoldCase(c) : c, key);
+        if (skipLight)
+            key.push_back('\0');
+    }
 }
 
 bool SameLocaleChar(char32_t left, char32_t right, bool caseInsensitive)

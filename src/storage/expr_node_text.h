@@ -8,12 +8,19 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace storage {
 
 // -1, 0 or +1.
 int CompareLocaleText(std::string_view left, std::string_view right, bool caseInsensitive);
+
+// Appends the sort key of a text to Key: two texts' keys, compared as byte
+// strings (std::string_view::compare), order them as CompareLocaleText
+// does. A search that compares one text with many builds each key once
+// instead of redoing the locale's work in every comparison.
+void AppendLocaleSortKey(std::string_view text, bool caseInsensitive, std::string &key);
 
 // Single characters in string-sort order: equal characters, or, without
 // regard to case, characters whose lower-case forms are equal.

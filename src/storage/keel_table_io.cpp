@@ -3,6 +3,7 @@
 #include "storage/algo/algo_helpers.h"
 #include "storage/algo/database_error.h"
 #include "storage/algo/memory_stream.h"
+#include "storage/expr_node_text.h"
 #include "storage/keel_field_types.h"
 #include "storage/optim_blob_stream.h"
 
@@ -69,7 +70,7 @@ void TKeelTableIO::ClearTable()
     autoIncField_ = -1;
     blobFields_.clear();
     tableNumber_ = -1;
-    keyCache_.clear();
+    keyCache_.Clear();
     syncedStamp_ = 0;
 }
 
@@ -137,7 +138,7 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
         LoadIndexList(k, header, tab, lists[0], allLinks[i], allBlocks[i], lists[i + 1], repairs);
         loaded[i] = true;
     }
-    keyCache_.clear();
+    keyCache_.Clear();
     header_ = header;
     recordTab_ = std::move(tab);
     recordBlocks_ = std::move(blocks);
@@ -244,9 +245,9 @@ void TKeelTableIO::PlaceUnlinkedRecord(std::int32_t indexNumber, const TRecordLi
     std::vector<std::vector<std::uint8_t>> values;
     const TFieldBuffers keys = StoredKeys(fixedPart.data(), values);
     // The key cache belongs to the lists being replaced.
-    keyCache_.clear();
+    keyCache_.Clear();
     const std::int32_t position = GetInsertPosition(keys, list, indexNumber);
-    keyCache_.clear();
+    keyCache_.Clear();
     const std::int32_t r = missing->RecordNumber;
     if (position > 0) {
         const std::int32_t before = list[static_cast<std::size_t>(position - 1)].RecordNumber;
@@ -342,71 +343,51 @@ void TKeelTableIO::ReadFieldData(std::int32_t dataPosition, std::int32_t field, 
     fileIO_.DecodeBufferData(rawValue_.data(), value.data(), FieldEncrypted(field), width);
 }
 
-const std::vector<std::uint8_t> &TKeelTableIO::StoredKeyValue(const TRecordListItem &item, std::int32_t field)
-{
-    if (IsBlobFieldType(fieldDefs_.Items(field).FieldType)) {
-        ReadFieldData(item.DataPosition, field, blobKey_);
-        return blobKey_;
-    }
-    const std::uint8_t *bytes = StoredKeyBytes(item, field);
-    keyValue_.assign(bytes, bytes + FieldWidth(field) + 1);
-    return keyValue_;
-}
-
-TKeelTableIO::TKeyColumn &TKeelTableIO::KeyColumn(std::int32_t field, std::int32_t recordNumber)
-{
-    if (keyCache_.size() < static_cast<std::size_t>(fieldDefs_.Count()))
-        keyCache_.resize(static_cast<std::size_t>(fieldDefs_.Count()));
-    TKeyColumn &column = keyCache_[static_cast<std::size_t>(field)];
-    column.Stride = static_cast<std::size_t>(FieldWidth(field)) + 1;
-    const auto number = static_cast<std::size_t>(recordNumber);
-    if (column.Positions.size() <= number) {
-        column.Positions.resize(std::max(number + 1, recordTab_.size()), 0);
-        column.Bytes.resize(column.Positions.size() * column.Stride);
-    }
-    return column;
-}
-
 const std::uint8_t *TKeelTableIO::StoredKeyBytes(const TRecordListItem &item, std::int32_t field)
 {
     if (IsBlobFieldType(fieldDefs_.Items(field).FieldType)) {
         ReadFieldData(item.DataPosition, field, blobKey_);
         return blobKey_.data();
     }
-    TKeyColumn &column = KeyColumn(field, item.RecordNumber);
-    const auto number = static_cast<std::size_t>(item.RecordNumber);
-    std::uint8_t *bytes = column.Bytes.data() + number * column.Stride;
-    if (column.Positions[number] != item.DataPosition) {
-        ReadFieldData(item.DataPosition, field, fieldValue_);
-        std::memcpy(bytes, fieldValue_.data(), column.Stride);
-        column.Positions[number] = item.DataPosition;
-    }
+    if (const std::uint8_t *bytes = keyCache_.Find(field, item.RecordNumber, item.DataPosition))
+        return bytes;
+    ReadFieldData(item.DataPosition, field, fieldValue_);
+    std::uint8_t *bytes =
+        keyCache_.Store(field, FieldWidth(field), item.RecordNumber, item.DataPosition, recordTab_.size());
+    std::memcpy(bytes, fieldValue_.data(), fieldValue_.size());
     return bytes;
-}
-
-void TKeelTableIO::ForgetKeyValues(std::int32_t recordNumber)
-{
-    for (TKeyColumn &column : keyCache_)
-        if (static_cast<std::size_t>(recordNumber) < column.Positions.size())
-            column.Positions[static_cast<std::size_t>(recordNumber)] = 0;
 }
 
 void TKeelTableIO::RememberKeyValues(std::int32_t recordNumber, std::int32_t dataPosition,
                                      const std::uint8_t *fixedPart)
 {
-    const auto number = static_cast<std::size_t>(recordNumber);
     for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
         for (std::int32_t field : indexDefs_.Items(k).FieldIdxes) {
             if (IsBlobFieldType(fieldDefs_.Items(field).FieldType))
                 continue;
-            TKeyColumn &column = KeyColumn(field, recordNumber);
-            std::uint8_t *bytes = column.Bytes.data() + number * column.Stride;
             const std::int32_t width = FieldWidth(field);
+            std::uint8_t *bytes = keyCache_.Store(field, width, recordNumber, dataPosition, recordTab_.size());
             fileIO_.DecodeBufferData(fixedPart + FieldOffset(field), bytes, FieldEncrypted(field), width);
             bytes[width] = 0;
-            column.Positions[number] = dataPosition;
         }
     }
+}
+
+const TKeelKeyCache::TSearchKey &TKeelTableIO::SearchSortKey(std::int32_t slot, const TFieldBufferItem &key,
+                                                             bool caseInsensitive)
+{
+    // The key of a search stays the same from probe to probe: its sort key
+    // is made again only when its text or case option changes.
+    const auto *text = static_cast<const char *>(key.Buffer);
+    const std::string_view value(text, key.Size > 0 ? strnlen(text, static_cast<std::size_t>(key.Size)) : 0);
+    TSearchSortKey &cached = searchSortKeys_[static_cast<std::size_t>(slot)];
+    if (!cached.Made || cached.CaseInsensitive != caseInsensitive || cached.Text != value) {
+        cached.Text.assign(value);
+        cached.CaseInsensitive = caseInsensitive;
+        cached.Key.Make(value, caseInsensitive);
+        cached.Made = true;
+    }
+    return cached.Key;
 }
 
 std::int32_t TKeelTableIO::CompareKeyValue(const TFieldBufferItem &key, const std::uint8_t *stored,
@@ -455,11 +436,23 @@ std::int32_t TKeelTableIO::CompareKey(const TFieldBuffers &buffers, const TRecor
     const TKeelIndexDef &index = indexDefs_.Items(indexNumber);
     const auto keyFields = static_cast<std::int32_t>(index.FieldIdxes.size());
     const std::int32_t used = fieldCount > 0 ? std::min(fieldCount, keyFields) : keyFields;
+    const bool caseInsensitive = (index.Options & tiCaseInsensitive) != 0;
     for (std::int32_t i = 0; i < used; ++i) {
         const std::int32_t field = index.FieldIdxes[static_cast<std::size_t>(i)];
-        const std::uint8_t *stored = StoredKeyBytes(item, field);
-        std::int32_t result = CompareKeyValue(buffers.Items(field), stored, fieldDefs_.Items(field).FieldType,
-                                              (index.Options & tiCaseInsensitive) != 0, partial);
+        const std::int32_t type = fieldDefs_.Items(field).FieldType;
+        const TFieldBufferItem &key = buffers.Items(field);
+        std::int32_t result = 0;
+        // Whole texts compare by their sort keys, as the locale orders them.
+        if (!partial && IsStringFieldType(type) && key.Buffer) {
+            const TKeelKeyCache::TSearchKey &sortKey = SearchSortKey(i, key, caseInsensitive);
+            if (!keyCache_.CompareText(sortKey, field, item.RecordNumber, item.DataPosition, caseInsensitive,
+                                       result)) {
+                StoredKeyBytes(item, field);
+                keyCache_.CompareText(sortKey, field, item.RecordNumber, item.DataPosition, caseInsensitive, result);
+            }
+        } else {
+            result = CompareKeyValue(key, StoredKeyBytes(item, field), type, caseInsensitive, partial);
+        }
         if (result != 0)
             return (index.Options & tiDescending) ? -result : result;
     }
@@ -1003,7 +996,7 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
         if (headsChanged)
             fileIO_.WriteTableHeader(tableNumber_, header_);
 
-        ForgetKeyValues(recordNumber);
+        keyCache_.Forget(recordNumber);
         fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
         RememberKeyValues(recordNumber, dataPosition, fixedPart.data());
 
@@ -1155,7 +1148,7 @@ void TKeelTableIO::EmptyTableData()
     }
     fileIO_.WriteTableHeader(tableNumber_, header_);
     fileIO_.FlushDatabaseFile();
-    keyCache_.clear();
+    keyCache_.Clear();
     recordTab_.clear();
     recordBlocks_.clear();
     for (auto &blocks : indexBlocks_)

@@ -35,11 +35,14 @@
 #include "storage/keel_db_file_io.h"
 #include "storage/keel_field_def.h"
 #include "storage/keel_index_def.h"
+#include "storage/keel_key_cache.h"
 #include "storage/keel_table_header.h"
 #include "storage/record_list.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace storage {
@@ -130,10 +133,6 @@ public:
     // Position in any list of a record number (linear), or -1.
     static std::int32_t PositionInList(const TRecordList &list, std::int32_t recordNumber);
 
-    // The decoded stored value of one key field of a record, kept for later
-    // probes; values written by this object are forgotten when they change,
-    // and all are forgotten whenever the lists are reloaded.
-    const std::vector<std::uint8_t> &StoredKeyValue(const TRecordListItem &item, std::int32_t field);
     // The decoded stored value of one field of the record at DataPosition,
     // zero-terminated (for text comparisons).
     void ReadFieldData(std::int32_t dataPosition, std::int32_t field, std::vector<std::uint8_t> &value);
@@ -177,7 +176,6 @@ private:
                                               const TFieldBuffers &newValues);
     // After a write that failed part way: the lists again as the file holds them.
     void ReloadAfterFailure();
-    void ForgetKeyValues(std::int32_t recordNumber);
     // Keeps the key values of a record just written from its fixed part, as
     // a probe would read them back.
     void RememberKeyValues(std::int32_t recordNumber, std::int32_t dataPosition, const std::uint8_t *fixedPart);
@@ -254,20 +252,22 @@ private:
     // The file's hold stamp when SyncWithFile last read the header while
     // the file was held alone; 0 when the next write must read it again.
     std::uint64_t syncedStamp_ = 0;
-    // Decoded key values of one fixed-width field, by record number: Stride
-    // bytes each (the value and its terminating zero) in one block, valid
-    // while Positions holds the record's data position (0: not loaded).
-    struct TKeyColumn {
-        std::size_t Stride = 0;
-        std::vector<std::uint8_t> Bytes;
-        std::vector<std::int32_t> Positions;
-    };
-    // The column of Field, grown to hold RecordNumber.
-    TKeyColumn &KeyColumn(std::int32_t field, std::int32_t recordNumber);
-    // StoredKeyValue's bytes, valid until the next call.
+    // The decoded stored value of one key field of a record, kept for later
+    // probes (valid until the next call for a blob field); values written by
+    // this object are forgotten when they change, and all whenever the lists
+    // are reloaded.
     const std::uint8_t *StoredKeyBytes(const TRecordListItem &item, std::int32_t field);
-    std::vector<TKeyColumn> keyCache_;
-    std::vector<std::uint8_t> keyValue_;
+    TKeelKeyCache keyCache_;
+    // The sort key of key field Slot of a search's key, kept from probe to probe.
+    const TKeelKeyCache::TSearchKey &SearchSortKey(std::int32_t slot, const TFieldBufferItem &key,
+                                                   bool caseInsensitive);
+    struct TSearchSortKey {
+        bool Made = false;
+        bool CaseInsensitive = false;
+        std::string Text;
+        TKeelKeyCache::TSearchKey Key;
+    };
+    std::array<TSearchSortKey, keelformat::kMaxIndexFields> searchSortKeys_;
     std::vector<std::uint8_t> fieldValue_;
     std::vector<std::uint8_t> blobKey_;
     // Scratch buffers of single operations, kept to spare an allocation per
