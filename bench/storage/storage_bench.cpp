@@ -1,9 +1,9 @@
 // Storage benchmark: the engine against SQLite on the same data, in one run
-// on the same machine. SQLite runs in turn with the engine on a database
-// opened shared (each operation locks the file for itself) and with the
-// engine on one opened exclusively (the file held for the whole run, as
-// SQLite holds it inside its transaction), round by round; each ratio
-// (engine / SQLite; below 1.0: the engine is faster) is taken within a round
+// on the same machine. Each round runs SQLite and then the engine on a
+// database opened shared (each operation locks the file for itself), and
+// SQLite again and then the engine on one opened exclusively (the file held
+// for the whole run, as SQLite holds it inside its transaction); each ratio
+// (engine / SQLite; below 1.0: the engine is faster) is taken within a pair
 // and printed as the median with the lowest and highest round. The update of
 // every record runs at two sizes so that its growth shows: a per-record cost
 // that stays flat is linear, one that grows with the size is not.
@@ -61,15 +61,19 @@ void RunSize(const std::string &folder, int count, int rounds)
     }
     bool differ = false;
     for (int round = 0; round < rounds; ++round) {
-        const TBenchFigures sqlite = RunSqlite(folder, records, lookups);
-        const TBenchFigures shared = RunKeel(folder, records, lookups, false);
-        const TBenchFigures held = RunKeel(folder, records, lookups, true);
-        differ = differ || shared.Checksum != sqlite.Checksum || held.Checksum != sqlite.Checksum;
-        for (TSeries &s : series) {
-            const TBenchFigures &keel = s.Exclusive ? held : shared;
-            s.Engine.push_back(keel.*s.Figure);
-            s.Sqlite.push_back(sqlite.*s.Figure);
-            s.Ratio.push_back(sqlite.*s.Figure > 0 ? keel.*s.Figure / (sqlite.*s.Figure) : 0);
+        // Each mode is paired with a SQLite run right before it, so that
+        // the machine's speed changes as little as possible within a pair.
+        for (const bool exclusive : {false, true}) {
+            const TBenchFigures sqlite = RunSqlite(folder, records, lookups);
+            const TBenchFigures keel = RunKeel(folder, records, lookups, exclusive);
+            differ = differ || keel.Checksum != sqlite.Checksum;
+            for (TSeries &s : series) {
+                if (s.Exclusive != exclusive)
+                    continue;
+                s.Engine.push_back(keel.*s.Figure);
+                s.Sqlite.push_back(sqlite.*s.Figure);
+                s.Ratio.push_back(sqlite.*s.Figure > 0 ? keel.*s.Figure / (sqlite.*s.Figure) : 0);
+            }
         }
     }
     std::printf("\n%d records, %d rounds               engine       SQLite    ratio  (lowest to highest round)\n",
