@@ -8,6 +8,7 @@
 #include "storage/optim_blob_stream.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace storage {
@@ -18,6 +19,33 @@ namespace {
 
 // Write attempts of a verified blob before the write is given up.
 constexpr int kBlobVerifyAttempts = 3;
+
+// Fills a list a block at a time from items made one by one.
+class TListFiller {
+public:
+    explicit TListFiller(TRecordList &list) : list_(list) {}
+    ~TListFiller() { Flush(); }
+    TListFiller(const TListFiller &) = delete;
+    TListFiller &operator=(const TListFiller &) = delete;
+
+    void Add(const TRecordListItem &item)
+    {
+        items_[used_++] = item;
+        if (used_ == items_.size())
+            Flush();
+    }
+
+private:
+    void Flush()
+    {
+        list_.append(items_.data(), items_.data() + used_);
+        used_ = 0;
+    }
+
+    TRecordList &list_;
+    std::array<TRecordListItem, TRecordList::kBlockSize> items_;
+    std::size_t used_ = 0;
+};
 
 }  // namespace
 
@@ -114,14 +142,16 @@ void TKeelTableIO::LoadLists(const TKeelTableHeader &header)
     fileIO_.ReadRecordTab(header, tab, blocks);
     const std::int64_t length = fileIO_.FileLength();
     std::vector<TRecordList> lists(static_cast<std::size_t>(indexCount + 1));
-    lists[0].reserve(static_cast<std::size_t>(count));
-    for (std::int32_t r = 0; r < count; ++r) {
-        const TRecordTabItem &item = tab[static_cast<std::size_t>(r)];
-        if (item.Deleted)
-            continue;
-        if (item.DataPosition < kFileHeaderSize || item.DataPosition > length - recordSize_)
-            fileIO_.Damaged("the data of record " + std::to_string(r) + " lies outside the file");
-        lists[0].push_back({item.DataPosition, r});
+    {
+        TListFiller fill(lists[0]);
+        for (std::int32_t r = 0; r < count; ++r) {
+            const TRecordTabItem &item = tab[static_cast<std::size_t>(r)];
+            if (item.Deleted)
+                continue;
+            if (item.DataPosition < kFileHeaderSize || item.DataPosition > length - recordSize_)
+                fileIO_.Damaged("the data of record " + std::to_string(r) + " lies outside the file");
+            fill.Add({item.DataPosition, r});
+        }
     }
     std::vector<std::vector<std::int32_t>> allLinks(static_cast<std::size_t>(indexCount));
     std::vector<std::vector<std::int32_t>> allBlocks(static_cast<std::size_t>(indexCount));
@@ -162,22 +192,33 @@ void TKeelTableIO::LoadIndexList(std::int32_t k, const TKeelTableHeader &header,
     fileIO_.ReadIndexTab(header, k, links, blocks, relinked);
     for (std::int32_t r : relinked)
         repairs.push_back({k, r, false});
-    list.reserve(natural.size());
-    std::vector<bool> seen(static_cast<std::size_t>(count), false);
+    // The walk only notes the records it meets, so that nothing but the
+    // next link waits for memory. A record met twice means a cycle, which
+    // the walk runs into within Count steps.
     std::int32_t head = header.IndexHead(k);
-    std::int32_t r = head;
-    std::int32_t steps = 0;
-    while (r != -1) {
-        if (r < 0 || r >= count || seen[static_cast<std::size_t>(r)] || ++steps > count)
+    std::vector<std::int32_t> order;
+    order.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t r = head; r != -1; r = links[static_cast<std::size_t>(r)]) {
+        if (r < 0 || r >= count || static_cast<std::int32_t>(order.size()) >= count)
             fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' forms a cycle");
-        seen[static_cast<std::size_t>(r)] = true;
-        const TRecordTabItem &item = tab[static_cast<std::size_t>(r)];
-        if (!item.Deleted)
-            list.push_back({item.DataPosition, r});
-        r = links[static_cast<std::size_t>(r)];
+        order.push_back(r);
     }
-    if (list.size() + 1 == natural.size())
+    // The records' entries are looked up once the order is known, each
+    // independently of the others.
+    {
+        TListFiller fill(list);
+        for (const std::int32_t r : order) {
+            const TRecordTabItem &entry = tab[static_cast<std::size_t>(r)];
+            if (!entry.Deleted)
+                fill.Add({entry.DataPosition, r});
+        }
+    }
+    if (list.size() + 1 == natural.size()) {
+        std::vector<bool> seen(static_cast<std::size_t>(count), false);
+        for (const std::int32_t r : order)
+            seen[static_cast<std::size_t>(r)] = true;
         PlaceUnlinkedRecord(k, natural, seen, list, links, head, repairs);
+    }
     if (list.size() != natural.size())
         fileIO_.Damaged("the chain of index '" + header.IndexName(k) + "' misses records");
 }

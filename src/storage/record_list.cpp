@@ -33,6 +33,19 @@ void TRecordList::AddBlock()
     starts_.push_back(size_);
 }
 
+void TRecordList::append(const TRecordListItem *first, const TRecordListItem *last)
+{
+    while (first != last) {
+        if (blocks_.empty() || blocks_.back().size() >= kBlockSize)
+            AddBlock();
+        std::vector<TRecordListItem> &block = blocks_.back();
+        const auto take = std::min<std::size_t>(kBlockSize - block.size(), static_cast<std::size_t>(last - first));
+        block.insert(block.end(), first, first + take);
+        size_ += take;
+        first += take;
+    }
+}
+
 void TRecordList::InsertAt(std::size_t position, const TRecordListItem &item)
 {
     if (position == size_) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace storage {
@@ -141,13 +142,20 @@ public:
     iterator insert(const_iterator position, const TRecordListItem &item);
     iterator erase(const_iterator position);
     iterator erase(const_iterator first, const_iterator last);
+    // Items lying end to end in memory go in a block at a time.
     template <class InputIt>
     void assign(InputIt first, InputIt last)
     {
         clear();
-        for (; first != last; ++first)
-            push_back(*first);
+        if constexpr (std::contiguous_iterator<InputIt>) {
+            append(std::to_address(first), std::to_address(last));
+        } else {
+            for (; first != last; ++first)
+                push_back(*first);
+        }
     }
+    // Adds the items at the end, a block at a time.
+    void append(const TRecordListItem *first, const TRecordListItem *last);
 
     // Moves the item at From so that it stands at To, the items between the
     // two places shifting by one.

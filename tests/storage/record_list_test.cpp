@@ -28,6 +28,8 @@ struct TListCase {
     int Inserts;
     int Erases;
     int RangeErases;
+    // The initial items go in at once from memory instead of one by one.
+    bool FromMemory = false;
 };
 
 class RecordListFollowsAVector : public testing::TestWithParam<TListCase> {};
@@ -40,8 +42,13 @@ TEST_P(RecordListFollowsAVector, ThroughInsertsErasesAndMoves)
     TModel model;
     for (std::size_t i = 0; i < c.Initial; ++i) {
         const TRecordListItem item{static_cast<std::int32_t>(i * 16), static_cast<std::int32_t>(i)};
-        list.push_back(item);
+        if (!c.FromMemory)
+            list.push_back(item);
         model.push_back(item);
+    }
+    if (c.FromMemory) {
+        list.assign(model.begin(), model.end());
+        ASSERT_EQ(ItemsOf(list), model);
     }
     std::int32_t next = static_cast<std::int32_t>(c.Initial);
     for (int op = 0; op < c.Operations; ++op) {
@@ -86,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TListCase{"GrowingAcrossSplits", 0, 20000, 90, 5, 0},
                     TListCase{"ShrinkingToEmptyBlocks", 3 * TRecordList::kBlockSize + 11, 12000, 5, 90, 0},
                     TListCase{"MovingAcrossBlocks", 5 * TRecordList::kBlockSize, 3000, 10, 10, 0},
-                    TListCase{"ErasingRuns", 6 * TRecordList::kBlockSize, 300, 60, 10, 20}),
+                    TListCase{"ErasingRuns", 6 * TRecordList::kBlockSize, 300, 60, 10, 20},
+                    TListCase{"FilledFromMemory", 5 * TRecordList::kBlockSize + 7, 6000, 40, 30, 5, true}),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(RecordList, IteratorsServeSearchesAndRemovals)
