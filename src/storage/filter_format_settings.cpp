@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace storage {
@@ -48,9 +49,20 @@ void ApplyTimeFormat(const char *format, TFilterFormatSettings &settings)
     }
 }
 
-}  // namespace
+// The variables that pick the locale's numeric and time conventions and
+// where its files lie.
+std::string LocaleEnvironment()
+{
+    std::string key;
+    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG", "LOCPATH"}) {
+        const char *value = std::getenv(variable);
+        key += value ? value : "";
+        key += '\n';
+    }
+    return key;
+}
 
-TFilterFormatSettings TFilterFormatSettings::FromUserLocale()
+TFilterFormatSettings ReadUserLocale()
 {
     TFilterFormatSettings settings;
     locale_t user = newlocale(LC_NUMERIC_MASK | LC_TIME_MASK, "", nullptr);
@@ -70,6 +82,24 @@ TFilterFormatSettings TFilterFormatSettings::FromUserLocale()
     if (pm && *pm)
         settings.TimePMString = pm;
     freelocale(user);
+    return settings;
+}
+
+}  // namespace
+
+TFilterFormatSettings TFilterFormatSettings::FromUserLocale()
+{
+    // Every table component asks; the locale's files are read again only
+    // when the environment names another locale.
+    thread_local std::string environment;
+    thread_local TFilterFormatSettings settings;
+    thread_local bool read = false;
+    std::string now = LocaleEnvironment();
+    if (!read || now != environment) {
+        settings = ReadUserLocale();
+        environment = std::move(now);
+        read = true;
+    }
     return settings;
 }
 
