@@ -606,13 +606,13 @@ std::int32_t TKeelTableIO::GetInsertPosition(const TFieldBuffers &buffers, const
 }
 
 void TKeelTableIO::CheckUnique(const TFieldBuffers &buffers, std::int32_t ownRecordNumber,
-                               std::vector<TSearchResult> *results)
+                               std::vector<TSearchResult> *results, const std::vector<bool> &kept)
 {
     if (results)
         results->assign(static_cast<std::size_t>(indexDefs_.Count()), TSearchResult{});
     for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
         const TKeelIndexDef &index = indexDefs_.Items(k);
-        if (!(index.Options & (tiPrimary | tiUnique)))
+        if (!(index.Options & (tiPrimary | tiUnique)) || (!kept.empty() && kept[static_cast<std::size_t>(k)]))
             continue;
         std::int32_t outcome = soEmpty;
         const TRecordList &list = List(k + 1);
@@ -949,14 +949,20 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
         throw EDatabaseError("Record not found");
     if (buffers.Count() < fieldDefs_.Count())
         throw EDatabaseError("General error");
-    CheckUnique(buffers, recordNumber);
-
     const std::int32_t dataPosition = List(0)[static_cast<std::size_t>(natural)].DataPosition;
+    std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_));
+    fileIO_.ReadAt(dataPosition, fixedPart.data(), recordSize_, "record data");
+    // The record's stored key values as field buffers, so that each index
+    // list is searched by key instead of scanned. A unique key that the
+    // update keeps can only meet the record itself.
+    std::vector<std::vector<std::uint8_t>> storedValues;
+    const TFieldBuffers storedKeys = StoredKeys(fixedPart.data(), storedValues);
+    CheckUnique(buffers, recordNumber, nullptr, KeptKeys(buffers, storedKeys, storedValues));
+
     NormaliseStrings(buffers);
     try {
-        std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_));
-        fileIO_.ReadAt(dataPosition, fixedPart.data(), recordSize_, "record data");
-        const std::vector<std::int32_t> oldPositions = ListPositionsOf(recordNumber, fixedPart.data(), buffers);
+        const std::vector<std::int32_t> oldPositions =
+            ListPositionsOf(recordNumber, storedKeys, KeptKeys(buffers, storedKeys, storedValues));
         for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
             const TFieldBufferItem &item = buffers.Items(f);
             if (!item.Active)
@@ -1094,34 +1100,41 @@ TFieldBuffers TKeelTableIO::StoredKeys(const std::uint8_t *fixedPart, std::vecto
     return keys;
 }
 
-std::vector<std::int32_t> TKeelTableIO::ListPositionsOf(std::int32_t recordNumber, const std::uint8_t *fixedPart,
-                                                        const TFieldBuffers &newValues)
+std::vector<bool> TKeelTableIO::KeptKeys(const TFieldBuffers &newValues, const TFieldBuffers &storedKeys,
+                                         const std::vector<std::vector<std::uint8_t>> &stored) const
 {
-    // The record's stored key values as field buffers, so that each index
-    // list is searched by key instead of scanned.
-    std::vector<std::vector<std::uint8_t>> values;
-    const TFieldBuffers keys = StoredKeys(fixedPart, values);
     // A key field keeps its value when the update leaves it alone (inactive,
     // or an AutoInc value of 0) or writes the same bytes.
     auto keeps = [&](std::int32_t field) {
         const TFieldBufferItem &item = newValues.Items(field);
-        const auto &old = values[static_cast<std::size_t>(field)];
+        const auto &old = stored[static_cast<std::size_t>(field)];
         if (!item.Active)
             return true;
         if (field == autoIncField_ && item.Buffer &&
             GetInt32(static_cast<const std::uint8_t *>(item.Buffer)) == 0)
             return true;
-        if (keys.Items(field).Buffer == nullptr || !item.Buffer)
+        if (storedKeys.Items(field).Buffer == nullptr || !item.Buffer)
             return false;
-        std::vector<std::uint8_t> value(old.size(), 0);
-        std::memcpy(value.data(), item.Buffer, std::min(old.size(), static_cast<std::size_t>(item.Size)));
-        return value == old;
+        const std::size_t compared = std::min(old.size(), static_cast<std::size_t>(std::max(item.Size, 0)));
+        return std::memcmp(item.Buffer, old.data(), compared) == 0 &&
+               std::all_of(old.begin() + static_cast<std::ptrdiff_t>(compared), old.end(),
+                           [](std::uint8_t b) { return b == 0; });
     };
+    std::vector<bool> kept;
+    for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
+        const TIntegerAry &keyFields = indexDefs_.Items(k).FieldIdxes;
+        kept.push_back(std::all_of(keyFields.begin(), keyFields.end(), keeps));
+    }
+    return kept;
+}
+
+std::vector<std::int32_t> TKeelTableIO::ListPositionsOf(std::int32_t recordNumber, const TFieldBuffers &keys,
+                                                        const std::vector<bool> &kept)
+{
     std::vector<std::int32_t> positions;
     for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
         const TRecordList &list = List(k + 1);
-        const TIntegerAry &keyFields = indexDefs_.Items(k).FieldIdxes;
-        if (std::all_of(keyFields.begin(), keyFields.end(), keeps)) {
+        if (kept[static_cast<std::size_t>(k)]) {
             positions.push_back(kKeyUnchanged);
             continue;
         }

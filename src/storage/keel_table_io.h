@@ -169,11 +169,15 @@ private:
     void ClearTable();
     // Under the lock: re-reads the header and reloads the lists when the file changed.
     void SyncWithFile();
+    // For each index, whether NewValues leave the key of a record as stored
+    // (StoredKeys and Stored as StoredKeys made them).
+    std::vector<bool> KeptKeys(const TFieldBuffers &newValues, const TFieldBuffers &storedKeys,
+                               const std::vector<std::vector<std::uint8_t>> &stored) const;
     // The position of a record in each index list, found by its stored key
-    // (in FixedPart), or kKeyUnchanged for an index whose key NewValues keep.
+    // (Keys), or kKeyUnchanged for an index whose key the update keeps.
     static constexpr std::int32_t kKeyUnchanged = -2;
-    std::vector<std::int32_t> ListPositionsOf(std::int32_t recordNumber, const std::uint8_t *fixedPart,
-                                              const TFieldBuffers &newValues);
+    std::vector<std::int32_t> ListPositionsOf(std::int32_t recordNumber, const TFieldBuffers &keys,
+                                              const std::vector<bool> &kept);
     // After a write that failed part way: the lists again as the file holds them.
     void ReloadAfterFailure();
     // Keeps the key values of a record just written from its fixed part, as
@@ -189,9 +193,10 @@ private:
         std::int32_t Outcome = soEmpty;
     };
     // Raises the conflict of a unique index; Results receives each unique
-    // index's search.
+    // index's search. An index whose key the write keeps (Kept, when
+    // given) needs no search: the key can only be the record's own.
     void CheckUnique(const TFieldBuffers &buffers, std::int32_t ownRecordNumber,
-                     std::vector<TSearchResult> *results = nullptr);
+                     std::vector<TSearchResult> *results = nullptr, const std::vector<bool> &kept = {});
     std::int32_t CompareKey(const TFieldBuffers &buffers, const TRecordListItem &item, bool partial,
                             std::int32_t fieldCount, std::int32_t indexNumber);
     std::int32_t CompareKeyValue(const TFieldBufferItem &key, const std::uint8_t *stored,

@@ -73,8 +73,9 @@ TEST(KeelKeyCache, AValueStoredAgainIsComparedByItsNewText)
         for (std::int32_t r = 0; r < 10; ++r) {
             Put(cache, r, text(round, r));
             ASSERT_EQ(Order(cache, text(round, r), r, false), 0);
-            if (r > 0)
+            if (r > 0) {
                 ASSERT_EQ(Order(cache, text(round, r - 1), r - 1, false), 0) << round << " " << r;
+            }
         }
     for (std::int32_t r = 0; r < 10; ++r)
         EXPECT_EQ(Order(cache, "Renamed 3990", r, false), -1) << r;

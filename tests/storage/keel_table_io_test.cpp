@@ -102,6 +102,36 @@ TEST(KeelTableIO, UniqueConflictNamesTheKeyAndWritesNothing)
     EXPECT_EQ(ReadFileBytes(fx.file), before);
 }
 
+TEST(KeelTableIO, UpdateMeetsOnlyOtherRecordsUniqueKeys)
+{
+    TTableFixture fx(KeyedFields());
+    ASSERT_TRUE(fx.io.CreateIndex("T", "ByCodeName", {"Code", "Name"}, tiUnique));
+    fx.table->Refresh();
+    TTestRecord record(*fx.table);
+    for (const auto &[code, name] : {std::pair{5, "five"}, std::pair{6, "six"}}) {
+        record.SetInt32(0, 0);
+        record.SetInt32(1, code);
+        record.SetText(2, name);
+        fx.table->AppendRecordData(record.Buffers, nullptr);
+    }
+    // Keys the update keeps (the ID and the pair) are the record's own.
+    fx.table->ReadRecordData(record.Buffers, fx.table->List(0), 1);
+    record.SetBlob(3, "memo");
+    fx.table->UpdateRecordData(record.Buffers, 1, nullptr);
+    const std::vector<std::uint8_t> before = ReadFileBytes(fx.file);
+    record.SetInt32(1, 5);
+    record.SetText(2, "five");
+    EXPECT_EQ(ErrorOf([&] { fx.table->UpdateRecordData(record.Buffers, 1, nullptr); }),
+              "Invalid unique field value '5,five'");
+    record.SetInt32(0, 1);
+    record.SetInt32(1, 7);
+    EXPECT_EQ(ErrorOf([&] { fx.table->UpdateRecordData(record.Buffers, 1, nullptr); }),
+              "Invalid unique field value '1'");
+    EXPECT_EQ(ReadFileBytes(fx.file), before);
+    fx.Reopen();
+    EXPECT_EQ(fx.Column(0, 1), (std::vector<std::int32_t>{5, 6}));
+}
+
 TEST(KeelTableIO, UpdateMovesTheRecordInIndexOrderAndOnDisk)
 {
     TTableFixture fx(KeyedFields());
