@@ -303,21 +303,42 @@ void TKeelDBFileIO::WriteAt(std::int64_t position, const void *buffer, std::int6
     stream_->WriteBuffer(buffer, count);
 }
 
-void TKeelDBFileIO::ReadAhead(std::int64_t position, std::int64_t count)
+void TKeelDBFileIO::KeepAhead(std::int64_t position, std::int64_t count)
+{
+    TKeelReadAhead::TBytes bytes(static_cast<std::size_t>(count));
+    if (!fileStream_->ReadAt(position, bytes.Data(), count))
+        throw EReadError();
+    readAhead_.Add(position, std::move(bytes));
+}
+
+bool TKeelDBFileIO::MayReadAhead(std::int64_t position, std::int64_t count)
 {
     if (!fileStream_ || !HoldsFileAlone() || position < 0 || count <= 0)
-        return;
+        return false;
+    // Bytes kept in an earlier hold of the file may have changed since.
     if (readAheadStamp_ != holdStamp_) {
         readAhead_.Clear();
         readAheadStamp_ = holdStamp_;
     }
-    count = std::min(count, FileLength() - position);
-    if (count <= 0 || readAhead_.Holds(position, count))
+    return true;
+}
+
+void TKeelDBFileIO::ReadAhead(std::int64_t position, std::int64_t count)
+{
+    if (!MayReadAhead(position, count))
         return;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
-    if (!fileStream_->ReadAt(position, bytes.data(), count))
-        throw EReadError();
-    readAhead_.Add(position, std::move(bytes));
+    count = std::min(count, FileLength() - position);
+    if (count > 0 && !readAhead_.Covers(position, count))
+        KeepAhead(position, count);
+}
+
+const std::uint8_t *TKeelDBFileIO::HeldBytes(std::int64_t position, std::int64_t count)
+{
+    if (!MayReadAhead(position, count) || position + count > FileLength())
+        return nullptr;
+    if (!readAhead_.Holds(position, count))
+        KeepAhead(position, count);
+    return readAhead_.Bytes(position, count);
 }
 
 std::int64_t TKeelDBFileIO::KnownLength()

@@ -142,6 +142,11 @@ public:
     // handle's writes are copied there). Nothing otherwise, or when the
     // bytes are in memory already.
     void ReadAhead(std::int64_t position, std::int64_t count);
+    // While this handle holds a disk file alone: [Position, Position +
+    // Count) in memory, read ahead when not there yet, so that the reads
+    // that follow within it need not go to the file; valid until the next
+    // read ahead or write. Null otherwise, or when it lies outside the file.
+    const std::uint8_t *HeldBytes(std::int64_t position, std::int64_t count);
     // A damaged-file error naming What.
     [[noreturn]] void Damaged(const std::string &what) const;
 
@@ -166,6 +171,11 @@ public:
 private:
     void CheckVersion(TStream &stream);
     void ApplySecurityBlock();
+    // True when a read ahead may serve [Position, Position + Count) (the
+    // kept bytes then belong to the current hold).
+    bool MayReadAhead(std::int64_t position, std::int64_t count);
+    // Reads [Position, Position + Count) from the file into a new stretch.
+    void KeepAhead(std::int64_t position, std::int64_t count);
     // Checks and takes the directory's bytes as read from the file.
     void TakeDirectory(const std::uint8_t *bytes);
     std::int32_t FindTable(const std::string &name);

@@ -9,8 +9,7 @@ const TKeelReadAhead::TExtent *TKeelReadAhead::Find(std::int64_t position, std::
 {
     // The latest stretches are the likeliest to serve.
     for (auto it = extents_.rbegin(); it != extents_.rend(); ++it)
-        if (position >= it->Start &&
-            position + count <= it->Start + static_cast<std::int64_t>(it->Bytes.size()))
+        if (position >= it->Start && position + count <= it->End())
             return &*it;
     return nullptr;
 }
@@ -20,22 +19,45 @@ bool TKeelReadAhead::Holds(std::int64_t position, std::int64_t count) const
     return Find(position, count) != nullptr;
 }
 
-bool TKeelReadAhead::Read(std::int64_t position, void *buffer, std::int64_t count) const
+bool TKeelReadAhead::Covers(std::int64_t position, std::int64_t count) const
 {
-    const TExtent *extent = Find(position, count);
-    if (!extent)
-        return false;
-    if (count > 0)
-        std::memcpy(buffer, extent->Bytes.data() + (position - extent->Start), static_cast<std::size_t>(count));
+    // From the start on, each step goes to the farthest end of a stretch
+    // that holds the next byte.
+    const std::int64_t end = position + count;
+    while (position < end) {
+        std::int64_t reach = position;
+        for (const TExtent &extent : extents_)
+            if (extent.Start <= position && extent.End() > reach)
+                reach = extent.End();
+        if (reach == position)
+            return false;
+        position = reach;
+    }
     return true;
 }
 
-void TKeelReadAhead::Add(std::int64_t position, std::vector<std::uint8_t> bytes)
+const std::uint8_t *TKeelReadAhead::Bytes(std::int64_t position, std::int64_t count) const
 {
-    bytes_ += static_cast<std::int64_t>(bytes.size());
+    const TExtent *extent = Find(position, count);
+    return extent ? extent->Bytes.Data() + (position - extent->Start) : nullptr;
+}
+
+bool TKeelReadAhead::Read(std::int64_t position, void *buffer, std::int64_t count) const
+{
+    const std::uint8_t *bytes = Bytes(position, count);
+    if (!bytes)
+        return false;
+    if (count > 0)
+        std::memcpy(buffer, bytes, static_cast<std::size_t>(count));
+    return true;
+}
+
+void TKeelReadAhead::Add(std::int64_t position, TBytes bytes)
+{
+    bytes_ += static_cast<std::int64_t>(bytes.Size());
     extents_.push_back({position, std::move(bytes)});
     while (bytes_ > kBudget && extents_.size() > 1) {
-        bytes_ -= static_cast<std::int64_t>(extents_.front().Bytes.size());
+        bytes_ -= static_cast<std::int64_t>(extents_.front().Bytes.Size());
         extents_.pop_front();
     }
 }
@@ -44,11 +66,10 @@ void TKeelReadAhead::Patch(std::int64_t position, const void *buffer, std::int64
 {
     const auto *bytes = static_cast<const std::uint8_t *>(buffer);
     for (TExtent &extent : extents_) {
-        const std::int64_t end = extent.Start + static_cast<std::int64_t>(extent.Bytes.size());
         const std::int64_t from = std::max(position, extent.Start);
-        const std::int64_t to = std::min(position + count, end);
+        const std::int64_t to = std::min(position + count, extent.End());
         if (from < to)
-            std::memcpy(extent.Bytes.data() + (from - extent.Start), bytes + (from - position),
+            std::memcpy(extent.Bytes.Data() + (from - extent.Start), bytes + (from - position),
                         static_cast<std::size_t>(to - from));
     }
 }

@@ -6,9 +6,10 @@
 // stretches kept come to at most kBudget bytes; the oldest go first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <vector>
+#include <memory>
 
 namespace storage {
 
@@ -16,14 +17,32 @@ class TKeelReadAhead {
 public:
     static constexpr std::int64_t kBudget = 16 * 1024 * 1024;
 
+    // The bytes of a stretch, left unset until the file is read into them.
+    class TBytes {
+    public:
+        explicit TBytes(std::size_t size) : data_(new std::uint8_t[size]), size_(size) {}
+        std::uint8_t *Data() { return data_.get(); }
+        const std::uint8_t *Data() const { return data_.get(); }
+        std::size_t Size() const { return size_; }
+
+    private:
+        std::unique_ptr<std::uint8_t[]> data_;
+        std::size_t size_;
+    };
+
     bool Empty() const { return extents_.empty(); }
     // True when one stretch holds [Position, Position + Count).
     bool Holds(std::int64_t position, std::int64_t count) const;
+    // True when the stretches together hold every byte of it.
+    bool Covers(std::int64_t position, std::int64_t count) const;
+    // Where one stretch holds [Position, Position + Count), or null; valid
+    // until the stretches next change.
+    const std::uint8_t *Bytes(std::int64_t position, std::int64_t count) const;
     // Copies [Position, Position + Count) to Buffer; false when no stretch
     // holds all of it.
     bool Read(std::int64_t position, void *buffer, std::int64_t count) const;
     // Keeps Bytes, read from the file at Position.
-    void Add(std::int64_t position, std::vector<std::uint8_t> bytes);
+    void Add(std::int64_t position, TBytes bytes);
     // Bytes written to the file at Position: the stretches follow.
     void Patch(std::int64_t position, const void *buffer, std::int64_t count);
     void Clear();
@@ -31,7 +50,8 @@ public:
 private:
     struct TExtent {
         std::int64_t Start = 0;
-        std::vector<std::uint8_t> Bytes;
+        TBytes Bytes;
+        std::int64_t End() const { return Start + static_cast<std::int64_t>(Bytes.Size()); }
     };
     const TExtent *Find(std::int64_t position, std::int64_t count) const;
 

@@ -1350,11 +1350,17 @@ void TKeelTableIO::ReadStoredFields(const TRecordList &list, std::int32_t first,
             to = std::max<std::int64_t>(to, items[readOrder_[j]].DataPosition);
         }
         to += recordSize_;
-        readBlock_.resize(static_cast<std::size_t>(to - from));
-        fileIO_.ReadAt(from, readBlock_.data(), to - from, "record data");
+        // Held alone, the block stays in memory for the reads of whole
+        // records that follow (a filter's matches, say).
+        const std::uint8_t *block = fileIO_.HeldBytes(from, to - from);
+        if (!block) {
+            readBlock_.resize(static_cast<std::size_t>(to - from));
+            fileIO_.ReadAt(from, readBlock_.data(), to - from, "record data");
+            block = readBlock_.data();
+        }
         for (std::size_t j = begin; j < end; ++j) {
             const std::int32_t k = readOrder_[j];
-            const std::uint8_t *fixedPart = readBlock_.data() + (items[k].DataPosition - from);
+            const std::uint8_t *fixedPart = block + (items[k].DataPosition - from);
             std::uint8_t *out = stored.data() + static_cast<std::size_t>(k) * stride;
             for (const TPart &part : parts) {
                 std::memcpy(out, fixedPart + part.Offset, static_cast<std::size_t>(part.Width));

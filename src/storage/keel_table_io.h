@@ -120,7 +120,8 @@ public:
     // on, StoredFieldsStride bytes per record in list order, read in blocks
     // of the file taken in the order of the records' data (a pass over many
     // records needs far fewer reads than one per record). The caller holds
-    // the file lock.
+    // the file lock; while the file is held alone the blocks stay in memory
+    // for the reads of whole records that follow (TKeelDBFileIO::HeldBytes).
     void ReadStoredFields(const TRecordList &list, std::int32_t first, std::int32_t count,
                           const std::vector<std::int32_t> &fields, std::vector<std::uint8_t> &stored);
     // Fills the buffers of Fields as ReadRecordData would, from one record's

@@ -4,10 +4,14 @@
 // another handle wrote; the kept stretches answer only the reads they hold.
 #include "storage_test_support.h"
 
+#include "storage/database.h"
+#include "storage/field.h"
 #include "storage/keel_read_ahead.h"
+#include "storage/keel_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,8 @@ struct TScanFixture {
         for (std::int32_t i = 0; i < kRecords; ++i)
             Write(table, -1, "n" + std::to_string(i), Memo(i));
     }
+
+    static constexpr std::int32_t kLast = kRecords - 1;
 
     static std::string Memo(std::int32_t i)
     {
@@ -125,11 +131,87 @@ TEST(ReadAhead, AnExclusiveOpenerReadsItsOwnWritesInAScan)
     EXPECT_EQ(TScanFixture::ReadAll(table), expected);
 }
 
+namespace {
+
+// The name and memo of every record a filtered table shows, in its order.
+std::vector<std::string> Shown(TKeelTable &table)
+{
+    std::vector<std::string> rows;
+    for (table.First(); !table.Eof(); table.Next())
+        rows.push_back(table.FieldByName("Name").AsString() + "|" + table.FieldByName("Memo").AsString());
+    return rows;
+}
+
+void Rename(TKeelTable &table, const std::string &name)
+{
+    table.Edit();
+    table.FieldByName("Name").SetAsString(name);
+    table.Post();
+}
+
+}  // namespace
+
+// The filter pass reads the records' blocks once; held alone, the blocks
+// serve the reads of the matches, which must still hold the file's bytes.
+TEST(ReadAhead, TheMatchesOfAFilterPassHoldWhatTheFileHolds)
+{
+    TScanFixture fx;
+    std::vector<std::string> expected = TScanFixture::Expected();
+    expected.erase(expected.begin(), expected.begin() + 100);
+    {
+        // Opened exclusively, the file stays held after the pass: the
+        // handle's own write afterwards is read back.
+        TKeelDatabase database;
+        database.SetDatabaseName(fx.file);
+        database.SetExclusive(true);
+        database.Open();
+        TKeelTable table;
+        table.SetDatabaseName(fx.file);
+        table.SetTableName("T");
+        table.Open();
+        table.SetFilter("[ID] > 100");
+        table.SetFiltered(true);
+        table.First();
+        Rename(table, "mine");
+        expected[0] = "mine|" + TScanFixture::Memo(100);
+        EXPECT_EQ(Shown(table), expected);
+    }
+    // Opened shared, the hold ends with the pass: another handle's write
+    // afterwards is read.
+    TKeelTable table;
+    table.SetDatabaseName(fx.file);
+    table.SetTableName("T");
+    table.Open();
+    table.SetFilter("[ID] > 100");
+    table.SetFiltered(true);
+    {
+        TKeelTable other;
+        other.SetDatabaseName(fx.file);
+        other.SetTableName("T");
+        other.Open();
+        other.Last();
+        Rename(other, "theirs");
+    }
+    expected.back() = "theirs|" + TScanFixture::Memo(TScanFixture::kLast);
+    EXPECT_EQ(Shown(table), expected);
+}
+
+namespace {
+
+TKeelReadAhead::TBytes Filled(std::size_t size, std::uint8_t value)
+{
+    TKeelReadAhead::TBytes bytes(size);
+    std::fill(bytes.Data(), bytes.Data() + size, value);
+    return bytes;
+}
+
+}  // namespace
+
 TEST(ReadAhead, KeptStretchesAnswerOnlyWhatTheyHoldAndFollowWrites)
 {
     TKeelReadAhead ahead;
-    ahead.Add(100, std::vector<std::uint8_t>(50, 1));
-    ahead.Add(140, std::vector<std::uint8_t>(50, 2));
+    ahead.Add(100, Filled(50, 1));
+    ahead.Add(140, Filled(50, 2));
     std::uint8_t bytes[20] = {};
     EXPECT_TRUE(ahead.Read(100, bytes, 20));
     EXPECT_EQ(bytes[0], 1);
@@ -145,8 +227,14 @@ TEST(ReadAhead, KeptStretchesAnswerOnlyWhatTheyHoldAndFollowWrites)
     EXPECT_TRUE(ahead.Read(160, bytes, 10));
     EXPECT_EQ(bytes[4], 9);
     EXPECT_EQ(bytes[5], 2);
+    EXPECT_TRUE(ahead.Covers(100, 90)) << "the two stretches together";
+    EXPECT_FALSE(ahead.Covers(100, 91));
+    EXPECT_FALSE(ahead.Covers(95, 10));
+    EXPECT_EQ(ahead.Bytes(130, 30), nullptr) << "no single stretch holds it";
+    ASSERT_NE(ahead.Bytes(150, 20), nullptr);
+    EXPECT_EQ(ahead.Bytes(150, 20)[0], 9);
     // Past the budget the oldest stretches go.
-    ahead.Add(1000, std::vector<std::uint8_t>(static_cast<std::size_t>(TKeelReadAhead::kBudget), 3));
+    ahead.Add(1000, Filled(static_cast<std::size_t>(TKeelReadAhead::kBudget), 3));
     EXPECT_FALSE(ahead.Holds(100, 10));
     EXPECT_TRUE(ahead.Holds(1000, 10));
     ahead.Clear();
