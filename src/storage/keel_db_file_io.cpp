@@ -490,11 +490,14 @@ std::int32_t TKeelDBFileIO::FindTable(const std::string &name)
 namespace {
 
 // Follows a chain of tab blocks from First for as many blocks as Count
-// entries need, refusing blocks outside the file and blocks met twice. The
-// answer is the next link of the last block read (First when none was).
+// entries need, refusing blocks outside the file and blocks met twice; with
+// Ahead, each block is read with the Ahead bytes from its start (when the
+// file is held alone). The answer is the next link of the last block read
+// (First when none was).
 template <class ReadBlock>
 std::int32_t WalkTabBlocks(TKeelDBFileIO &io, std::int32_t first, std::int32_t count, std::int32_t blockSize,
-                           std::vector<std::int32_t> &blocks, const char *what, ReadBlock readBlock)
+                           std::vector<std::int32_t> &blocks, const char *what, std::int64_t ahead,
+                           ReadBlock readBlock)
 {
     blocks.clear();
     const std::int64_t length = io.FileLength();
@@ -507,6 +510,8 @@ std::int32_t WalkTabBlocks(TKeelDBFileIO &io, std::int32_t first, std::int32_t c
         if (!seen.insert(position).second)
             io.Damaged(std::string(what) + " blocks form a cycle");
         blocks.push_back(position);
+        if (ahead > blockSize)
+            io.ReadAhead(position, ahead);
         io.ReadAt(position, block.data(), blockSize, what);
         readBlock(block.data() + 4, done, std::min(kTabEntries, count - done));
         position = GetInt32(block.data());
@@ -521,7 +526,15 @@ void TKeelDBFileIO::ReadRecordTab(const TKeelTableHeader &header, TRecordTabItem
 {
     const std::int32_t count = header.RecordCount();
     items.assign(static_cast<std::size_t>(count), TRecordTabItem{});
-    WalkTabBlocks(*this, header.RecordTabPosition(), count, kRecordTabBlockSize, blocks, "a record tab",
+    // An append that starts a record-tab block writes the block, the
+    // record, then a new block of every index's tab: the index tabs read
+    // next are mostly found right behind each record-tab block.
+    std::int64_t recordSize = 0;
+    for (std::int32_t f = 0; f < header.FieldCount(); ++f)
+        recordSize += GetFieldStoredWidth(header.FieldType(f), header.FieldDataSize(f));
+    const std::int64_t group =
+        kRecordTabBlockSize + recordSize + static_cast<std::int64_t>(header.IndexCount()) * kIndexTabBlockSize;
+    WalkTabBlocks(*this, header.RecordTabPosition(), count, kRecordTabBlockSize, blocks, "a record tab", group,
                   [&](const std::uint8_t *entries, std::int32_t base, std::int32_t n) {
                       for (std::int32_t i = 0; i < n; ++i) {
                           TRecordTabItem &item = items[static_cast<std::size_t>(base + i)];
@@ -541,7 +554,7 @@ void TKeelDBFileIO::ReadIndexTab(const TKeelTableHeader &header, std::int32_t in
     links.assign(static_cast<std::size_t>(count), -1);
     relinked.clear();
     const std::int32_t following =
-        WalkTabBlocks(*this, header.IndexTabPosition(index), count, kIndexTabBlockSize, blocks, "an index tab",
+        WalkTabBlocks(*this, header.IndexTabPosition(index), count, kIndexTabBlockSize, blocks, "an index tab", 0,
                       [&](const std::uint8_t *entries, std::int32_t base, std::int32_t n) {
                           for (std::int32_t i = 0; i < n; ++i) {
                               const std::int32_t number = GetInt32(entries + i * kIndexTabEntrySize);
