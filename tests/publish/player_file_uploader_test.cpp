@@ -194,6 +194,30 @@ TEST(PlayerFileUploaderTest, FileQueryReplyThatIsNotXmlRaisesTheParserError)
     EXPECT_EQ(media, QStringList{"/media/a.jpg"});
 }
 
+TEST(PlayerFileUploaderTest, FileQueryReplyNestedTooDeepRaisesTheDepthError)
+{
+    Session session(InfoText("0.18"));
+    // As deep as one frame's payload allows.
+    session.player.FileQueryReply = [](const std::string &) {
+        std::string reply;
+        for (int i = 0; i < 9000; ++i)
+            reply += "<a>";
+        for (int i = 0; i < 9000; ++i)
+            reply += "</a>";
+        return reply;
+    };
+    session.Start();
+    QStringList media{"/media/a.jpg"};
+    try {
+        session.uploader.CheckUploadFiles(media);
+        FAIL() << "no error";
+    } catch (const publish::EXmlReplyError &e) {
+        EXPECT_EQ(e.Message(), "The reply of 127.0.0.1 is not valid XML: Elements are nested deeper than 256 levels. "
+                               "(line 1, column 771).");
+    }
+    EXPECT_EQ(media, QStringList{"/media/a.jpg"});
+}
+
 TEST(PlayerFileUploaderTest, FileBeyondTheOldLayoutsOffsetsIsRefusedBeforeAnyFrame)
 {
     Session session(InfoText("0.15"), 4);
