@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "support/drip_peer.h"
 #include "support/fake_web_server.h"
 #include "publish/web_server_error.h"
 
@@ -313,6 +314,32 @@ TEST_P(WebDeepReplyTest, EndsEachAttemptWithTheDepthError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, WebDeepReplyTest, testing::ValuesIn(AttemptCases), AttemptName);
+
+// A server that drips its reply a byte at a time never trips the stall rule;
+// the whole attempt's time limit ends it, and every attempt is made.
+class WebDrippingServerTest : public testing::TestWithParam<AttemptCase> {};
+
+TEST_P(WebDrippingServerTest, EndsEachAttemptAtItsTimeLimit)
+{
+    testpeers::DripPeer server(testpeers::DripPeer::HttpHead(), "<reply>");
+    TWebServerAccount account;
+    account.Url = QString::fromStdString(server.BaseUrl());
+    QTemporaryDir dir;
+    const QString file = MakeFile(dir, "0123abcd.jpg", 10);
+    TWebServerClient client(account);
+    client.TimeLimit.BaseMs = 200;
+    try {
+        GetParam().send(client, file);
+        FAIL() << "no error";
+    } catch (const publish::EWebServerCommunicationError &e) {
+        EXPECT_EQ(e.Message().toStdString(),
+                  "Request to " + server.BaseUrl() + "/EditorRequestService.do failed: Read timed out.");
+    }
+    EXPECT_TRUE(server.WaitForConnections(GetParam().attempts));
+    EXPECT_EQ(server.Connections(), GetParam().attempts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, WebDrippingServerTest, testing::ValuesIn(AttemptCases), AttemptName);
 
 TEST(WebServerClientTest, SecondAttemptThatSucceedsEndsTheRequest)
 {
