@@ -32,6 +32,13 @@ void TakeIdentity(TTerminalItem &to, const TTerminalItem &from)
     to.ImageIndex = from.ImageIndex;
 }
 
+publish::TWebServerClient Client(const TSettings &settings, const platform::TTransferTimeLimit &timeLimit)
+{
+    publish::TWebServerClient client(settings.Account());
+    client.TimeLimit = timeLimit;
+    return client;
+}
+
 }  // namespace
 
 TTerminalMonitor::TTerminalMonitor(const TSettings &settings) : settings_(settings) {}
@@ -42,7 +49,7 @@ void TTerminalMonitor::RequestTerminalList()
     terminals_.clear();
     terminalStates_.clear();
     try {
-        ParseTerminalList(publish::TWebServerClient(settings_.Account()).GetTerminalList());
+        ParseTerminalList(Client(settings_, TimeLimit).GetTerminalList());
     } catch (const publish::EWebServerError &) {
         // An unreachable server or a refused account shows as an empty list.
     } catch (const std::exception &) {
@@ -53,7 +60,7 @@ void TTerminalMonitor::RequestTerminalList()
 void TTerminalMonitor::RequestTerminalStatus()
 {
     try {
-        ParseTerminalStatus(publish::TWebServerClient(settings_.Account()).GetTerminalStatus(terminalIds_.join(',')));
+        ParseTerminalStatus(Client(settings_, TimeLimit).GetTerminalStatus(terminalIds_.join(',')));
     } catch (const publish::EWebServerError &) {
         // The states keep their last values.
     } catch (const std::exception &) {

@@ -14,7 +14,8 @@
 // a failed list leaves no terminal, a failed status leaves every state as it
 // was. Any other failure resets the listed terminals' states. Nothing is
 // logged or shown. Interface thread only; the requests block it (the HTTP
-// client pumps events meanwhile).
+// client pumps events meanwhile), each for at most TimeLimit, so a server
+// that drips its reply fails the request and the poll still ends.
 #pragma once
 
 #include <QList>
@@ -25,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/transfer_time_limit.h"
 #include "publish/web_terminal_list.h"
 #include "publish/web_terminal_status.h"
 #include "terminal_item.h"
@@ -38,6 +40,8 @@ public:
     static constexpr int MaxAlarms = 100;
 
     explicit TTerminalMonitor(const TSettings &settings);
+
+    platform::TTransferTimeLimit TimeLimit;
 
     // "GET_TERMINAL_LIST" with the account, then ParseTerminalList.
     void RequestTerminalList();

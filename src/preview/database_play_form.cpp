@@ -8,6 +8,7 @@
 #include "core/internal_inifile.h"
 #include "model/play_item.h"
 #include "platform/program_folder.h"
+#include "platform/xml_content.h"
 #include "preview/http_get_thread.h"
 #include "publish/url_encode.h"
 #include "render/color_value.h"
@@ -152,7 +153,7 @@ void TDatabasePlayForm::ReplyArrived(TGeneration Generation, bool Ok, const QByt
     QDomDocument document;
     QString error;
     int line = 0, column = 0;
-    if (!document.setContent(Body, &error, &line, &column)) {
+    if (!platform::SetXmlContent(document, Body, &error, &line, &column)) {
         NotifyFailed(QStringLiteral("%1 (line %2, column %3)").arg(error).arg(line).arg(column));
         return;
     }

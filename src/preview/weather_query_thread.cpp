@@ -5,6 +5,7 @@
 #include "core/log_manager.h"
 #include "platform/http_client.h"
 #include "platform/translator.h"
+#include "platform/xml_content.h"
 #include "preview/http_get_thread.h"
 
 namespace preview {
@@ -38,7 +39,7 @@ void TWeatherQueryThread::ParseReply(const QByteArray &Reply, TWeatherInfo &Info
     try {
         QDomDocument document;
         QString error;
-        if (!document.setContent(Reply, &error))
+        if (!platform::SetXmlContent(document, Reply, &error, nullptr, nullptr))
             throw EWeatherReplyError(error);
         const QDomElement root = document.documentElement();
         if (root.isNull())

@@ -35,6 +35,7 @@ void TFtpUploader::Upload(const QString &Host, quint16 Port, const QString &File
         client_.Passive = Passive;
         client_.UserName = UserName;
         client_.Password = Password;
+        client_.Timeout = TimeLimit.Milliseconds(fileSize_);
         client_.Put(file, fileSize_, QFileInfo(FileName).fileName());
         client_.Password.clear();
     } catch (const std::exception &e) {

@@ -10,13 +10,16 @@
 // percentage changes. A file that shrinks while it is sent fails the upload.
 //
 // Stop, called from a progress handler, ends the running upload with
-// "The upload was stopped.". Interface thread only.
+// "The upload was stopped.". An upload that takes longer than TimeLimit
+// allows for the file's size fails with "Read timed out.". Interface thread
+// only.
 #pragma once
 
 #include <QString>
 #include <functional>
 
 #include "platform/ftp_client.h"
+#include "platform/transfer_time_limit.h"
 
 namespace publish {
 
@@ -32,6 +35,8 @@ public:
     void Upload(const QString &Host, quint16 Port, const QString &FileName, const QString &Password,
                 const QString &UserName, bool Passive);
     void Stop() { client_.Abort(); }
+
+    platform::TTransferTimeLimit TimeLimit;
 
     // The percentage reported for `sent` bytes of a file of `size` bytes.
     static int Percent(qint64 sent, qint64 size);

@@ -78,15 +78,19 @@ void TPlayerFileUploader::Connect(const QString &host)
     connection_.Connect();
 }
 
+void TPlayerFileUploader::CheckReplyFrame(bool wellFormed) const
+{
+    if (!wellFormed)
+        throw EPlayerProtocolError(QStringLiteral("The player \"%1\" sent a malformed reply.").arg(connection_.Host()));
+}
+
 QByteArray TPlayerFileUploader::ReadFramePayload(quint8 command)
 {
     const QByteArray header = connection_.ReadExact(4);
-    if (header[0] != FrameStart || static_cast<quint8>(header[1]) != command)
-        throw EPlayerProtocolError(QStringLiteral("The player \"%1\" sent a malformed reply.").arg(connection_.Host()));
+    CheckReplyFrame(header[0] == FrameStart && static_cast<quint8>(header[1]) == command);
     const int length = static_cast<quint8>(header[2]) | (static_cast<quint8>(header[3]) << 8);
     QByteArray payload = connection_.ReadExact(length);
-    if (connection_.ReadExact(1)[0] != FrameEnd)
-        throw EPlayerProtocolError(QStringLiteral("The player \"%1\" sent a malformed reply.").arg(connection_.Host()));
+    CheckReplyFrame(connection_.ReadExact(1)[0] == FrameEnd);
     return payload;
 }
 
@@ -192,7 +196,9 @@ void TPlayerFileUploader::SendUploadFrame(const QByteArray &payload) { connectio
 
 quint8 TPlayerFileUploader::ReadUploadStatus()
 {
+    // Framed as every reply: a frame of another command answers something else.
     const QByteArray reply = connection_.ReadExact(6);
+    CheckReplyFrame(reply[0] == FrameStart && static_cast<quint8>(reply[1]) == CommandUpload && reply[5] == FrameEnd);
     return static_cast<quint8>(reply[4]);
 }
 

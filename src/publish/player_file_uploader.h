@@ -6,7 +6,9 @@
 //
 // Frame: 0xFF, command (0 information, 5 file query, 1 upload), payload
 // length (16-bit little-endian), payload, 0xFE. Every length a player sends
-// is checked before it is used.
+// is checked before it is used. A reply frame, also the six-byte
+// acknowledgement of an upload frame, must carry the start byte, the command
+// it answers and the end byte; any other is a malformed reply.
 //
 // Calling order per player: Connect, ReadPlayerInfo (sets PlayerVersion), then
 // any number of QueryFiles and uploads. Runs on the calling thread and blocks
@@ -74,6 +76,8 @@ private:
     void UploadFile(quint8 kind, const QString &remoteName, const QString &fileName, int positionSize);
     void SendUploadFrame(const QByteArray &payload);
     quint8 ReadUploadStatus();
+    // Raises the malformed-reply error unless wellFormed.
+    void CheckReplyFrame(bool wellFormed) const;
     QByteArray ReadFramePayload(quint8 command);
     void Message(const QString &text, bool succeeded);
     void Progress(int percent);

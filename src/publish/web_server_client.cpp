@@ -70,6 +70,7 @@ void TWebServerClient::Exchange(const TWebServerRequest &request, TWebEndpoint e
         CheckStopRequested(StopRequested);
         try {
             platform::THttpClient http;
+            http.Timeout = TimeLimit.Milliseconds(body ? body->BodySize() : 0);
             if (transferEvents) {
                 http.OnWorkBegin = OnWorkBegin;
                 http.OnWork = OnWork;

@@ -8,7 +8,10 @@
 // Failures are raised as the kinds of web_server_error.h: the post failed,
 // the reply refused, the reply was unreadable. StopRequested is asked before
 // every attempt (so before every chunk): a stop raises EOperationCanceled and
-// is never retried.
+// is never retried. Each attempt as a whole (the post with its body and the
+// reply) is bounded by TimeLimit fitted to its body: a query, a chunk, a
+// whole package; one that takes longer is a failed post whose message ends
+// "Read timed out.".
 #pragma once
 
 #include <QDomDocument>
@@ -17,6 +20,7 @@
 #include <QXmlStreamAttributes>
 #include <functional>
 
+#include "platform/transfer_time_limit.h"
 #include "publish/operation_canceled.h"
 #include "publish/web_server_request.h"
 #include "publish/web_terminal_list.h"
@@ -54,6 +58,7 @@ public:
     // Progress of a chunked media upload over the whole file.
     std::function<void(qint64 fileSize)> OnFileOpen;
     std::function<void(qint64 filePosition)> OnFileProgress;
+    platform::TTransferTimeLimit TimeLimit;
 
     // "CHECK_ACCOUNT" to the server and, when the media server is enabled, to
     // the media server; raises the refusal.

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/drip_peer.h"
 #include "support/ftp_test_server.h"
 #include "support/test_files.h"
 
@@ -83,6 +84,21 @@ TEST_F(FtpUploaderTest, FailureIsReportedThenRaised)
     EXPECT_TRUE(messages_[1].startsWith(QStringLiteral("- FTP upload to 127.0.0.1:%1 failed: ").arg(server_->Port())))
         << messages_[1].toStdString();
     EXPECT_FALSE(messages_.join("").contains("not it"));
+}
+
+TEST_F(FtpUploaderTest, ServerThatDripsItsGreetingEndsAtTheTimeLimit)
+{
+    testpeers::DripPeer dripping("", "220-wait\r\n");
+    WriteFile(files_.filePath("a.package"), "abc");
+    uploader_.TimeLimit.BaseMs = 200;
+    const QString message = QStringLiteral("FTP upload to 127.0.0.1:%1 failed: Read timed out.").arg(dripping.Port());
+    try {
+        uploader_.Upload("127.0.0.1", dripping.Port(), files_.filePath("a.package"), "secret pw", "u", true);
+        FAIL() << "no error";
+    } catch (const platform::EFtpError &e) {
+        EXPECT_EQ(e.Message(), message);
+    }
+    EXPECT_EQ(messages_, QStringList({"+ Uploading file to FTP 127.0.0.1...", "- " + message}));
 }
 
 TEST_F(FtpUploaderTest, MissingFileFailsBeforeConnecting)

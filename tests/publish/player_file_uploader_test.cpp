@@ -174,6 +174,43 @@ INSTANTIATE_TEST_SUITE_P(Frames, PlayerRefusalTest,
                                          RefusalCase{3, "Error when upload data, position 102374."},
                                          RefusalCase{5, "Error when finish upload."}));
 
+// An acknowledgement is a reply frame like any other: it must carry the start
+// byte, the upload command and the end byte, whatever its status says.
+struct AcknowledgementCase {
+    const char *name;
+    std::string reply;
+};
+
+void PrintTo(const AcknowledgementCase &c, std::ostream *os) { *os << c.name; }
+
+class PlayerAcknowledgementTest : public testing::TestWithParam<AcknowledgementCase> {};
+
+TEST_P(PlayerAcknowledgementTest, AcknowledgementOutOfFrameFailsTheUploadAsAMalformedReply)
+{
+    Session session(InfoText("0.18"));
+    session.player.UploadReply = [](uint8_t) { return GetParam().reply; };
+    session.Start();
+    QTemporaryDir dir;
+    const QString message = "The player \"127.0.0.1\" sent a malformed reply.";
+    try {
+        session.uploader.UploadPackage("p.package", MakeFile(dir, "p", 10));
+        FAIL() << "no error";
+    } catch (const publish::EPlayerProtocolError &e) {
+        EXPECT_EQ(e.Message(), message);
+    }
+    EXPECT_EQ(session.messages.last(), "- EPlayerProtocolError: " + message);
+    // Refused at the begin frame's acknowledgement: no data frame followed.
+    EXPECT_EQ(session.player.Frames().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, PlayerAcknowledgementTest,
+    testing::Values(AcknowledgementCase{"file_query_command", std::string("\xFF\x05\x01\x00\x01\xFE", 6)},
+                    AcknowledgementCase{"information_command", std::string("\xFF\x00\x01\x00\x01\xFE", 6)},
+                    AcknowledgementCase{"wrong_start", std::string("\x00\x01\x01\x00\x01\xFE", 6)},
+                    AcknowledgementCase{"wrong_end", std::string("\xFF\x01\x01\x00\x01\x00", 6)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(PlayerFileUploaderTest, MissingLocalFileIsLoggedAndRaised)
 {
     Session session(InfoText("0.18"));
@@ -191,6 +228,30 @@ TEST(PlayerFileUploaderTest, FileQueryReplyThatIsNotXmlRaisesTheParserError)
     session.Start();
     QStringList media{"/media/a.jpg"};
     EXPECT_THROW(session.uploader.CheckUploadFiles(media), publish::EXmlReplyError);
+    EXPECT_EQ(media, QStringList{"/media/a.jpg"});
+}
+
+TEST(PlayerFileUploaderTest, FileQueryReplyNestedTooDeepRaisesTheDepthError)
+{
+    Session session(InfoText("0.18"));
+    // As deep as one frame's payload allows.
+    session.player.FileQueryReply = [](const std::string &) {
+        std::string reply;
+        for (int i = 0; i < 9000; ++i)
+            reply += "<a>";
+        for (int i = 0; i < 9000; ++i)
+            reply += "</a>";
+        return reply;
+    };
+    session.Start();
+    QStringList media{"/media/a.jpg"};
+    try {
+        session.uploader.CheckUploadFiles(media);
+        FAIL() << "no error";
+    } catch (const publish::EXmlReplyError &e) {
+        EXPECT_EQ(e.Message(), "The reply of 127.0.0.1 is not valid XML: Elements are nested deeper than 256 levels. "
+                               "(line 1, column 771).");
+    }
     EXPECT_EQ(media, QStringList{"/media/a.jpg"});
 }
 

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "support/drip_peer.h"
 #include "support/fake_web_server.h"
 #include "publish/web_server_error.h"
 
@@ -262,26 +263,83 @@ TEST_P(WebAttemptTest, EachTypeIsPostedUpToItsAttempts)
     }
 }
 
+const AttemptCase AttemptCases[] = {
+    {"CheckAccount", [](TWebServerClient &w, const QString &) { w.CheckAccount(); }, 1},
+    {"TerminalList", [](TWebServerClient &w, const QString &) { w.GetTerminalList(); }, 1},
+    {"TerminalStatus", [](TWebServerClient &w, const QString &) { w.GetTerminalStatus("1"); }, 1},
+    {"UploadConfigure", [](TWebServerClient &w, const QString &f) { w.UploadConfigure(f, "1"); }, 2},
+    {"CheckUploadFiles", [](TWebServerClient &w, const QString &f) { w.CheckUploadFiles({f}); }, 2},
+    {"UploadFile", [](TWebServerClient &w, const QString &f) { w.UploadFile(f); }, 3},
+    {"UploadContentOnce", [](TWebServerClient &w, const QString &f) { w.UploadContent(f, "NORMAL", "c", "1", "op", "pw", 1); },
+     1},
+    {"UploadContentThrice",
+     [](TWebServerClient &w, const QString &f) { w.UploadContent(f, "NORMAL", "c", "1", "op", "pw", 3); }, 3},
+};
+
+std::string AttemptName(const testing::TestParamInfo<AttemptCase> &info) { return info.param.name; }
+
 INSTANTIATE_TEST_SUITE_P(
     Types, WebAttemptTest,
     testing::Combine(
-        testing::Values(
-            AttemptCase{"CheckAccount", [](TWebServerClient &w, const QString &) { w.CheckAccount(); }, 1},
-            AttemptCase{"TerminalList", [](TWebServerClient &w, const QString &) { w.GetTerminalList(); }, 1},
-            AttemptCase{"TerminalStatus", [](TWebServerClient &w, const QString &) { w.GetTerminalStatus("1"); }, 1},
-            AttemptCase{"UploadConfigure", [](TWebServerClient &w, const QString &f) { w.UploadConfigure(f, "1"); }, 2},
-            AttemptCase{"CheckUploadFiles", [](TWebServerClient &w, const QString &f) { w.CheckUploadFiles({f}); }, 2},
-            AttemptCase{"UploadFile", [](TWebServerClient &w, const QString &f) { w.UploadFile(f); }, 3},
-            AttemptCase{"UploadContentOnce",
-                        [](TWebServerClient &w, const QString &f) { w.UploadContent(f, "NORMAL", "c", "1", "op", "pw", 1); },
-                        1},
-            AttemptCase{"UploadContentThrice",
-                        [](TWebServerClient &w, const QString &f) { w.UploadContent(f, "NORMAL", "c", "1", "op", "pw", 3); },
-                        3}),
+        testing::ValuesIn(AttemptCases),
         testing::Values(std::string("<r result=\"FAILED\" message=\"no\"/>"), std::string("<r"))),
     [](const auto &info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == "<r" ? "_NotXml" : "_Refused");
     });
+
+// A reply nested far deeper than any reply is refused at once, whether the
+// request reads its reply as a document or as a stream, and counts as a failed
+// attempt.
+class WebDeepReplyTest : public testing::TestWithParam<AttemptCase> {};
+
+TEST_P(WebDeepReplyTest, EndsEachAttemptWithTheDepthError)
+{
+    std::string reply;
+    for (int i = 0; i < 200000; ++i)
+        reply += "<a>";
+    for (int i = 0; i < 200000; ++i)
+        reply += "</a>";
+    FakeWebServer server([&](const WebRequest &) { return WebReply{200, reply}; });
+    QTemporaryDir dir;
+    const QString file = MakeFile(dir, "0123abcd.jpg", 10);
+    TWebServerClient client(Account(server));
+    try {
+        GetParam().send(client, file);
+        FAIL() << "no error";
+    } catch (const publish::EWebServerReplyError &e) {
+        EXPECT_EQ(e.Message().toStdString(), "The reply of " + server.BaseUrl() + "/EditorRequestService.do is not valid "
+                                             "XML: Elements are nested deeper than 256 levels. (line 1, column 771).");
+    }
+    EXPECT_EQ(server.Requests().size(), GetParam().attempts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, WebDeepReplyTest, testing::ValuesIn(AttemptCases), AttemptName);
+
+// A server that drips its reply a byte at a time never trips the stall rule;
+// the whole attempt's time limit ends it, and every attempt is made.
+class WebDrippingServerTest : public testing::TestWithParam<AttemptCase> {};
+
+TEST_P(WebDrippingServerTest, EndsEachAttemptAtItsTimeLimit)
+{
+    testpeers::DripPeer server(testpeers::DripPeer::HttpHead(), "<reply>");
+    TWebServerAccount account;
+    account.Url = QString::fromStdString(server.BaseUrl());
+    QTemporaryDir dir;
+    const QString file = MakeFile(dir, "0123abcd.jpg", 10);
+    TWebServerClient client(account);
+    client.TimeLimit.BaseMs = 200;
+    try {
+        GetParam().send(client, file);
+        FAIL() << "no error";
+    } catch (const publish::EWebServerCommunicationError &e) {
+        EXPECT_EQ(e.Message().toStdString(),
+                  "Request to " + server.BaseUrl() + "/EditorRequestService.do failed: Read timed out.");
+    }
+    EXPECT_TRUE(server.WaitForConnections(GetParam().attempts));
+    EXPECT_EQ(server.Connections(), GetParam().attempts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, WebDrippingServerTest, testing::ValuesIn(AttemptCases), AttemptName);
 
 TEST(WebServerClientTest, SecondAttemptThatSucceedsEndsTheRequest)
 {

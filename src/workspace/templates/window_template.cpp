@@ -8,6 +8,7 @@
 
 #include "model/model_errors.h"
 #include "model/value_text.h"
+#include "platform/xml_content.h"
 #include "workspace/templates/window_template_errors.h"
 
 namespace workspace {
@@ -86,7 +87,7 @@ void TWindowTemplate::LoadFromFile(const QString &FileName)
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(&file, &message, &line, &column))
+    if (!platform::SetXmlContent(document, file.readAll(), &message, &line, &column))
         throw ETemplateXmlError(QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column));
 
     QDomElement root;

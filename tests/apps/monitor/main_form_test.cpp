@@ -21,6 +21,7 @@
 #include "monitor_settings.h"
 #include "notify_form.h"
 #include "options_form.h"
+#include "support/drip_peer.h"
 #include "terminal_monitor.h"
 #include "tray_icon_ex.h"
 
@@ -128,6 +129,30 @@ TEST_F(MainFormTest, FirstShowPollsAndThenEveryThirtySeconds)
     EXPECT_TRUE(form->Timer1().IsActive());
     clock->Advance(30000);
     EXPECT_EQ(Polls(), 3u);
+}
+
+TEST_F(MainFormTest, AServerThatDripsItsRepliesEndsThePollAndTheNextComesAtTheInterval)
+{
+    testpeers::DripPeer dripping(testpeers::DripPeer::HttpHead(), "<reply>");
+    WriteAccount(QString::fromStdString(dripping.BaseUrl()), "op", "secret");
+    TMainForm form(true);
+    form.Beep = [this] { ++beeps; };
+    form.Monitor().TimeLimit.BaseMs = 200;
+    form.show();
+    // The first poll: the list and the status request each end at their limit.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(form.Polling());
+    EXPECT_TRUE(form.Timer1().IsActive());
+    EXPECT_TRUE(dripping.WaitForConnections(2));
+    EXPECT_EQ(form.lsv1->model()->rowCount(), 0);
+
+    clock->Advance(29999);
+    EXPECT_EQ(dripping.Connections(), 2u);
+    clock->Advance(1);
+    EXPECT_TRUE(dripping.WaitForConnections(4));
+    EXPECT_FALSE(form.Polling());
+    EXPECT_TRUE(form.Timer1().IsActive());
+    EXPECT_EQ(beeps, 0);
 }
 
 TEST_F(MainFormTest, OfflineTerminalBeepsAndShowsTheAlarmWindowAtTheBottomRightUntilRead)
