@@ -93,7 +93,8 @@ QStringList TDatabaseContentServer::LoadFields(const QString &base, const QStrin
     const QString line = OverrideUrl();
     if (line.isEmpty())
         CheckBase(base);
-    const QByteArray url = line.isEmpty() ? FieldListUrl(base, query) : (line + QLatin1Char('?') + query).toUtf8();
+    const QByteArray url =
+        line.isEmpty() ? FieldListUrl(base, query) : line.toUtf8() + '?' + publish::UrlEncode(query.toUtf8(), false);
     QStringList fields;
     ChildAttributeValues(RequestServerXml(url), QStringLiteral("field"), fields);
     return fields;

@@ -17,8 +17,7 @@
 // line of database_url is not empty, it is the base address the dialog shows,
 // the queries are the lines of database_query (a missing file raises
 // EDatabaseServerError naming it) and the fields come from that line + "?" +
-// the query name as stored (the lines of database_query are query texts the
-// server reads as they are, as the database player sends them).
+// the query name percent-encoded in UTF-8, as the database player sends it.
 #pragma once
 
 #include <QByteArray>

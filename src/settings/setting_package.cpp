@@ -58,9 +58,7 @@ void TSettingPackage::WriteWorkingFile(const QString &Path, const QByteArray &By
 
 void TSettingPackage::Compress(const QString &Password)
 {
-    QByteArray list;
-    for (const QString &member : members_)
-        list += member.toUtf8() + "\r\n";
+    const QByteArray list = core::TCompressUtility::ListFileText(members_);
     const QString listFile = files_->GetFileName(QStringLiteral("list.txt"));
     WriteWorkingFile(listFile, list);
 

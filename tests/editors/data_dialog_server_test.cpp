@@ -107,8 +107,48 @@ TEST_F(ServerDialogTest, OverrideFilesReplaceTheAddressAndTheQueryList)
                          EXPECT_EQ(queries->itemText(1), "second");
                      },
                      true));
-    EXPECT_EQ(Targets(peer), (std::vector<std::string>{"/override.php?a=1&b=2"}));
+    EXPECT_EQ(Targets(peer), (std::vector<std::string>{"/override.php?a%3D1%26b%3D2"}));
     EXPECT_EQ(item->FileName(), line);
+}
+
+// The query name as one query value, in both request forms; the names may
+// hold what would end the value or the address.
+TEST_F(ServerDialogTest, TheQueryNameGoesPercentEncodedToTheServerAndToTheOverrideAddress)
+{
+    const struct {
+        const char *query, *xmlQuery, *encoded;
+    } cases[] = {
+        {"top ten", "top ten", "top%20ten"},
+        {"a&b=c", "a&amp;b=c", "a%26b%3Dc"},
+        {"#1", "#1", "%231"},
+        {"100%", "100%", "100%25"},
+        {"\xE4\xBB\xB7\xE6\xA0\xBC", "\xE4\xBB\xB7\xE6\xA0\xBC", "%E4%BB%B7%E6%A0%BC"},
+    };
+    HttpReplyPeer peer;
+    QTemporaryDir folder;
+    const QString overrideLine = QString::fromStdString(peer.BaseUrl()) + "/override.php";
+    for (const bool useOverride : {false, true}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.encoded) + (useOverride ? " override" : " server"));
+            peer.SetReply(std::string("<reply><tables a=\"") + c.xmlQuery + "\"/><field a=\"Name\"/></reply>");
+            QFile urlFile(QDir(folder.path()).filePath("database_url"));
+            QFile queryFile(QDir(folder.path()).filePath("database_query"));
+            ASSERT_TRUE(urlFile.open(QIODevice::WriteOnly) && queryFile.open(QIODevice::WriteOnly));
+            urlFile.write(useOverride ? overrideLine.toUtf8() + "\r\n" : QByteArray());
+            queryFile.write(QByteArray(c.query) + "\r\n");
+            urlFile.close();
+            queryFile.close();
+            const editors::TDatabaseContentServer::TScopedFolder scoped(folder.path());
+            const size_t before = peer.Targets().size();
+            auto item = NewPlay(K::Database);
+            item->SetFileName(QString::fromStdString(peer.BaseUrl()));
+            item->SetInternalText(QString::fromUtf8("[General]\r\nQuery = ") + QString::fromUtf8(c.query) + "\r\n");
+            Edit(*item, [](TForm *form) { EXPECT_EQ(Child<QComboBox>(form, "cbo1")->currentIndex(), 0); }, false);
+            const std::vector<std::string> targets = Targets(peer);
+            ASSERT_FALSE(targets.size() == before);
+            EXPECT_EQ(targets.back(), (useOverride ? "/override.php?" : "/request.php?query=") + std::string(c.encoded));
+        }
+    }
 }
 
 TEST_F(ServerDialogTest, FieldListsEqualAsASetKeepTheEditedColumns)

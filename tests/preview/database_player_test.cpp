@@ -52,6 +52,8 @@ TEST(DatabaseRequestTest, UrlTakesTheServerOrTheDatabaseUrlFile)
         {"http://other.example/q.php", "http://db.example/", "top", "http://other.example/q.php?top"},
         {"", "http://db.example/", "select * from t", "http://db.example/request.php?query=select%20%2A%20from%20t"},
         {"", "http://db.example/", "\u4EF7\u683C", "http://db.example/request.php?query=%E4%BB%B7%E6%A0%BC"},
+        {"", "http://db.example/", "a&b=c #1 50%", "http://db.example/request.php?query=a%26b%3Dc%20%231%2050%25"},
+        {"http://other.example/q.php", "", "a&b #1 50%", "http://other.example/q.php?a%26b%20%231%2050%25"},
         {"", "", "top", "request.php?query=top"},
     };
     for (const auto &c : cases)

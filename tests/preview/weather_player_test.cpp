@@ -30,6 +30,8 @@ TEST(WeatherRequestTest, UrlCityTextAndPlaceholders)
               "http://w.example/request.php?city=Leeds&Region=");
     EXPECT_EQ(TWeatherPlayForm::RequestUrl("http://w.example", "San Jose", "\u5317"),
               "http://w.example/request.php?city=San%20Jose&Region=%E5%8C%97");
+    EXPECT_EQ(TWeatherPlayForm::RequestUrl("http://w.example", "A&B #1", "50%=x"),
+              "http://w.example/request.php?city=A%26B%20%231&Region=50%25%3Dx");
     EXPECT_EQ(TWeatherPlayForm::CityText("Leeds", ""), "Leeds");
     EXPECT_EQ(TWeatherPlayForm::CityText("Leeds", "UK"), "Leeds(UK)");
 

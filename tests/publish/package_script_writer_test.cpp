@@ -139,6 +139,29 @@ TEST_F(PackageScriptWriterTest, ScheduleWithOneEmptyProgramIsLeftOutAndWithTwoIs
     EXPECT_EQ(ReadFile(Script("")).count("      <program\r\n"), 2);
 }
 
+TEST_F(PackageScriptWriterTest, ControlCharactersOtherThanTabLineFeedAndReturnAreLeftOut)
+{
+    model::TScriptItem *script = project_.Root()->Content()->AddNewScript();
+    script->SetPriority(1);
+    script->SetFilterText(QString::fromUtf8("lobby\x07\tA\x1B[2J"));
+    script->AddNewProgram("One");
+    script->AddNewProgram("Two");
+    writer_->WriteRegionScripts(QString::fromUtf8("Show\x01 & <x>\x1F\x7F"), *project_.Root());
+
+    const QByteArray program = "      <program\r\n"
+                               "        playtimetype=\"repeattimes\" repeattimes=\"1\"\r\n"
+                               "        mainwindowindex=\"-1\"\r\n"
+                               "        >\r\n"
+                               "      </program>\r\n";
+    EXPECT_EQ(ReadFile(Script("")),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + TPackageScriptWriter::HeaderComment.toUtf8()
+                  + "\r\n<!-- CREATEDATE: 2026/12/21 10:30:05 -->\r\n<scripts>\r\n"
+                    "  <script caption=\"Show &amp; &lt;x&gt;\x7F\" priority=\"1\" filtertext=\"lobby\tA[2J\" "
+                    "screenwidth=\"0\" screenheight=\"0\">\r\n"
+                    "    <schedule>\r\n    </schedule>\r\n    <content>\r\n"
+                  + program + program + "    </content>\r\n  </script>\r\n</scripts>\r\n");
+}
+
 struct BadCodeCase {
     const char *name;
     const char *rootCode;

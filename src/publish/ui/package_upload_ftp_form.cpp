@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/config_manager.h"
+#include "core/ui/message_box.h"
 #include "core/upload_package_settings.h"
 #include "publish/ftp_uploader.h"
 #include "publish/ui/comma_text.h"
@@ -101,6 +102,21 @@ TPackageUploadFTPForm::~TPackageUploadFTPForm()
     settings.FtpPassive = chkPassive_->isChecked();
     settings.FtpUserName = edtUser_->text();
     settings.FtpPassword = edtPassword_->text();
+}
+
+void TPackageUploadFTPForm::reject()
+{
+    if (!Running()) {
+        try {
+            PortOf(edtPort_->text());
+        } catch (const EConvertError &e) {
+            core::ShowMessageBox(QStringLiteral("%1\nThe port is not stored; it stays %2.")
+                                     .arg(e.Message())
+                                     .arg(config_.UploadPackageSettings().FtpPort),
+                                 core::mkWarning);
+        }
+    }
+    TRunDialog::reject();
 }
 
 void TPackageUploadFTPForm::StopRun()

@@ -4,7 +4,8 @@
 // name and password come from section "UploadPackage" when the dialog is
 // made and are stored when it goes (the password kept protected in the
 // settings file; a port text that is no whole number from 1 to 65535 leaves
-// the stored port as it was).
+// the stored port as it was, and closing the dialog with one says so in a
+// warning that gives the conversion error and the port that stays).
 //
 // Upload converts the port text first (a bad one fails before anything is
 // sent), then sends every file; the first failure ends the run and is
@@ -35,6 +36,9 @@ public:
 
     void UploadClick();
     void BrowseClick();
+
+    // Closing (not while running) first warns of a port that will not be stored.
+    void reject() override;
 
     // The port text as a port number; raises EConvertError's message.
     static quint16 PortOf(const QString &text);

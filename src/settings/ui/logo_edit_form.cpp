@@ -22,6 +22,7 @@
 #include "editors/editor_choosers.h"
 #include "model/value_text.h"
 #include "platform/http_client.h"
+#include "publish/url_encode.h"
 #include "publish/xml_reply_stream.h"
 #include "settings/ui/logo_preview_label.h"
 #include "settings/ui/setting_controls.h"
@@ -341,9 +342,11 @@ void TLogoEditForm::Browse()
 
 void TLogoEditForm::CheckServer()
 {
-    const QByteArray url = (edtServer_->text() + "/request.php?city=" + edtCity_->text() + "&Region="
-                            + edtRegion_->text())
-                               .toUtf8();
+    // City and region percent-encoded, as the weather player sends them: a
+    // blank, "&" or "#" typed there would otherwise break the address.
+    const QByteArray url = edtServer_->text().toUtf8() + "/request.php?city="
+                           + publish::UrlEncode(edtCity_->text().toUtf8(), false) + "&Region="
+                           + publish::UrlEncode(edtRegion_->text().toUtf8(), false);
     try {
         {
             TDisabled disabled(this);

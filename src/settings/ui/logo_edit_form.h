@@ -13,7 +13,8 @@
 //  - "Add Item" makes an image in the right top corner at 10, 10 with the
 //    maker's weather server and Arial 20.
 //  - "Check" asks the weather server (server box, "/request.php?city=", city,
-//    "&Region=", region, as UTF-8 bytes) within CheckTimeout milliseconds for
+//    "&Region=", region; city and region percent-encoded as UTF-8 with
+//    publish::UrlEncode, blanks as "%20") within CheckTimeout milliseconds for
 //    the whole request, reads the reply to its end as XML and shows "Check
 //    successful."; any failure goes to the application's exception handler.
 //    The client pumps events, so the window is disabled while it asks.

@@ -6,9 +6,11 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPalette>
 
 #include "core/time_utility.h"
 #include "core/ui/dorun_application.h"
+#include "core/ui/field_color.h"
 #include "settings/ui/setting_controls.h"
 #include "settings/ui/setting_list_panel.h"
 
@@ -47,6 +49,19 @@ QList<QLineEdit *> AddAddresses(QWidget *panel, QFormLayout *form, const QString
         boxes << box;
     }
     return boxes;
+}
+
+// A password the document could not unprotect shows empty, on pink and
+// with the request for a new one, until one is typed.
+void ShowPasswordState(QLineEdit *box, bool unreadable)
+{
+    box->setPlaceholderText(unreadable ? QString::fromLatin1(TNetworkEditForm::UnreadablePasswordPrompt) : QString());
+    core::SetFieldColor(box, true);
+    if (unreadable) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, TNetworkEditForm::UnreadablePasswordColor);
+        box->setPalette(palette);
+    }
 }
 
 }  // namespace
@@ -188,6 +203,7 @@ void TNetworkEditForm::LoadDocument()
         edtWcdmaApn_->setText(d.WcdmaApn());
         edtWcdmaUsername_->setText(d.WcdmaUsername());
         edtWcdmaPassword_->setText(d.WcdmaPassword());
+        ShowPasswordStates();
         chkReboot_->setChecked(d.RebootWhenConnectFailed());
         edtRebootInterval_->setText(core::TTimeUtility::SecondsToStr(d.RebootInterval()));
         ShowPanels(d.NetworkMode());
@@ -231,9 +247,16 @@ void TNetworkEditForm::ApplySettingControls()
     } catch (const std::exception &e) {
         core::TDorunApplication::HandleException(e);
     }
+    ShowPasswordStates();
     ShowPanels(d.NetworkMode());
     EnableAddresses(lanAddresses_, d.LanType() == 1, true);
     EnableAddresses(wifiAddresses_, d.WifiType() == 1, true);
+}
+
+void TNetworkEditForm::ShowPasswordStates()
+{
+    ShowPasswordState(edtWifiPassword_, Document().WifiPasswordUnreadable());
+    ShowPasswordState(edtWcdmaPassword_, Document().WcdmaPasswordUnreadable());
 }
 
 void TNetworkEditForm::ShowPanels(int mode)

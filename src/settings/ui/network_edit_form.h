@@ -4,11 +4,14 @@
 // Title word "Network". Every change of the mode list or a panel control
 // stores all of them in a fixed order (ApplySettingControls); while DHCP is
 // chosen the connection's address boxes are disabled and emptied, which
-// stores the empty texts. The passwords sit in masked boxes. An interval
+// stores the empty texts. The passwords sit in masked boxes; one that could
+// not be read on this computer shows empty on UnreadablePasswordColor with
+// UnreadablePasswordPrompt until a new one is typed. An interval
 // text that is no time goes to the application's exception handler with
 // every value before it stored.
 #pragma once
 
+#include <QColor>
 #include <QList>
 
 #include "settings/network_file.h"
@@ -28,6 +31,9 @@ class TNetworkEditForm : public TKindEditForm<TNetworkManager> {
 public:
     explicit TNetworkEditForm(TNetworkManager &manager, QWidget *parent = nullptr);
 
+    static constexpr const char *UnreadablePasswordPrompt = "Cannot be read on this computer: type it again.";
+    static inline const QColor UnreadablePasswordColor = QColor(255, 163, 177);
+
     TSettingListPanel &Panel() const { return *panel_; }
 
 protected:
@@ -38,6 +44,7 @@ private:
     QWidget *CreateWifiPanel(QWidget *parent);
     QWidget *CreateWcdmaPanel(QWidget *parent);
     void ApplySettingControls();
+    void ShowPasswordStates();
     void ShowPanels(int mode);
     void EnableAddresses(const QList<QLineEdit *> &boxes, bool enable, bool emptyDisabled);
     void EnablePeriodControls(bool enable);

@@ -7,10 +7,12 @@
 #include "core/upload_package_settings.h"
 #include "publish/ui/comma_text.h"
 #include "publish/ui/package_upload_ftp_form.h"
+#include "publish_ui_fixture.h"
 #include "upload_test_fixture.h"
 #include "support/ftp_test_server.h"
 
 using publish::TPackageUploadFTPForm;
+using publishuitest::TModalAnswerer;
 using testpeers::FtpTestServer;
 
 namespace uploadtest {
@@ -77,6 +79,31 @@ TEST_F(FtpUploadFormTest, PortThatIsNoWholeNumberFailsBeforeAnythingIsSentAndKee
     }
     EXPECT_TRUE(server_->Commands().isEmpty());
     EXPECT_EQ(config_->UploadPackageSettings().FtpPort, 2121);
+}
+
+TEST_F(FtpUploadFormTest, ClosingWithAPortTextThatIsNoPortSaysWhyTheStoredPortStays)
+{
+    config_->UploadPackageSettings().FtpPort = 2121;
+    const struct {
+        const char *text;
+        const char *box;  // none: no box
+        int stored;
+    } cases[] = {
+        {"abc", "Warning: 'abc' is not a valid integer value\nThe port is not stored; it stays 2121.", 2121},
+        {"", "Warning: '' is not a valid integer value\nThe port is not stored; it stays 2121.", 2121},
+        {"70000", "Warning: '70000' is not a valid port number\nThe port is not stored; it stays 2121.", 2121},
+        {"2122", nullptr, 2122},
+    };
+    for (const auto &c : cases) {
+        {
+            TPackageUploadFTPForm form(nullptr, *config_);
+            form.PortEdit()->setText(c.text);
+            TModalAnswerer answer;
+            form.reject();
+            EXPECT_EQ(answer.Boxes, c.box ? QStringList{c.box} : QStringList{}) << c.text;
+        }
+        EXPECT_EQ(config_->UploadPackageSettings().FtpPort, c.stored) << c.text;
+    }
 }
 
 TEST_F(FtpUploadFormTest, ClosingStoresTheValuesAndTheNextOpeningShowsThem)

@@ -387,7 +387,31 @@ TEST_F(LogoCheckTest, AWellFormedReplyIsAnnouncedAfterTheAddressWentAsBuilt)
     EXPECT_EQ(Check(enabled, true), "Check successful.");
     EXPECT_FALSE(enabled);
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(peer.Targets(), std::vector<std::string>{"/request.php?city=Z\xC3\xBCrich&x&Region=N=1"});
+    EXPECT_EQ(peer.Targets(), std::vector<std::string>{"/request.php?city=Z%C3%BCrich%26x&Region=N%3D1"});
+}
+
+TEST_F(LogoCheckTest, CityAndRegionGoPercentEncodedWithTheParametersInTheirOrder)
+{
+    peer.SetReply("<weather/>");
+    const struct {
+        const char *city, *region, *target;
+    } cases[] = {
+        {"New York", "", "/request.php?city=New%20York&Region="},
+        {"A&B", "x=1&y", "/request.php?city=A%26B&Region=x%3D1%26y"},
+        {"#top", "50%", "/request.php?city=%23top&Region=50%25"},
+        {"S\xC3\xA3o Paulo", "\xE5\x8C\x97", "/request.php?city=S%C3%A3o%20Paulo&Region=%E5%8C%97"},
+        {"", "a+b/c", "/request.php?city=&Region=a%2Bb%2Fc"},
+    };
+    std::vector<std::string> expected;
+    for (const auto &c : cases) {
+        Box("edtCity")->setText(QString::fromUtf8(c.city));
+        Box("edtRegion")->setText(QString::fromUtf8(c.region));
+        bool enabled = true;
+        EXPECT_EQ(Check(enabled, true), "Check successful.") << c.target;
+        expected.push_back(c.target);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_EQ(peer.Targets(), expected);
 }
 
 TEST_F(LogoCheckTest, OtherTextAnErrorStatusOrSilenceGoToTheHandler)
