@@ -27,6 +27,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
+namespace core {
+class TTimeEdit;
+}
+
 class TMainForm : public QDialog {
     Q_OBJECT
 public:
@@ -60,7 +64,7 @@ private:
     std::unique_ptr<core::TTemporaryFileList> temporaryFiles_;
 
     QLineEdit *edt1_1 = nullptr;
-    QLineEdit *edt1_2 = nullptr;
+    core::TTimeEdit *edt1_2 = nullptr;
     QLineEdit *edt1_3 = nullptr;
     QCheckBox *chk1_1 = nullptr;
     QCheckBox *chk1_2 = nullptr;

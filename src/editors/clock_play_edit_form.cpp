@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/internal_inifile.h"
+#include "core/ui/time_edit.h"
 #include "editors/background_panels.h"
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
@@ -17,7 +18,6 @@
 #include "editors/font_panel.h"
 #include "editors/media_edit_controls.h"
 #include "editors/text_font_rows.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
 
@@ -58,7 +58,7 @@ TClockPlayEditForm::TClockPlayEditForm(QWidget *owner, model::TWindowItem *windo
     cbo1 = Named(new QComboBox(this), "cbo1");
     cbo1->addItems({"Text", "Analog"});
     Fields()->addRow(Named(new QLabel("Style:", this), "lblStyle"), cbo1);
-    edt2 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt2");
+    edt2 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt2");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt2);
 
     pnl1 = Named(new QWidget(this), "pnl1");

@@ -25,13 +25,16 @@ class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
 class TBackgroundPanels;
 class TColorBox;
 class TFontPanel;
 class TTextFontRows;
-class TTimeEdit;
 
 class TClockPlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -51,7 +54,7 @@ private:
     void chk2_1Click();
 
     QComboBox *cbo1;
-    TTimeEdit *edt2;
+    core::TTimeEdit *edt2;
     QWidget *pnl1;
     QPlainTextEdit *mem1_1;
     std::unique_ptr<TTextFontRows> textFont_;

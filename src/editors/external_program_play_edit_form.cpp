@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/media_edit_controls.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
 
@@ -19,7 +19,7 @@ TExternalProgramPlayEditForm::TExternalProgramPlayEditForm(QWidget *owner, model
 {
     edt2 = Named(new QLineEdit(this), "edt2");
     edt3 = Named(new QLineEdit(this), "edt3");
-    edt4 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt4");
+    edt4 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
     Fields()->addRow(NewLabel(this, "Program:", "lbl2"), edt2);
     Fields()->addRow(NewLabel(this, "Parameter:", "lbl3"), edt3);
     Fields()->addRow(NewLabel(this, "Stay Time:", "lbl4"), edt4);

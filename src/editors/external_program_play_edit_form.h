@@ -8,9 +8,12 @@
 
 class QLineEdit;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
-class TTimeEdit;
 
 class TExternalProgramPlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -25,7 +28,7 @@ protected:
 private:
     QLineEdit *edt2;
     QLineEdit *edt3;
-    TTimeEdit *edt4;
+    core::TTimeEdit *edt4;
 };
 
 }  // namespace editors

@@ -7,10 +7,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/file_name_edit_form.h"
 #include "editors/media_edit_controls.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
 
@@ -35,7 +35,7 @@ TTimedFilePlayEditForm::TTimedFilePlayEditForm(QWidget *owner, model::TWindowIte
     rdo1 = Named(new QRadioButton("Repeat Times:", this), "rdo1");
     edt2 = NewUpDown(this, 1, 99, "edt2");
     rdo2 = Named(new QRadioButton("Play Time:", this), "rdo2");
-    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Free, this), "edt3");
+    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Free, this), "edt3");
     auto *play = new QGridLayout;
     play->addWidget(rdo1, 0, 0);
     play->addWidget(edt2, 0, 1);

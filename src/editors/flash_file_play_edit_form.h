@@ -15,9 +15,12 @@ class QComboBox;
 class QRadioButton;
 class QSpinBox;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
-class TTimeEdit;
 
 // The twins' one implementation; each twin finishes the form, so its size
 // and texts are kept under its own class name.
@@ -37,7 +40,7 @@ private:
     // The repeat count and its up-down (ud1).
     QSpinBox *edt2;
     QRadioButton *rdo2;
-    TTimeEdit *edt3;
+    core::TTimeEdit *edt3;
 };
 
 class TFlashFilePlayEditForm : public TTimedFilePlayEditForm {

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/file_name_edit_form.h"
 #include "editors/media_edit_controls.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/entry_effects.h"
 #include "workspace/form_controls.h"
@@ -25,7 +25,7 @@ TImageFilePlayEditForm::TImageFilePlayEditForm(QWidget *owner, model::TWindowIte
     cbo1 = NewListBox(this, workspace::EntryEffectNames(), "cbo1");
     trk1 = NewSpeedBar(this, "trk1");
     cbo2 = NewListBox(this, kAspectRatioItems + QStringList{"No Scale"}, "cbo2");
-    edt2 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt2");
+    edt2 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt2");
     Fields()->addRow(NewLabel(this, "Entry Effect:", "lbl2"), cbo1);
     Fields()->addRow(NewLabel(this, "Speed:", "lbl3"), trk1);
     Fields()->addRow(NewLabel(this, "Scale Type:", "lbl4"), cbo2);

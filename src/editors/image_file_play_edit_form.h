@@ -10,9 +10,12 @@
 class QComboBox;
 class QSlider;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
-class TTimeEdit;
 
 class TImageFilePlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -28,7 +31,7 @@ private:
     QComboBox *cbo1;
     QSlider *trk1;
     QComboBox *cbo2;
-    TTimeEdit *edt2;
+    core::TTimeEdit *edt2;
 };
 
 }  // namespace editors

@@ -3,9 +3,9 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/text_font_rows.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
 
@@ -17,7 +17,7 @@ TNoisePlayEditForm::TNoisePlayEditForm(QWidget *owner, model::TWindowItem *windo
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Noise, "Noise...")
 {
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
-    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
+    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt3);
     FinishPlayItemForm();
 }

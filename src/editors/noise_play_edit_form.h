@@ -9,10 +9,13 @@
 
 #include "editors/custom_play_item_edit_form.h"
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
 class TTextFontRows;
-class TTimeEdit;
 
 class TNoisePlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -26,7 +29,7 @@ private:
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
     std::unique_ptr<TTextFontRows> font_;
-    TTimeEdit *edt3;
+    core::TTimeEdit *edt3;
 };
 
 }  // namespace editors

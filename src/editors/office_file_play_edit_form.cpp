@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "core/ui/time_edit.h"
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/file_name_edit_form.h"
 #include "editors/media_edit_controls.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
 
@@ -32,7 +32,7 @@ TOfficeFilePlayEditForm::TOfficeFilePlayEditForm(QWidget *owner, model::TWindowI
     AddFileNameField(filter, TFileNameEditForm::ppDynamic | TFileNameEditForm::ppLocal);
     color_ = Named(new TColorBox(this), colorName);
     direction_ = NewListBox(this, kMoveDirectionItems, directionName);
-    edt2 = Named(new TTimeEdit(TTimeEdit::TKind::Free, this), "edt2");
+    edt2 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Free, this), "edt2");
     trk1 = NewSpeedBar(this, "trk1");
     connect(direction_, &QComboBox::currentIndexChanged, this, &TOfficeFilePlayEditForm::MoveDirectionChange);
     MoveDirectionChange();

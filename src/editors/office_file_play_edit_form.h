@@ -14,10 +14,13 @@
 class QComboBox;
 class QSlider;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
 class TColorBox;
-class TTimeEdit;
 
 class TOfficeFilePlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -40,7 +43,7 @@ protected:
 private:
     TColorBox *color_;
     QComboBox *direction_;
-    TTimeEdit *edt2;
+    core::TTimeEdit *edt2;
     QSlider *trk1;
 };
 

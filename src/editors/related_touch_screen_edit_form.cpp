@@ -10,8 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/ui/time_edit.h"
 #include "editors/editor_choosers.h"
-#include "editors/time_edit.h"
 #include "workspace/form_controls.h"
 
 namespace editors {
@@ -41,7 +41,7 @@ TRelatedTouchScreenEditForm::TRelatedTouchScreenEditForm(QWidget *owner) : TCust
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(edt1, 1);
     fileRow->addWidget(btn1);
-    edt2 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, group), "edt2");
+    edt2 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, group), "edt2");
     fields->addRow(chk1);
     fields->addRow(Named(new QLabel("Type:", group), "lbl1"), cbo1);
     fields->addRow(Named(new QLabel("File Name:", group), "lbl2"), fileRow);

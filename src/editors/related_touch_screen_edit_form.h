@@ -15,9 +15,12 @@ class QComboBox;
 class QLineEdit;
 class QToolButton;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
-class TTimeEdit;
 
 class TRelatedTouchScreenEditForm : public workspace::TCustomEditForm {
     Q_OBJECT
@@ -38,7 +41,7 @@ private:
     QComboBox *cbo1;
     QLineEdit *edt1;
     QToolButton *btn1;
-    TTimeEdit *edt2;
+    core::TTimeEdit *edt2;
 };
 
 // True on OK, when the three values have been replaced.

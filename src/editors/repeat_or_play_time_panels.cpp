@@ -7,9 +7,9 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/media_edit_controls.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
 
@@ -29,7 +29,7 @@ TRepeatOrPlayTimePanels::TRepeatOrPlayTimePanels(QWidget *parent, QFormLayout *l
     timePanel_ = Named(new QWidget(parent), names.TimePanel);
     auto *timeRow = new QHBoxLayout(timePanel_);
     timeRow->setContentsMargins(0, 0, 0, 0);
-    time_ = Named(new TTimeEdit(TTimeEdit::TKind::Free, timePanel_), names.Time);
+    time_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Free, timePanel_), names.Time);
     time_->setText(QStringLiteral("  :  :  "));
     timeRow->addWidget(time_);
     auto *row = new QHBoxLayout;

@@ -17,6 +17,10 @@ class QFormLayout;
 class QSpinBox;
 class QWidget;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace model {
 class TPlayItem;
 }
@@ -24,7 +28,6 @@ class TPlayItem;
 namespace editors {
 
 class TDefaultParameterWriter;
-class TTimeEdit;
 
 class TRepeatOrPlayTimePanels : public QObject {
     Q_OBJECT
@@ -67,7 +70,7 @@ private:
     QWidget *repeatPanel_;
     QSpinBox *repeat_;
     QWidget *timePanel_;
-    TTimeEdit *time_;
+    core::TTimeEdit *time_;
 };
 
 }  // namespace editors

@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "core/ui/time_edit.h"
 #include "editors/background_panels.h"
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
+#include "editors/media_edit_controls.h"
 #include "editors/repeat_or_play_time_panels.h"
 #include "editors/text_font_rows.h"
-#include "editors/media_edit_controls.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
 
@@ -37,7 +37,7 @@ TRSSTextPlayEditForm::TRSSTextPlayEditForm(QWidget *owner, model::TWindowItem *w
     cbo3 = Named(new QComboBox(this), "cbo3");
     cbo3->addItems({"Stay", "Right to Left", "Bottom to Top"});
     lblStayTime = Named(new QLabel("Stay Time:", this), "lblStayTime");
-    edt4 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt4");
+    edt4 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
     auto *direction = new QHBoxLayout;
     direction->addWidget(cbo3, 1);
     direction->addWidget(lblStayTime);

@@ -22,12 +22,15 @@ class QComboBox;
 class QLabel;
 class QSlider;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
 class TBackgroundPanels;
 class TRepeatOrPlayTimePanels;
 class TTextFontRows;
-class TTimeEdit;
 
 class TRSSTextPlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -51,7 +54,7 @@ private:
     std::unique_ptr<TTextFontRows> font_;
     QComboBox *cbo3;
     QLabel *lblStayTime;
-    TTimeEdit *edt4;
+    core::TTimeEdit *edt4;
     QSlider *trk1;
     TRepeatOrPlayTimePanels *play_;
     TBackgroundPanels *background_;

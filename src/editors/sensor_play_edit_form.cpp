@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "core/ui/time_edit.h"
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/media_edit_controls.h"
 #include "editors/memo_text.h"
 #include "editors/text_font_rows.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "model/value_text.h"
 #include "workspace/form_controls.h"
@@ -29,7 +29,7 @@ TSensorPlayEditForm::TSensorPlayEditForm(QWidget *owner, model::TWindowItem *win
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
     outline_ = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
     Fields()->addRow(outline_.Row);
-    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
+    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt3);
     edt5 = Named(new QLineEdit(this), "edt5");
     Fields()->addRow(Named(new QLabel("Temperature Calibrate:", this), "lblCalibrate"), edt5);

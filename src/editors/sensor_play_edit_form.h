@@ -14,10 +14,13 @@
 
 class QPlainTextEdit;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
 class TTextFontRows;
-class TTimeEdit;
 
 class TSensorPlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -33,7 +36,7 @@ private:
     QPlainTextEdit *mem1;
     std::unique_ptr<TTextFontRows> font_;
     TOutlineRow outline_;
-    TTimeEdit *edt3;
+    core::TTimeEdit *edt3;
     QLineEdit *edt5;
 };
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "core/ui/time_edit.h"
 #include "editors/media_edit_controls.h"
-#include "editors/time_edit.h"
 #include "workspace/form_controls.h"
 
 namespace editors {
@@ -16,7 +16,7 @@ using workspace::Named;
 TStayMoveControls::TStayMoveControls(QWidget *parent, QFormLayout *rows, const TNames &names) : QObject(parent)
 {
     direction_ = NewListBox(parent, kMoveDirectionItems, names.Direction);
-    stayTime_ = Named(new TTimeEdit(TTimeEdit::TKind::Free, parent), names.StayTime);
+    stayTime_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Free, parent), names.StayTime);
     stayTime_->setText("  :  :  ");
     speed_ = NewSpeedBar(parent, names.Speed);
     const auto label = [parent](const char *text, const char *name) {

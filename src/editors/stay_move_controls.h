@@ -12,9 +12,12 @@ class QComboBox;
 class QFormLayout;
 class QSlider;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
-class TTimeEdit;
 
 class TStayMoveControls : public QObject {
     Q_OBJECT
@@ -29,7 +32,7 @@ public:
     TStayMoveControls(QWidget *parent, QFormLayout *rows, const TNames &names);
 
     QComboBox *Direction() const { return direction_; }
-    TTimeEdit *StayTime() const { return stayTime_; }
+    core::TTimeEdit *StayTime() const { return stayTime_; }
     QSlider *Speed() const { return speed_; }
 
     void Load(int direction, int stayTime, int speed);
@@ -41,7 +44,7 @@ public:
 
 private:
     QComboBox *direction_;
-    TTimeEdit *stayTime_;
+    core::TTimeEdit *stayTime_;
     QSlider *speed_;
     int loadedDirection_ = 0;
 };

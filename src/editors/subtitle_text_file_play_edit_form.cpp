@@ -8,13 +8,13 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "core/ui/time_edit.h"
 #include "editors/background_panels.h"
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/font_name_box.h"
 #include "editors/media_edit_controls.h"
 #include "editors/repeat_or_play_time_panels.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "model/value_text.h"
 #include "workspace/form_controls.h"
@@ -41,7 +41,7 @@ TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, mod
     outline_ = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
     cbo4 = NewListBox(this, kMoveDirectionItems, "cbo4");
     trk1 = NewSpeedBar(this, "trk1");
-    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
+    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
     edt4 = Named(new QLineEdit(this), "edt4");
     background_ = new TBackgroundPanels(this, {"cbo6", "pnl3", "cbo7", "cbo8", "pnl4", "edt7", "btn3"});
 

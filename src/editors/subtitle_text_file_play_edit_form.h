@@ -23,13 +23,16 @@ class QLineEdit;
 class QSlider;
 class QSpinBox;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
 class TBackgroundPanels;
 class TColorBox;
 class TFontNameBox;
 class TRepeatOrPlayTimePanels;
-class TTimeEdit;
 
 class TSubtitleTextFilePlayEditForm : public TTextSourcePlayEditForm {
     Q_OBJECT
@@ -55,7 +58,7 @@ private:
     TOutlineRow outline_;
     QComboBox *cbo4;
     QSlider *trk1;
-    TTimeEdit *edt3;
+    core::TTimeEdit *edt3;
     QLineEdit *edt4;
     TRepeatOrPlayTimePanels *play_;
     TBackgroundPanels *background_;

@@ -8,12 +8,12 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "core/ui/time_edit.h"
 #include "editors/background_panels.h"
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/font_name_box.h"
 #include "editors/media_edit_controls.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
 
@@ -38,7 +38,7 @@ TTextFilePlayEditForm::TTextFilePlayEditForm(QWidget *owner, model::TWindowItem 
     cbo4 = NewListBox(this, {"Stay", "Bottom to Top"}, "cbo4");
     trk1 = NewSpeedBar(this, "trk1");
     cbo5 = NewListBox(this, {"Left", "Center", "Right"}, "cbo5");
-    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
+    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
     background_ = new TBackgroundPanels(this, {"cbo6", "pnl2", "cbo7", nullptr, "pnl3", "edt4", "btn3"});
 
     AddSourceRows();

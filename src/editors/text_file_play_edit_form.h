@@ -15,12 +15,15 @@ class QComboBox;
 class QSlider;
 class QSpinBox;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
 class TBackgroundPanels;
 class TColorBox;
 class TFontNameBox;
-class TTimeEdit;
 
 class TTextFilePlayEditForm : public TTextSourcePlayEditForm {
     Q_OBJECT
@@ -42,7 +45,7 @@ private:
     QComboBox *cbo4;
     QSlider *trk1;
     QComboBox *cbo5;
-    TTimeEdit *edt3;
+    core::TTimeEdit *edt3;
     TBackgroundPanels *background_;
 };
 

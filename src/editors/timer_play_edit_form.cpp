@@ -11,10 +11,10 @@
 #include <cmath>
 
 #include "core/date_time_text.h"
+#include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/memo_text.h"
 #include "editors/text_font_rows.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
 
@@ -38,7 +38,7 @@ TTimerPlayEditForm::TTimerPlayEditForm(QWidget *owner, model::TWindowItem *windo
     mem1->setFixedHeight(80);
     Fields()->addRow(Named(new QLabel("Content:", this), "lblContent"), mem1);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
-    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
+    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt3);
     FinishPlayItemForm();
 }

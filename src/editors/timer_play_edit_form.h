@@ -19,10 +19,13 @@ class QDateEdit;
 class QPlainTextEdit;
 class QTimeEdit;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
 class TTextFontRows;
-class TTimeEdit;
 
 class TTimerPlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -42,7 +45,7 @@ private:
     QTimeEdit *dtp2;
     QPlainTextEdit *mem1;
     std::unique_ptr<TTextFontRows> font_;
-    TTimeEdit *edt3;
+    core::TTimeEdit *edt3;
 };
 
 }  // namespace editors

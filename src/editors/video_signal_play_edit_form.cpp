@@ -6,9 +6,9 @@
 #include <QSpinBox>
 
 #include "core/ui/field_color.h"
+#include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/media_edit_controls.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
 
@@ -27,7 +27,7 @@ TVideoSignalPlayEditForm::TVideoSignalPlayEditForm(QWidget *owner, model::TWindo
 {
     cbo1 = NewListBox(this, {"Tuner", "Composite", "S-Video"}, "cbo1");
     edt2 = NewUpDown(this, 1, 100, "edt2");
-    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
+    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
     Fields()->addRow(NewLabel(this, "Video Source:", "lbl2"), cbo1);
     Fields()->addRow(NewLabel(this, "Channel:", "lbl3"), edt2);
     Fields()->addRow(NewLabel(this, "Stay Time:", "lbl4"), edt3);

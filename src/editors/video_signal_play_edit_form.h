@@ -11,9 +11,12 @@
 class QComboBox;
 class QSpinBox;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
-class TTimeEdit;
 
 class TVideoSignalPlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -33,7 +36,7 @@ private:
     QComboBox *cbo1;
     // The channel edit and its up-down (ud1) in one.
     QSpinBox *edt2;
-    TTimeEdit *edt3;
+    core::TTimeEdit *edt3;
 };
 
 }  // namespace editors

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/media_edit_controls.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
 
@@ -20,7 +20,7 @@ TVideoStreamPlayEditForm::TVideoStreamPlayEditForm(QWidget *owner, model::TWindo
 {
     edt2 = Named(new QLineEdit(this), "edt2");
     cbo1 = NewListBox(this, kAspectRatioItems, "cbo1");
-    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
+    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
     Fields()->addRow(NewLabel(this, "URL:", "lbl2"), edt2);
     Fields()->addRow(NewLabel(this, "Aspect Ratio:", "lbl3"), cbo1);
     Fields()->addRow(NewLabel(this, "Stay Time:", "lbl4"), edt3);

@@ -10,9 +10,12 @@
 class QComboBox;
 class QLineEdit;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
-class TTimeEdit;
 
 class TVideoStreamPlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -29,7 +32,7 @@ protected:
 private:
     QLineEdit *edt2;
     QComboBox *cbo1;
-    TTimeEdit *edt3;
+    core::TTimeEdit *edt3;
 };
 
 }  // namespace editors

@@ -11,9 +11,10 @@
 #include <QPushButton>
 
 #include "core/internal_inifile.h"
-#include "core/ui/form_translator.h"
 #include "core/ui/dorun_application.h"
+#include "core/ui/form_translator.h"
 #include "core/ui/message_box.h"
+#include "core/ui/time_edit.h"
 #include "editors/background_panels.h"
 #include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
@@ -21,7 +22,6 @@
 #include "editors/memo_text.h"
 #include "editors/server_xml_request.h"
 #include "editors/text_font_rows.h"
-#include "editors/time_edit.h"
 #include "model/play_item.h"
 #include "platform/http_client.h"
 #include "publish/url_encode.h"
@@ -60,7 +60,7 @@ TWeatherPlayEditForm::TWeatherPlayEditForm(QWidget *owner, model::TWindowItem *w
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt5", "cbo2"});
     outline_ = NewOutlineRow(this, "chk2", "lblOutlineColor", "cbo3");
     Fields()->addRow(outline_.Row);
-    edt4 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt4");
+    edt4 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt4);
     background_ = new TBackgroundPanels(this, {"cbo4", "pnl1", "cbo5", nullptr, "pnl2", "edt6", "btn2"});
     Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), background_->NewRow());

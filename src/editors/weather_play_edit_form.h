@@ -25,11 +25,14 @@ class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
 class TBackgroundPanels;
 class TTextFontRows;
-class TTimeEdit;
 
 class TWeatherPlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -54,7 +57,7 @@ private:
     QPushButton *btn1;
     std::unique_ptr<TTextFontRows> font_;
     TOutlineRow outline_;
-    TTimeEdit *edt4;
+    core::TTimeEdit *edt4;
     TBackgroundPanels *background_;
 };
 

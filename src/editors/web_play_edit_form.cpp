@@ -12,10 +12,10 @@
 
 #include "core/ui/field_color.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/editor_choosers.h"
 #include "editors/media_edit_controls.h"
-#include "editors/time_edit.h"
 #include "editors/web_local_files.h"
 #include "model/play_item.h"
 #include "workspace/form_controls.h"
@@ -52,7 +52,7 @@ TWebPlayEditForm::TWebPlayEditForm(QWidget *owner, model::TWindowItem *window)
     btn1 = Named(new QPushButton("Add", this), "btn1");
     btn2 = Named(new QPushButton("Remove", this), "btn2");
     btn3 = Named(new QPushButton("Set Default", this), "btn3");
-    edt3 = Named(new TTimeEdit(TTimeEdit::TKind::Masked, this), "edt3");
+    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
 
     auto *files = new QGridLayout;
     files->addWidget(lsv1, 0, 0, 4, 1);

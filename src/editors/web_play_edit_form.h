@@ -16,9 +16,12 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace editors {
 
-class TTimeEdit;
 
 class TWebPlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -55,7 +58,7 @@ private:
     QPushButton *btn1;
     QPushButton *btn2;
     QPushButton *btn3;
-    TTimeEdit *edt3;
+    core::TTimeEdit *edt3;
     QStringList columns_;
 };
 

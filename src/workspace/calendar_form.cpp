@@ -8,10 +8,13 @@
 #include "workspace/calendar_panel.h"
 #include "workspace/shown_errors.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace workspace {
 
@@ -19,6 +22,12 @@ namespace {
 
 // The panel's place below the buttons.
 constexpr int kPanelTop = 32;
+// The week range starts after "<"; ">" sits after it at its design place.
+constexpr int kLabelLeft = 88;
+constexpr int kNextLeft = 240;
+constexpr int kArrowWidth = 16;
+// The smallest type the week range shrinks to in a narrow pane.
+constexpr int kSmallestLabelPoints = 6;
 
 }  // namespace
 
@@ -35,13 +44,14 @@ TCalendarForm::TCalendarForm(QWidget *parent) : QWidget(parent)
     weekLabel_ = new QLabel(this);
     weekLabel_->setObjectName(QStringLiteral("WeekLabel"));
     weekLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    weekLabel_->setGeometry(88, 10, 153, 16);
     QPushButton *today = AddButton(QStringLiteral("TodayButton"), QStringLiteral("Today"), QRect(24, 4, 46, 24));
-    QPushButton *previous = AddButton(QStringLiteral("PreviousButton"), QStringLiteral("<"), QRect(72, 4, 16, 24));
-    QPushButton *next = AddButton(QStringLiteral("NextButton"), QStringLiteral(">"), QRect(240, 4, 16, 24));
+    QPushButton *previous = AddButton(QStringLiteral("PreviousButton"), QStringLiteral("<"),
+                                      QRect(kLabelLeft - kArrowWidth, 4, kArrowWidth, 24));
+    next_ = AddButton(QStringLiteral("NextButton"), QStringLiteral(">"), QRect(kNextLeft, 4, kArrowWidth, 24));
     connect(today, &QPushButton::clicked, this, [this] { SetWeekStart(CalendarWeekStart(core::Clock().Now())); });
     connect(previous, &QPushButton::clicked, this, [this] { SetWeekStart(weekStart_ - 7); });
-    connect(next, &QPushButton::clicked, this, [this] { SetWeekStart(weekStart_ + 7); });
+    connect(next_, &QPushButton::clicked, this, [this] { SetWeekStart(weekStart_ + 7); });
+    PlaceWeekControls();
 
     panel_ = new TCalendarPanel(this);
     panel_->setGeometry(0, kPanelTop, width(), height() - kPanelTop);
@@ -82,7 +92,26 @@ QPushButton *TCalendarForm::AddButton(const QString &name, const QString &captio
 void TCalendarForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    PlaceWeekControls();
     panel_->setGeometry(0, kPanelTop, width(), std::max(0, height() - kPanelTop));
+}
+
+void TCalendarForm::PlaceWeekControls()
+{
+    // A pane narrower than the design keeps ">" at its right edge.
+    const int nextLeft = std::clamp(width() - kArrowWidth, kLabelLeft, kNextLeft);
+    next_->move(nextLeft, next_->y());
+    weekLabel_->setGeometry(kLabelLeft, 10, nextLeft - kLabelLeft + 1, 16);
+    FitWeekLabel();
+}
+
+void TCalendarForm::FitWeekLabel()
+{
+    QFont face = font();
+    while (face.pointSize() > kSmallestLabelPoints
+           && QFontMetrics(face).horizontalAdvance(weekLabel_->text()) > weekLabel_->width())
+        face.setPointSize(face.pointSize() - 1);
+    weekLabel_->setFont(face);
 }
 
 void TCalendarForm::SetRegion(model::TRegionItem *region, model::TScriptItem *script)
@@ -98,6 +127,7 @@ void TCalendarForm::SetWeekStart(double weekStart)
     const QString format = QStringLiteral("ddddd");
     weekLabel_->setText(core::FormatDateTime(format, weekStart_) + QStringLiteral(" - ") +
                         core::FormatDateTime(format, weekStart_ + 6));
+    FitWeekLabel();
     panel_->SetRegion(region_, script_, weekStart_);
 }
 

@@ -1,6 +1,8 @@
 // The schedule calendar pane: the week's range as a label, "Today", "<" and
 // ">" to choose the week, and the calendar panel with a popup menu ("New
-// Script...", "Modify Script...", "Delete Script").
+// Script...", "Modify Script...", "Delete Script"). In a pane narrower than
+// its design (256 pixels of controls) ">" keeps to the right edge and the
+// week range takes a smaller type, so every control stays in view.
 //
 // The week starts on a Sunday: at creation and on "Today" the Sunday before
 // the Monday of the current week (from the suite's clock), so on a Sunday the
@@ -59,6 +61,9 @@ protected:
 
 private:
     QPushButton *AddButton(const QString &name, const QString &caption, const QRect &geometry);
+    void PlaceWeekControls();
+    // The week range in the form's type, or a smaller one until it fits.
+    void FitWeekLabel();
     void SetWeekStart(double weekStart);
 
     double weekStart_ = 0;
@@ -66,6 +71,7 @@ private:
     model::TScriptItem *script_ = nullptr;
     QLabel *picture_ = nullptr;
     QLabel *weekLabel_ = nullptr;
+    QPushButton *next_ = nullptr;
     TCalendarPanel *panel_ = nullptr;
     QMenu *popup_ = nullptr;
     std::unique_ptr<core::TFormTranslator> translator_;

@@ -8,9 +8,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/ui/time_edit.h"
 #include "model/program_item.h"
 #include "workspace/form_controls.h"
-#include "workspace/time_field.h"
 
 namespace workspace {
 
@@ -30,7 +30,7 @@ TProgramEditForm::TProgramEditForm(QWidget *owner) : TCustomEditForm(owner)
     edt2 = Named(new QSpinBox(group), "edt2");
     edt2->setRange(1, RepeatTimesMaximum);
     rdo2 = Named(new QRadioButton("Play Time:", group), "rdo2");
-    edt3 = Named(new TTimeField(group), "edt3");
+    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, group), "edt3");
     grid->addWidget(Named(new QLabel("Caption:", group), "lbl1"), 0, 0);
     grid->addWidget(edt1, 0, 1);
     grid->addWidget(rdo1, 1, 0);

@@ -11,13 +11,15 @@ class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace model {
 class TProgramItem;
 }
 
 namespace workspace {
-
-class TTimeField;
 
 class TProgramEditForm : public TCustomEditForm {
     Q_OBJECT
@@ -35,7 +37,7 @@ private:
     QRadioButton *rdo1;
     QSpinBox *edt2;
     QRadioButton *rdo2;
-    TTimeField *edt3;
+    core::TTimeEdit *edt3;
 };
 
 // Loads the program, runs the dialog and, on OK, writes it back; true on OK.

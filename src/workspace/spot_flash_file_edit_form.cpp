@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include "core/ui/time_edit.h"
 #include "model/spot_item.h"
 #include "render/media_length_reader.h"
 #include "workspace/form_controls.h"
-#include "workspace/time_field.h"
 
 namespace workspace {
 
@@ -16,7 +16,7 @@ TSpotFlashFileEditForm::TSpotFlashFileEditForm(QWidget *owner)
     : TSpotFileEditForm(owner, "Flash File Spot...", "Flash Files (*.swf)|*.swf|All Files|*.*")
 {
     AddAspectRatioRow();
-    edt4 = Named(new TTimeField(this), "edt4");
+    edt4 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lbl6"), edt4);
     AddRepeatTimesRow();
     FinishSpotForm();

@@ -5,9 +5,11 @@
 
 #include "workspace/spot_file_edit_form.h"
 
-namespace workspace {
+namespace core {
+class TTimeEdit;
+}
 
-class TTimeField;
+namespace workspace {
 
 class TSpotFlashFileEditForm : public TSpotFileEditForm {
     Q_OBJECT
@@ -21,7 +23,7 @@ protected:
     void CheckFields() override;
 
 private:
-    TTimeField *edt4;
+    core::TTimeEdit *edt4;
 };
 
 bool ExecuteSpotFlashFileEditForm(QWidget *owner, model::TSpotItem *spot);

@@ -6,10 +6,10 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "core/ui/time_edit.h"
 #include "model/spot_item.h"
 #include "workspace/entry_effects.h"
 #include "workspace/form_controls.h"
-#include "workspace/time_field.h"
 
 namespace workspace {
 
@@ -27,7 +27,7 @@ TSpotImageFileEditForm::TSpotImageFileEditForm(QWidget *owner)
     trb1->setTickInterval(10);
     trb1->setTickPosition(QSlider::TicksBelow);
     Fields()->addRow(Named(new QLabel("Speed:", this), "lbl8"), trb1);
-    edt4 = Named(new TTimeField(this), "edt4");
+    edt4 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
     Fields()->addRow(Named(new QLabel("Stay Time:", this), "lbl6"), edt4);
     AddRepeatTimesRow();
     FinishSpotForm();

@@ -7,9 +7,11 @@
 
 class QSlider;
 
-namespace workspace {
+namespace core {
+class TTimeEdit;
+}
 
-class TTimeField;
+namespace workspace {
 
 class TSpotImageFileEditForm : public TSpotFileEditForm {
     Q_OBJECT
@@ -24,7 +26,7 @@ protected:
 private:
     QComboBox *cbo2;
     QSlider *trb1;
-    TTimeField *edt4;
+    core::TTimeEdit *edt4;
 };
 
 bool ExecuteSpotImageFileEditForm(QWidget *owner, model::TSpotItem *spot);

@@ -4,7 +4,9 @@
 #include "core/time_utility.h"
 #include "core/ui/field_color.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/time_edit.h"
 #include "model/clipboard_controller.h"
+#include "model/model_errors.h"
 #include "model/program_item.h"
 #include "model/region_item.h"
 #include "model/value_text.h"
@@ -40,6 +42,9 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <array>
+#include <optional>
+
 namespace workspace {
 
 using model::TProgramItem;
@@ -50,11 +55,39 @@ namespace {
 const QString kTemplateFilter = QStringLiteral("Window template File (*.tpl);;All Files (*)");
 constexpr int kFieldColumnWidth = 217;
 
-// Refilling a field with its own text keeps the cursor where the user is.
+// Refilling a field with its own text keeps the cursor where the user is;
+// a field refilled while the user is elsewhere shows the start of its text.
 void SetText(QLineEdit *edit, const QString &text)
 {
-    if (edit->text() != text)
-        edit->setText(text);
+    if (edit->text() == text)
+        return;
+    edit->setText(text);
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
+}
+
+// A time field that already reads the stored time keeps the text typed
+// ("99:90:04" is not rewritten to "100:30:04" under the user's cursor).
+void SetTime(core::TTimeEdit *edit, int seconds)
+{
+    try {
+        if (edit->Seconds() == seconds)
+            return;
+    } catch (const core::TimeUtilityException &) {
+        // A time being typed: shown anew from the stored one.
+    }
+    edit->SetSeconds(seconds);
+}
+
+// The number in a position or size field, or none while its text is no
+// integer (emptied to be retyped, or half typed).
+std::optional<int> FieldNumber(const QLineEdit *edit)
+{
+    try {
+        return model::StrToInt(edit->text());
+    } catch (const model::EConvertError &) {
+        return std::nullopt;
+    }
 }
 
 // Radio buttons of one parent exclude each other and so cannot both be
@@ -203,8 +236,7 @@ QWidget *TWindowEditForm::CreateFields()
     edt1_2_ = Named(new QSpinBox, "edt1_2");
     edt1_2_->setRange(1, 5000);
     rdo1_2_ = Named(new QRadioButton(QStringLiteral("Play time:")), "rdo1_2");
-    edt1_3_ = Named(new QLineEdit, "edt1_3");
-    edt1_3_->setInputMask(QStringLiteral("09:99:99;_"));
+    edt1_3_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked), "edt1_3");
     auto *program = new QGridLayout(gbx1_);
     program->addWidget(Named(new QLabel(QStringLiteral("Name:")), "lbl1_1"), 0, 0);
     program->addWidget(edt1_1_, 0, 1);
@@ -234,7 +266,10 @@ QWidget *TWindowEditForm::CreateFields()
     for (int i = 0; i < 4; ++i) {
         window->addWidget(Named(new QLabel(QString::fromLatin1(labels[i].second)), labels[i].first), i, 0);
         window->addWidget(edits[i], i, 1);
-        connect(edits[i], &QLineEdit::textChanged, this, [this] { RunHandlingErrors([this] { ApplyWindow(); }); });
+        QLineEdit *edit = edits[i];
+        connect(edit, &QLineEdit::textChanged, this, [this] { RunHandlingErrors([this] { ApplyWindow(); }); });
+        connect(edit, &QLineEdit::editingFinished, this,
+                [this, edit] { RunHandlingErrors([this, edit] { CheckWindowField(edit); }); });
     }
     window->addWidget(chk2_1_, 4, 0, 1, 2);
     window->addWidget(chk2_2_, 5, 0, 1, 2);
@@ -469,7 +504,7 @@ void TWindowEditForm::ShowProgram()
         else
             UncheckBoth(rdo1_1_, rdo1_2_);
         edt1_2_->setValue(Program_->RepeatTimes());
-        SetText(edt1_3_, core::TTimeUtility::SecondsToStr(Program_->PlayTime()));
+        SetTime(edt1_3_, Program_->PlayTime());
         EnableProgramFields(true);
     }
     Updating_ = false;
@@ -503,7 +538,7 @@ void TWindowEditForm::ApplyProgram()
     bool timeValid = true;
     int playTime = 0;
     try {
-        playTime = core::TTimeUtility::StrToSeconds(edt1_3_->text());
+        playTime = edt1_3_->Seconds();
     } catch (const core::TimeUtilityException &) {
         // A time being typed: the program keeps its play time.
         timeValid = false;
@@ -551,18 +586,36 @@ void TWindowEditForm::ApplyWindow()
 {
     if (Updating_ || !Window_)
         return;
-    const int left = model::StrToInt(edt2_1_->text());
-    const int top = model::StrToInt(edt2_2_->text());
-    const int width = model::StrToInt(edt2_3_->text());
-    const int height = model::StrToInt(edt2_4_->text());
+    const std::array<QLineEdit *, 4> edits = {edt2_1_, edt2_2_, edt2_3_, edt2_4_};
+    std::array<std::optional<int>, 4> numbers;
+    bool complete = true;
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        numbers[i] = FieldNumber(edits[i]);
+        if (numbers[i])
+            core::SetFieldColor(edits[i], true);
+        else
+            core::SetFieldErrorColor(edits[i]);
+        complete = complete && numbers[i].has_value();
+    }
     const bool main = chk2_1_->isChecked();
     const bool transparent = chk2_2_->isChecked();
-    const model::TWindowRect rect{left, top, left + width, top + height};
     TWindowItem *window = Window_;
-    Panel_->MovePreview(window, rect);
-    window->SetRect(rect);
+    // While a field holds no number the window keeps its place and size.
+    if (complete) {
+        const int left = *numbers[0];
+        const int top = *numbers[1];
+        const model::TWindowRect rect{left, top, left + *numbers[2], top + *numbers[3]};
+        Panel_->MovePreview(window, rect);
+        window->SetRect(rect);
+    }
     window->SetMainWindow(main);
     window->SetTransparent(transparent);
+}
+
+void TWindowEditForm::CheckWindowField(QLineEdit *edit)
+{
+    if (!Updating_ && Window_)
+        model::StrToInt(edit->text());
 }
 
 // --- Zoom ---------------------------------------------------------------------

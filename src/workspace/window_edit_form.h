@@ -12,7 +12,12 @@
 // when it is freed; so the items must outlive their display or SetItems
 // show others first. A deleted selected window is dropped at once.
 //
-// Filling the fields never writes them back (an updating flag). The popup
+// Filling the fields never writes them back (an updating flag). The window
+// takes the position and size once all four fields hold integers; a field
+// holding none (emptied to be retyped, half typed) shows the error colour,
+// and Enter or leaving it reports the conversion error. The play time is
+// taken once its text is a whole time; a longer stored time shows in full,
+// so that editing another field keeps it. The popup
 // menu's commands and the arrow keys are shortcuts of the scroll box and
 // everything in it (Qt::WidgetWithChildrenShortcut), so the same keys of
 // other views do not clash with them. Errors of the commands, the fields and
@@ -43,7 +48,8 @@ class QToolButton;
 
 namespace core {
 class TFormTranslator;
-}
+class TTimeEdit;
+}  // namespace core
 
 namespace model {
 class TItem;
@@ -129,6 +135,9 @@ private:
     void ShowWindow();
     void EnableWindowFields(bool On);
     void ApplyWindow();
+    // Enter or leaving a position or size field: a text that is no integer
+    // raises the conversion error.
+    void CheckWindowField(QLineEdit *edit);
     void EditProgram();
     void DoSelect(model::TProgramItem *Program, model::TWindowItem *Window);
     bool ScrollByWheel(QWheelEvent *event);
@@ -156,7 +165,7 @@ private:
     QRadioButton *rdo1_1_ = nullptr;
     QSpinBox *edt1_2_ = nullptr;
     QRadioButton *rdo1_2_ = nullptr;
-    QLineEdit *edt1_3_ = nullptr;
+    core::TTimeEdit *edt1_3_ = nullptr;
     QGroupBox *gbx2_ = nullptr;
     QLineEdit *edt2_1_ = nullptr;
     QLineEdit *edt2_2_ = nullptr;

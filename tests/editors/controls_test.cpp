@@ -1,7 +1,7 @@
 // The shared controls of the edit dialogs: the file-name field's colours,
 // validity, file commands and caption name as one table, its browse and
-// desktop commands; the colour box, the time fields, the font list and the
-// background panels.
+// desktop commands; the colour box, the font list and the background
+// panels.
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -12,7 +12,6 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "core/time_utility.h"
 #include "editors_fixture.h"
 
 namespace editorstest {
@@ -157,36 +156,6 @@ TEST_F(ControlsTest, ColourBoxListsAndKeepsUnlistedColours)
     box.activated(0);
     EXPECT_EQ(box.currentIndex(), 2);
     EXPECT_EQ(box.Color(), 0x000080);
-}
-
-TEST_F(ControlsTest, TimeFieldsReadHoursMinutesAndSeconds)
-{
-    editors::TTimeEdit masked(editors::TTimeEdit::TKind::Masked);
-    EXPECT_EQ(masked.Seconds(), 0);
-    for (int seconds : {0, 59, 3725, 359999, 360000, 3600000 - 1}) {
-        masked.SetSeconds(seconds);
-        EXPECT_EQ(masked.Seconds(), seconds) << masked.TimeText().toStdString();
-    }
-    masked.SetSeconds(3725);
-    EXPECT_EQ(masked.TimeText(), "01:02:05");
-    masked.clear();
-    EXPECT_EQ(masked.TimeText(), "  :  :  ");
-    try {
-        masked.Seconds();
-        ADD_FAILURE() << "no error";
-    } catch (const core::TimeUtilityException &e) {
-        EXPECT_EQ(e.Message(), "\"  :  :  \" is not a valid time!");
-    }
-
-    editors::TTimeEdit free(editors::TTimeEdit::TKind::Free);
-    for (const char *text : {"90", "1:30", "0:01:30"}) {
-        free.setText(text);
-        EXPECT_EQ(free.Seconds(), 90) << text;
-    }
-    free.SetSeconds(90);
-    EXPECT_EQ(free.text(), "00:01:30");
-    free.setText("");
-    EXPECT_THROW(free.Seconds(), core::TimeUtilityException);
 }
 
 TEST_F(ControlsTest, FontListIsSortedAndKeepsAnUnlistedName)

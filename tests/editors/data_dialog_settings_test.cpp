@@ -13,11 +13,11 @@
 
 #include "core/ui/message_form.h"
 #include "core/ui/message_label.h"
+#include "core/ui/time_edit.h"
 #include "data_dialog_fixture.h"
 #include "editors/color_box.h"
 #include "editors/font_edit_form.h"
 #include "editors/font_panel.h"
-#include "editors/time_edit.h"
 #include "support/http_reply_peer.h"
 
 namespace editorstest {

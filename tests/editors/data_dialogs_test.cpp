@@ -16,8 +16,8 @@
 
 #include "core/config_manager.h"
 #include "core/misc_settings.h"
+#include "core/ui/time_edit.h"
 #include "data_dialog_fixture.h"
-#include "editors/time_edit.h"
 #include "support/http_reply_peer.h"
 #include "workspace/play_item_edit_panel.h"
 
@@ -122,7 +122,7 @@ const TKindCase kCases[] = {
     {"Clock", K::Clock, [](TPlayItem &item, const QString &) { item.SetStayTime(10); },
      [](TForm *form) {
          Choose(form, "cbo1", 1);
-         Child<editors::TTimeEdit>(form, "edt2")->SetSeconds(20);
+         Child<core::TTimeEdit>(form, "edt2")->SetSeconds(20);
          Child<QCheckBox>(form, "chk2_1")->setChecked(true);
      },
      [](const TPlayItem &item, const QString &) {

@@ -129,13 +129,13 @@ TEST_F(EditFormTest, OkWritesTheFieldsAndTheConfirmedCopies)
         EXPECT_EQ(form->WindowItem(), ProgramWindow(0));
         EXPECT_EQ(Child<QLineEdit>(form, "edt1")->text(), "Harbour by night");
         EXPECT_EQ(form->FileNameField()->Text(), File());
-        EXPECT_EQ(Child<QLineEdit>(form, "edt2")->displayText(), "_00:01:35");
+        EXPECT_EQ(Child<QLineEdit>(form, "edt2")->displayText(), "00:01:35");
         EXPECT_EQ(Child<QComboBox>(form, "cbo1")->currentText(), "Tahoma");
         EXPECT_EQ(Child<QComboBox>(form, "cbo6")->currentText(), "Image");
         Grab(form, "test_kind_dialog");
         ChangeEverySubDialog(form);
         form->FileNameField()->SetFileName(Other());
-        Child<editors::TTimeEdit>(form, "edt2")->SetSeconds(360000);
+        Child<core::TTimeEdit>(form, "edt2")->SetSeconds(360000);
         Child<QLineEdit>(form, "edt3")->setText("-3");
         Child<editors::TColorBox>(form, "cbo2")->SetColor(65535);
         Child<QComboBox>(form, "cbo6")->setCurrentIndex(0);

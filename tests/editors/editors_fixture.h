@@ -12,6 +12,7 @@
 #include <ostream>
 #include <memory>
 
+#include "core/ui/time_edit.h"
 #include "editors/color_box.h"
 #include "editors/custom_play_item_edit_form.h"
 #include "editors/default_parameter_writer.h"
@@ -19,7 +20,6 @@
 #include "editors/font_name_box.h"
 #include "editors/background_panels.h"
 #include "editors/play_item_editors.h"
-#include "editors/time_edit.h"
 #include "model/program_item.h"
 #include "model/qt_print.h"
 #include "model/value_text.h"
@@ -45,7 +45,7 @@ public:
         : TCustomPlayItemEditForm(owner, window, TestKind, "Test Item...")
     {
         AddFileNameField("Flash Files (*.swf)|*.swf|All Files|*.*", 5);
-        edt2 = new editors::TTimeEdit(editors::TTimeEdit::TKind::Masked, this);
+        edt2 = new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this);
         edt2->setObjectName("edt2");
         edt3 = new QLineEdit(this);
         edt3->setObjectName("edt3");
@@ -96,7 +96,7 @@ protected:
     void FileNameChanged(const QString &name) override { changes << name; }
 
 private:
-    editors::TTimeEdit *edt2;
+    core::TTimeEdit *edt2;
     QLineEdit *edt3;
     editors::TColorBox *cbo2;
     editors::TFontNameBox *cbo1;

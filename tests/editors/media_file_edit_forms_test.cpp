@@ -16,9 +16,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/ui/time_edit.h"
 #include "editors/color_box.h"
 #include "editors/font_name_box.h"
-#include "editors/time_edit.h"
 #include "editors/web_local_files.h"
 #include "media_file_edit_fixture.h"
 #include "workspace/new_play_items.h"
@@ -38,7 +38,7 @@ void Spin(Form *f, const char *name, int value) { Child<QSpinBox>(f, name)->setV
 void Slide(Form *f, const char *name, int value) { Child<QSlider>(f, name)->setValue(value); }
 void Tick(Form *f, const char *name, bool on) { Child<QCheckBox>(f, name)->setChecked(on); }
 void Click(Form *f, const char *name) { Child<QAbstractButton>(f, name)->click(); }
-void Seconds(Form *f, const char *name, int seconds) { Child<editors::TTimeEdit>(f, name)->SetSeconds(seconds); }
+void Seconds(Form *f, const char *name, int seconds) { Child<core::TTimeEdit>(f, name)->SetSeconds(seconds); }
 void Font(Form *f, const char *name, const QString &font)
 {
     auto *box = Child<editors::TFontNameBox>(f, name);

@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include "editors/time_edit.h"
+#include "core/ui/time_edit.h"
 #include "editors/video_file_play_edit_form.h"
 #include "editors/web_local_files.h"
 #include "media_file_edit_fixture.h"
@@ -220,7 +220,7 @@ TEST_F(MediaFileEditRulesTest, OfficeDialogsEnableTheStayTimeForStayAndTheSpeedF
         item->SetStayTime(9);
         item->SetMoveSpeed(40);
         EXPECT_TRUE(EditItem(*item, RegionWindow(), [&](Form *f) {
-            auto *stay = Child<editors::TTimeEdit>(f, "edt2");
+            auto *stay = Child<core::TTimeEdit>(f, "edt2");
             auto *speed = Child<QSlider>(f, "trk1");
             EXPECT_FALSE(stay->isEnabled());
             EXPECT_TRUE(speed->isEnabled());

@@ -125,11 +125,11 @@ TEST_F(ScheduleTouchTest, TouchScreenLoadAndSave)
         const char *saved;
     };
     const Case cases[] = {
-        {"flash", 20, true, "Flash", "_00:00:20", true, 0, "flash"},
-        {"web", 3600, true, "WEB", "_01:00:00", true, 1, "web"},
-        {"", 0, false, "Flash", "_00:00:30", false, 1, ""},
-        {"gif", -5, false, "Flash", "_00:00:30", true, 1, "web"},
-        {"FLASH", 7, false, "Flash", "_00:00:07", false, 0, ""},
+        {"flash", 20, true, "Flash", "00:00:20", true, 0, "flash"},
+        {"web", 3600, true, "WEB", "01:00:00", true, 1, "web"},
+        {"", 0, false, "Flash", "00:00:30", false, 1, ""},
+        {"gif", -5, false, "Flash", "00:00:30", true, 1, "web"},
+        {"FLASH", 7, false, "Flash", "00:00:07", false, 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.type);

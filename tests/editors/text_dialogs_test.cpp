@@ -12,6 +12,7 @@
 
 #include "core/config_manager.h"
 #include "core/default_parameter_settings.h"
+#include "core/ui/time_edit.h"
 #include "editors/color_box.h"
 #include "editors/pixel_text_editor.h"
 #include "editors/pixel_text_editor_scroll_bar.h"
@@ -22,7 +23,6 @@
 #include "editors/rtf_edit_form.h"
 #include "editors/text_editor_fixture.h"
 #include "editors/text_play_edit_form.h"
-#include "editors/time_edit.h"
 #include "model/play_edit_openers.h"
 #include "model/play_item.h"
 #include "render/color_value.h"

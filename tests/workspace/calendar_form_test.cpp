@@ -91,6 +91,32 @@ TEST_F(CalendarFormTest, TheWeekOfTodayIsShownFromSunday)
     EXPECT_EQ(Block(0, 0).Rect, QRect(126, 87, 125, 513));
 }
 
+struct PaneCase {
+    int width;
+    int nextLeft;  // the place of ">"
+    bool smaller;  // whether the week range takes a smaller type
+};
+
+TEST_F(CalendarFormTest, EveryWeekControlStaysInANarrowPane)
+{
+    // 231 is the calendar's width in the editor's first window without a
+    // window manager.
+    const PaneCase cases[] = {{1000, 240, false}, {300, 240, false}, {256, 240, false}, {231, 215, true}};
+    const auto *next = form_->findChild<QPushButton *>("NextButton");
+    const auto *label = form_->findChild<QLabel *>("WeekLabel");
+    for (const PaneCase &c : cases) {
+        form_->resize(c.width, 211);
+        EXPECT_EQ(next->geometry(), QRect(c.nextLeft, 4, 16, 24)) << c.width;
+        EXPECT_EQ(label->geometry(), QRect(88, 10, c.nextLeft - 87, 16)) << c.width;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(WeekText()), label->width()) << c.width;
+        EXPECT_EQ(label->font().pointSize() < form_->font().pointSize(), c.smaller) << c.width;
+    }
+    Click("NextButton");
+    EXPECT_EQ(form_->WeekStart(), kSunday + 7);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(WeekText()), label->width());
+    ASSERT_TRUE(form_->grab().save(workspacetest::GrabFolder() + "/calendar_form_narrow.png"));
+}
+
 TEST_F(CalendarFormTest, WeeklyMonthlyAndRangePeriodsFallOnTheirDays)
 {
     TScriptItem *script = project_.Script(0);

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "core/ui/time_edit.h"
 #include "dialog_driver.h"
 #include "model/program_item.h"
 #include "model/region_item.h"
@@ -16,7 +17,6 @@
 #include "workspace/program_edit_form.h"
 #include "workspace/region_edit_form.h"
 #include "workspace/script_edit_form.h"
-#include "workspace/time_field.h"
 #include "workspace/workspace_dialogs.h"
 
 namespace {
@@ -194,11 +194,11 @@ TEST_F(ItemDialogTest, TheProgramDialogShowsAndStoresPlayTimes)
         EXPECT_EQ(Child<QLineEdit>(form, "edt1")->text(), "Morning");
         EXPECT_TRUE(Child<QRadioButton>(form, "rdo1")->isChecked());
         EXPECT_EQ(Child<QSpinBox>(form, "edt2")->value(), 1);
-        EXPECT_EQ(Child<TTimeField>(form, "edt3")->text(), "00:30:00");
+        EXPECT_EQ(Child<core::TTimeEdit>(form, "edt3")->text(), "00:30:00");
         Child<QLineEdit>(form, "edt1")->setText("Noon");
         Child<QRadioButton>(form, "rdo2")->click();
         Child<QSpinBox>(form, "edt2")->setValue(7);
-        Child<TTimeField>(form, "edt3")->setText("01:00:00");
+        Child<core::TTimeEdit>(form, "edt3")->setText("01:00:00");
         form->OkButton()->click();
     });
     ASSERT_TRUE(program->Edit(nullptr));
@@ -215,7 +215,7 @@ TEST_F(ItemDialogTest, LargeCountsAndHundredsOfHoursSurviveTheProgramDialog)
     program->SetRepeatTimes(5000);
     program->SetPlayTime(100 * 3600 + 61);
     WhenShown<TProgramEditForm>([](TProgramEditForm *form) {
-        EXPECT_EQ(Child<TTimeField>(form, "edt3")->text(), "100:01:01");
+        EXPECT_EQ(Child<core::TTimeEdit>(form, "edt3")->text(), "100:01:01");
         form->OkButton()->click();
     });
     ASSERT_TRUE(program->Edit(nullptr));
@@ -231,7 +231,7 @@ TEST_F(ItemDialogTest, ABadPlayTimeKeepsTheProgramDialogOpen)
     bool stayedOpen = false;
     WhenShown<TProgramEditForm>([&](TProgramEditForm *form) {
         Child<QLineEdit>(form, "edt1")->setText("Changed");
-        Child<TTimeField>(form, "edt3")->clear();
+        Child<core::TTimeEdit>(form, "edt3")->clear();
         CloseMessageBox(&message);
         form->OkButton()->click();
         stayedOpen = form->isVisible();
@@ -239,7 +239,7 @@ TEST_F(ItemDialogTest, ABadPlayTimeKeepsTheProgramDialogOpen)
     });
     EXPECT_FALSE(program->Edit(nullptr));
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(message, "\"::\" is not a valid time!");
+    EXPECT_EQ(message, "\"  :  :  \" is not a valid time!");
     EXPECT_EQ(program->Caption(), "Morning");
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app_data_utility.h"
+#include "core/ui/time_edit.h"
 #include "dialog_driver.h"
 #include "model/spot_item.h"
 #include "support/test_media.h"
@@ -23,7 +24,6 @@
 #include "workspace/spot_image_file_edit_form.h"
 #include "workspace/spot_schedule_edit_form.h"
 #include "workspace/spot_video_file_edit_form.h"
-#include "workspace/time_field.h"
 #include "workspace/workspace_dialogs.h"
 
 namespace {
@@ -135,8 +135,8 @@ TEST_F(SpotDialogTest, TheFlashDialogStoresAspectStayAndRepeats)
     MakeSpot(2);
     WhenShown<TSpotFlashFileEditForm>([](TSpotFlashFileEditForm *form) {
         EXPECT_EQ(form->windowTitle(), "Flash File Spot...");
-        EXPECT_EQ(Child<TTimeField>(form, "edt4")->text(), "00:01:35");
-        Child<TTimeField>(form, "edt4")->setText("01:02:03");
+        EXPECT_EQ(Child<core::TTimeEdit>(form, "edt4")->text(), "00:01:35");
+        Child<core::TTimeEdit>(form, "edt4")->setText("01:02:03");
         Child<QSpinBox>(form, "edt3")->setValue(9);
         Child<QComboBox>(form, "cbo1")->setCurrentIndex(1);
         form->OkButton()->click();
@@ -155,7 +155,7 @@ TEST_F(SpotDialogTest, ABadStayTimeKeepsTheDialogOpenWithNothingWritten)
         bool stayedOpen = false;
         WhenShown<TSpotFileEditForm>([&](TSpotFileEditForm *form) {
             Child<QLineEdit>(form, "edt1")->setText("Changed");
-            Child<TTimeField>(form, "edt4")->setText("12:3");
+            Child<core::TTimeEdit>(form, "edt4")->setText("12:3");
             CloseMessageBox(&message);
             form->OkButton()->click();
             stayedOpen = form->isVisible();
@@ -163,7 +163,7 @@ TEST_F(SpotDialogTest, ABadStayTimeKeepsTheDialogOpenWithNothingWritten)
         });
         EXPECT_FALSE(spot.Edit()) << int(kind);
         EXPECT_TRUE(stayedOpen) << int(kind);
-        EXPECT_EQ(message, "\"12:3:\" is not a valid time!") << int(kind);
+        EXPECT_EQ(message, "\"12:3 :  \" is not a valid time!") << int(kind);
         EXPECT_EQ(spot.Caption(), "Keep") << int(kind);
     }
 }
@@ -173,6 +173,7 @@ TEST_F(SpotDialogTest, ThePictureDialogStoresEffectSpeedStayAndRepeats)
     MakeSpot(3);
     spot.SetEntryEffect(23);
     spot.SetEntrySpeed(40);
+    spot.SetStayTime(360000000);
     WhenShown<TSpotImageFileEditForm>([](TSpotImageFileEditForm *form) {
         EXPECT_EQ(form->windowTitle(), "Image File Spot...");
         auto *effect = Child<QComboBox>(form, "cbo2");
@@ -181,7 +182,8 @@ TEST_F(SpotDialogTest, ThePictureDialogStoresEffectSpeedStayAndRepeats)
         EXPECT_EQ(Child<QSlider>(form, "trb1")->value(), 40);
         effect->setCurrentIndex(11);
         Child<QSlider>(form, "trb1")->setValue(100);
-        Child<TTimeField>(form, "edt4")->setText("100:00:00");
+        // A hundred hours show in full and stay as they are.
+        EXPECT_EQ(Child<core::TTimeEdit>(form, "edt4")->text(), "100:00:00");
         form->OkButton()->click();
     });
     ASSERT_TRUE(spot.Edit());

@@ -6,6 +6,7 @@
 #include "window_edit_fixture.h"
 #include "workspace_fixture.h"
 
+#include "core/ui/time_edit.h"
 #include "model/clipboard_controller.h"
 #include "preview/preview_window_form.h"
 #include "workspace/templates/window_template.h"
@@ -80,6 +81,7 @@ protected:
     void Select(TWindowItem *window) { Form().SetItems(project_.Region(), project_.Program, window); }
     QColor Base(QWidget *field) const { return field->palette().color(QPalette::Base); }
     QColor ButtonFace(QWidget *field) const { return field->style()->standardPalette().color(QPalette::Button); }
+    static inline const QColor ErrorColor{255, 163, 177};
 
     TLayoutProject project_;
     FakeItemDialogs dialogs_;
@@ -168,6 +170,9 @@ TEST_F(WindowEditFormTest, ProgramFieldsEditTheModelAndFollowIt)
     // Filling the fields wrote nothing back, though the count is beyond the up-down.
     EXPECT_EQ(project_.Program->RepeatTimes(), 9000);
 
+    // The name shows its start; typing goes where the cursor is put.
+    EXPECT_EQ(Get<QLineEdit>("edt1_1")->cursorPosition(), 0);
+    Get<QLineEdit>("edt1_1")->end(false);
     QTest::keyClicks(Get<QLineEdit>("edt1_1"), " news");
     EXPECT_EQ(project_.Program->Caption(), "Morning news");
     Get<QSpinBox>("edt1_2")->setValue(7);
@@ -208,7 +213,13 @@ TEST_F(WindowEditFormTest, WindowFieldsEditTheModelAndFollowIt)
     QTest::mouseClick(Get<QCheckBox>("chk2_2"), Qt::LeftButton);
     EXPECT_TRUE(first_->Transparent());
 
+    // A letter after the digits: the window stays and the field is marked;
+    // Enter reports the conversion error.
     QTest::keyClick(Get<QLineEdit>("edt2_1"), Qt::Key_A);
+    EXPECT_TRUE(errors_.messages.isEmpty());
+    EXPECT_EQ(first_->Rect(), (TWindowRect{30, 0, 530, 2000}));
+    EXPECT_EQ(Base(Get<QLineEdit>("edt2_1")), ErrorColor);
+    QTest::keyClick(Get<QLineEdit>("edt2_1"), Qt::Key_Return);
     EXPECT_EQ(errors_.messages, QStringList({"'30a' is not a valid integer value"}));
     EXPECT_EQ(first_->Rect(), (TWindowRect{30, 0, 530, 2000}));
 
@@ -220,6 +231,120 @@ TEST_F(WindowEditFormTest, WindowFieldsEditTheModelAndFollowIt)
     EXPECT_EQ(Get<QLineEdit>("edt2_4")->text(), "2");
     EXPECT_FALSE(Get<QCheckBox>("chk2_1")->isChecked());
     EXPECT_TRUE(Get<QCheckBox>("chk2_2")->isChecked());
+    EXPECT_EQ(Base(Get<QLineEdit>("edt2_1")), Base(Get<QLineEdit>("edt2_2")));
+}
+
+struct BoxCase {
+    const char *typed;  // into the emptied Width field
+    int width;          // the window's width after the keys
+    bool number;        // whether the text is one
+};
+
+TEST_F(WindowEditFormTest, PositionAndSizeApplyOnlyWhileTheFieldsHoldNumbers)
+{
+    const BoxCase cases[] = {{"", 500, false}, {"-", 500, false}, {"12ab", 12, false},
+                             {"7", 7, true},    {"-20", -20, true}, {"1000", 1000, true}};
+    Select(first_);
+    QLineEdit *width = Get<QLineEdit>("edt2_3");
+    for (const BoxCase &c : cases) {
+        first_->SetRect(TWindowRect{0, 0, 500, 300});
+        errors_.messages.clear();
+        width->selectAll();
+        QTest::keyClick(width, Qt::Key_Backspace);
+        QTest::keyClicks(width, c.typed);
+        EXPECT_TRUE(errors_.messages.isEmpty()) << c.typed;
+        EXPECT_EQ(first_->Rect(), (TWindowRect{0, 0, c.width, 300})) << c.typed;
+        EXPECT_EQ(Base(width) == ErrorColor, !c.number) << c.typed;
+        QTest::keyClick(width, Qt::Key_Return);
+        const QStringList reported =
+            c.number ? QStringList{} : QStringList{QString("'%1' is not a valid integer value").arg(c.typed)};
+        EXPECT_EQ(errors_.messages, reported) << c.typed;
+    }
+
+    // While Width holds no number, Left does not move the window either.
+    first_->SetRect(TWindowRect{0, 0, 500, 300});
+    width->selectAll();
+    QTest::keyClicks(width, "12ab");
+    EXPECT_EQ(first_->Rect(), (TWindowRect{0, 0, 12, 300}));
+    Get<QLineEdit>("edt2_1")->end(false);
+    QTest::keyClicks(Get<QLineEdit>("edt2_1"), "5");
+    EXPECT_EQ(first_->Rect(), (TWindowRect{0, 0, 12, 300}));
+    QTest::keyClick(width, Qt::Key_Backspace);
+    QTest::keyClick(width, Qt::Key_Backspace);
+    EXPECT_EQ(first_->Rect(), (TWindowRect{5, 0, 17, 300}));
+    EXPECT_EQ(Base(width), Base(Get<QLineEdit>("edt2_1")));
+
+    // Leaving a field with no number in it reports the error as Enter does.
+    QApplication::setActiveWindow(&top_);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&top_));
+    errors_.messages.clear();
+    width->setFocus();
+    QTest::keyClicks(width, "x");
+    Get<QLineEdit>("edt2_4")->setFocus();
+    EXPECT_EQ(errors_.messages, QStringList({"'12x' is not a valid integer value"}));
+    EXPECT_EQ(first_->Rect(), (TWindowRect{5, 0, 17, 300}));
+}
+
+struct PlayTimeCase {
+    int stored;
+    const char *shown;
+};
+
+TEST_F(WindowEditFormTest, PlayTimesShowInFullAndOnlyTypedTimesAreStored)
+{
+    const PlayTimeCase cases[] = {{0, "00:00:00"},         {59, "00:00:59"},          {359999, "99:59:59"},
+                                  {360000, "100:00:00"},   {360040, "100:00:40"},    {3600000 - 1, "999:59:59"}};
+    project_.Program->SetPlayTimeType(1);
+    Select(nullptr);
+    auto *time = Get<core::TTimeEdit>("edt1_3");
+    QLineEdit *name = Get<QLineEdit>("edt1_1");
+    for (const PlayTimeCase &c : cases) {
+        project_.Program->SetPlayTime(c.stored);
+        EXPECT_EQ(time->displayText(), c.shown) << c.stored;
+        // Editing another field writes the shown time back unchanged.
+        name->end(false);
+        QTest::keyClicks(name, "!");
+        EXPECT_EQ(project_.Program->Caption(), "Morning!");
+        EXPECT_EQ(project_.Program->PlayTime(), c.stored) << c.stored;
+        QTest::keyClick(name, Qt::Key_Backspace);
+    }
+
+    // One digit typed over a long time stores the time shown.
+    project_.Program->SetPlayTime(360040);
+    time->setCursorPosition(0);
+    QTest::keyClick(time, Qt::Key_2);
+    EXPECT_EQ(time->displayText(), "200:00:40");
+    EXPECT_EQ(project_.Program->PlayTime(), 720040);
+
+    // A time typed over the selection is stored once its last place is typed.
+    project_.Program->SetPlayTime(1800);
+    time->selectAll();
+    QTest::keyClicks(time, "00000");
+    EXPECT_EQ(time->displayText(), "00:00:0_");
+    EXPECT_EQ(project_.Program->PlayTime(), 1800);
+    QTest::keyClick(time, Qt::Key_4);
+    EXPECT_EQ(project_.Program->PlayTime(), 4);
+
+    // 99:99:99 is a time of more than a hundred hours: the digits typed stay
+    // under the cursor, and the program shows it in full when selected again.
+    time->setCursorPosition(0);
+    QTest::keyClicks(time, "999999");
+    EXPECT_EQ(time->displayText(), "99:99:99");
+    EXPECT_EQ(project_.Program->PlayTime(), 362439);
+    Form().SetItems(project_.Region(), nullptr, nullptr);
+    Select(nullptr);
+    EXPECT_EQ(time->displayText(), "100:40:39");
+    EXPECT_EQ(project_.Program->PlayTime(), 362439);
+    EXPECT_TRUE(errors_.messages.isEmpty());
+}
+
+TEST_F(WindowEditFormTest, ALongProgramNameShowsItsStart)
+{
+    project_.Program->SetCaption(QStringLiteral("Default Program of the lobby screens"));
+    Select(nullptr);
+    EXPECT_EQ(Get<QLineEdit>("edt1_1")->cursorPosition(), 0);
+    project_.Program->SetCaption(QStringLiteral("Another long name for the same program"));
+    EXPECT_EQ(Get<QLineEdit>("edt1_1")->cursorPosition(), 0);
 }
 
 TEST_F(WindowEditFormTest, DetailOpensTheProgramDialog)

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "core/time_utility.h"
 #include "core/ui/dorun_application.h"
 #include "core/ui/field_color.h"
+#include "core/ui/time_edit.h"
 #include "settings/ui/setting_controls.h"
 #include "settings/ui/setting_list_panel.h"
 
@@ -171,10 +171,7 @@ QWidget *TNetworkEditForm::CreateWcdmaPanel(QWidget *parent)
     form->addRow(NewLabel(panel, "lblWcdmaPassword", "Password:"), edtWcdmaPassword_);
     auto *row = new QHBoxLayout;
     chkReboot_ = Named(new QCheckBox("Reboot when connect failed.", panel), "chkReboot");
-    edtRebootInterval_ = NewBox(panel, "edtRebootInterval");
-    // Qt's mask digits: "0" may stay blank, "9" must be given.
-    edtRebootInterval_->setInputMask("09:99:99;_");
-    edtRebootInterval_->setMaxLength(8);
+    edtRebootInterval_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, panel), "edtRebootInterval");
     row->addWidget(chkReboot_);
     row->addWidget(edtRebootInterval_);
     form->addRow(row);
@@ -205,7 +202,7 @@ void TNetworkEditForm::LoadDocument()
         edtWcdmaPassword_->setText(d.WcdmaPassword());
         ShowPasswordStates();
         chkReboot_->setChecked(d.RebootWhenConnectFailed());
-        edtRebootInterval_->setText(core::TTimeUtility::SecondsToStr(d.RebootInterval()));
+        edtRebootInterval_->SetSeconds(d.RebootInterval());
         ShowPanels(d.NetworkMode());
         // The LAN texts stay while DHCP is shown; the Wi-Fi ones are emptied
         // (the document keeps them until the next change in the window).
@@ -243,7 +240,7 @@ void TNetworkEditForm::ApplySettingControls()
         d.SetWcdmaUsername(edtWcdmaUsername_->text());
         d.SetWcdmaPassword(edtWcdmaPassword_->text());
         d.SetRebootWhenConnectFailed(chkReboot_->isChecked());
-        d.SetRebootInterval(core::TTimeUtility::StrToSeconds(edtRebootInterval_->text()));
+        d.SetRebootInterval(edtRebootInterval_->Seconds());
     } catch (const std::exception &e) {
         core::TDorunApplication::HandleException(e);
     }

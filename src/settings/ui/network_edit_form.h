@@ -23,6 +23,10 @@ class QLineEdit;
 class QTimeEdit;
 class QWidget;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace settings::ui {
 
 class TSettingListPanel;
@@ -64,7 +68,7 @@ private:
     QComboBox *cmbWcdmaDevice_;
     QLineEdit *edtWcdmaApn_, *edtWcdmaUsername_, *edtWcdmaPassword_;
     QCheckBox *chkReboot_;
-    QLineEdit *edtRebootInterval_;
+    core::TTimeEdit *edtRebootInterval_;
     QTimeEdit *dtpConnect_, *dtpDisconnect_;
 };
 

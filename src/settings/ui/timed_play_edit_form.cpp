@@ -18,6 +18,7 @@
 #include "core/ui/field_color.h"
 #include "core/file_open_utility_prompts.h"
 #include "core/ui/dorun_application.h"
+#include "core/ui/time_edit.h"
 #include "model/value_text.h"
 #include "settings/timed_play_package_export_controller.h"
 #include "settings/ui/setting_controls.h"
@@ -118,8 +119,7 @@ TTimedPlayEditForm::TTimedPlayEditForm(TTimedPlayManager &manager, QWidget *pare
     grid->addWidget(rbRepeatTimes_, row, 0);
     grid->addWidget(edtRepeatTimes_, row++, 1);
     rbPlayTime_ = Named(new QRadioButton("Play Time:", area), "rbPlayTime");
-    edtPlayTime_ = Named(new QLineEdit(area), "edtPlayTime");
-    ShowSeconds(edtPlayTime_, 0);
+    edtPlayTime_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, area), "edtPlayTime");
     grid->addWidget(rbPlayTime_, row, 0);
     grid->addWidget(edtPlayTime_, row++, 1);
     panel_->EditorLayout()->addLayout(grid);
@@ -205,7 +205,7 @@ void TTimedPlayEditForm::ShowItem(const TTimedPlayItem *item)
     }
     (item && item->PlayTimeType() != 0 ? rbPlayTime_ : rbRepeatTimes_)->setChecked(true);
     edtRepeatTimes_->setText(QString::number(item ? item->RepeatTimes() : 0));
-    ShowSeconds(edtPlayTime_, item ? item->PlayTime() : 0);
+    edtPlayTime_->SetSeconds(item ? item->PlayTime() : 0);
     edtFileName_->setText(item ? item->FileName() : QString());
 }
 
@@ -253,7 +253,7 @@ void TTimedPlayEditForm::StoreEditor(TTimedPlayItem &item)
     }
     item.SetPlayTimeType(rbRepeatTimes_->isChecked() ? 0 : 1);
     item.SetRepeatTimes(model::StrToIntDef(edtRepeatTimes_->text(), 1));
-    item.SetPlayTime(core::TTimeUtility::StrToSeconds(edtPlayTime_->text()));
+    item.SetPlayTime(edtPlayTime_->Seconds());
     item.SetFileName(edtFileName_->text());
 }
 

@@ -32,6 +32,10 @@ class QRadioButton;
 class QTimeEdit;
 class QToolButton;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace settings::ui {
 
 class TSettingListPanel;
@@ -71,7 +75,7 @@ private:
     QRadioButton *rbRepeatTimes_;
     QLineEdit *edtRepeatTimes_;
     QRadioButton *rbPlayTime_;
-    QLineEdit *edtPlayTime_;
+    core::TTimeEdit *edtPlayTime_;
 };
 
 extern TTimedPlayEditForm *TimedPlayEditForm;

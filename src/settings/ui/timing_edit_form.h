@@ -13,6 +13,10 @@
 class QCheckBox;
 class QLineEdit;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace settings::ui {
 
 class TTimingEditForm : public TKindEditForm<TTimingManager> {
@@ -27,7 +31,7 @@ private:
 
     QCheckBox *chkEnable_;
     QLineEdit *edtServer_;
-    QLineEdit *edtInterval_;
+    core::TTimeEdit *edtInterval_;
 };
 
 extern TTimingEditForm *TimingEditForm;

@@ -15,6 +15,10 @@ class QComboBox;
 class QLineEdit;
 class QToolButton;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace settings::ui {
 
 class TTouchScreenEditForm : public TKindEditForm<TTouchScreenManager> {
@@ -32,7 +36,7 @@ private:
     QComboBox *cbo1_;
     QLineEdit *edt1_;
     QToolButton *btn1_;
-    QLineEdit *edt2_;
+    core::TTimeEdit *edt2_;
 };
 
 extern TTouchScreenEditForm *TouchScreenEditForm;

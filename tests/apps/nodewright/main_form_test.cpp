@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntervalCase{"000004", "Web communication interval must be between 5-180 s"},
                     IntervalCase{"000301", "Web communication interval must be between 5-180 s"},
                     IntervalCase{"010000", "Web communication interval must be between 5-180 s"},
-                    IntervalCase{"0000", "\"00:00:\" is not a valid time!"}));
+                    IntervalCase{"0000", "\"00:00:  \" is not a valid time!"}));
 
 TEST_F(MainFormTest, SaveDialogProposesTheUpgradeFile)
 {

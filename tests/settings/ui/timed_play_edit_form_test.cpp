@@ -228,7 +228,7 @@ TEST_F(TimedPlayEditFormTest, AnEditStoresTheEditorInOrderAndABadPlayTimeStopsBe
 
     playTime->setText("");
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "\"::\" is not a valid time!");
+    EXPECT_EQ(errors[0], "\"  :  :  \" is not a valid time!");
     repeatTimes->setText("x7");
     playType->setCurrentIndex(1);
     fileName->setText("/v/b.mp4");
