@@ -24,6 +24,6 @@ void SetFieldColor(QWidget *field, bool window)
     SetBase(field, standard.color(window ? QPalette::Base : QPalette::Button));
 }
 
-void SetFieldErrorColor(QWidget *field) { SetBase(field, QColor(255, 163, 177)); }
+void SetFieldErrorColor(QWidget *field) { SetBase(field, FieldErrorColor); }
 
 }  // namespace core

@@ -4,11 +4,16 @@
 // is what changes, in every colour group.
 #pragma once
 
+#include <QColor>
+
 class QWidget;
 
 namespace core {
 
 void SetFieldColor(QWidget *field, bool window);
 void SetFieldErrorColor(QWidget *field);
+
+// The light red of a text that is no value.
+inline const QColor FieldErrorColor = QColor(255, 163, 177);
 
 }  // namespace core

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPalette>
 
 #include "core/ui/dorun_application.h"
 #include "core/ui/field_color.h"
@@ -56,12 +55,10 @@ QList<QLineEdit *> AddAddresses(QWidget *panel, QFormLayout *form, const QString
 void ShowPasswordState(QLineEdit *box, bool unreadable)
 {
     box->setPlaceholderText(unreadable ? QString::fromLatin1(TNetworkEditForm::UnreadablePasswordPrompt) : QString());
-    core::SetFieldColor(box, true);
-    if (unreadable) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, TNetworkEditForm::UnreadablePasswordColor);
-        box->setPalette(palette);
-    }
+    if (unreadable)
+        core::SetFieldErrorColor(box);
+    else
+        core::SetFieldColor(box, true);
 }
 
 }  // namespace

@@ -5,13 +5,12 @@
 // stores all of them in a fixed order (ApplySettingControls); while DHCP is
 // chosen the connection's address boxes are disabled and emptied, which
 // stores the empty texts. The passwords sit in masked boxes; one that could
-// not be read on this computer shows empty on UnreadablePasswordColor with
+// not be read on this computer shows empty in the fields' error colour with
 // UnreadablePasswordPrompt until a new one is typed. An interval
 // text that is no time goes to the application's exception handler with
 // every value before it stored.
 #pragma once
 
-#include <QColor>
 #include <QList>
 
 #include "settings/network_file.h"
@@ -36,7 +35,6 @@ public:
     explicit TNetworkEditForm(TNetworkManager &manager, QWidget *parent = nullptr);
 
     static constexpr const char *UnreadablePasswordPrompt = "Cannot be read on this computer: type it again.";
-    static inline const QColor UnreadablePasswordColor = QColor(255, 163, 177);
 
     TSettingListPanel &Panel() const { return *panel_; }
 

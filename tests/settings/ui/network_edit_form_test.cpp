@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/dorun_application.h"
+#include "core/ui/field_color.h"
 #include "setting_window_fixture.h"
 #include "settings/ui/network_edit_form.h"
 #include "support/test_files.h"
@@ -116,7 +117,7 @@ TEST_F(NetworkEditFormTest, AnUnreadablePasswordAsksForANewOneAndStopsTheExportU
     auto state = [](QLineEdit *box) {
         return std::pair{box->placeholderText(), box->palette().color(QPalette::Base)};
     };
-    const std::pair asking{QString(TNetworkEditForm::UnreadablePasswordPrompt), TNetworkEditForm::UnreadablePasswordColor};
+    const std::pair asking{QString(TNetworkEditForm::UnreadablePasswordPrompt), core::FieldErrorColor};
     EXPECT_EQ(Box("edtWifiPassword")->text(), "");
     EXPECT_EQ(state(Box("edtWifiPassword")), asking);
     EXPECT_EQ(state(Box("edtWcdmaPassword")), std::pair(QString(), window));
