@@ -14,14 +14,18 @@
 //
 // Contract:
 //  - Start() takes a lock file named after the id and the user's id in the
-//    user's runtime folder (waiting at most 10 ms) and, when it gets it,
-//    listens on a local socket of the same name beside it, reachable only by
-//    the same user's processes. A lock whose owner died (a killed program) is
-//    taken over and the socket it left is replaced. A lock is never taken
-//    from a live owner, however old it is.
-//  - Start() returns false only when another live instance holds the lock.
-//    The caller then Send()s one message and ends; it shows nothing. Any other
-//    failure (no runtime folder, no socket) lets the caller run as the first.
+//    user's private folder (single_instance_folder.h; waiting at most 10 ms)
+//    and, when it gets it, listens on a local socket of the same name beside
+//    it, reachable only by the same user's processes. A lock whose owner died
+//    (a killed program) is taken over and the socket it left is replaced. A
+//    lock is never taken from a live owner, however old it is.
+//  - A lock or a socket that is not the user's own is never trusted: a
+//    foreign lock does not make a start second, and Send() hands nothing to
+//    a foreign socket.
+//  - Start() returns false only when another live instance holds the user's
+//    own lock. The caller then Send()s one message and ends; it shows
+//    nothing. Any other failure (no private folder, no socket) lets the
+//    caller run as the first.
 //  - The first instance gets each message as MessageReceived on its event
 //    loop, after the sender has been answered, so a slot may close windows or
 //    quit the application.
@@ -59,6 +63,7 @@ public:
     // timeoutMs, for its answer. False when no instance took it.
     bool Send(const TSingleInstanceMessage &message, int timeoutMs = 3000) const;
 
+    // Empty when the user has no private folder.
     QString LockFileName() const;
     QString ServerName() const;
 
