@@ -115,7 +115,31 @@ void TSingleInstance::ReadFrom(QLocalSocket *socket)
     socket->flush();
     socket->disconnectFromServer();
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-    emit MessageReceived(message);
+    kept_.append(message);
+    ScheduleDelivery();
+}
+
+void TSingleInstance::Deliver()
+{
+    delivering_ = true;
+    ScheduleDelivery();
+}
+
+void TSingleInstance::ScheduleDelivery()
+{
+    if (!delivering_ || deliveryScheduled_ || kept_.isEmpty())
+        return;
+    deliveryScheduled_ = true;
+    QMetaObject::invokeMethod(this, &TSingleInstance::DeliverKept, Qt::QueuedConnection);
+}
+
+// A slot may run a nested event loop (a question box); what arrives then is
+// delivered from that loop, after the messages before it.
+void TSingleInstance::DeliverKept()
+{
+    deliveryScheduled_ = false;
+    while (!kept_.isEmpty())
+        emit MessageReceived(kept_.takeFirst());
 }
 
 bool TSingleInstance::Send(const TSingleInstanceMessage &message, int timeoutMs) const

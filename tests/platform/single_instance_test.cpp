@@ -163,6 +163,24 @@ TEST_F(SingleInstanceTest, ProgramsOfOtherIdsRunSideBySide)
     StartFirst(platform::NodewrightInstanceId);
 }
 
+TEST_F(SingleInstanceTest, WhatArrivesBeforeTheFirstIsReadyIsCarriedOutInOrder)
+{
+    QProcess &first = Start({}, {}, [](QProcessEnvironment &env) { env.insert("HOLD_UNTIL_INPUT", "1"); });
+    ASSERT_EQ(ReadLine(first), "first");
+    // Each second start is answered at once, while the first still holds back.
+    RunSecond({"-open", "early.dpj"});
+    RunSecond({});
+    RunSecond({"-quit"});
+
+    first.write("ready\n");
+    EXPECT_EQ(ReadLine(first), "delivering");
+    EXPECT_EQ(ReadLine(first), "open " + work_.path() + "/early.dpj");
+    EXPECT_EQ(ReadLine(first), "front");
+    EXPECT_EQ(ReadLine(first), "quit");
+    ASSERT_TRUE(first.waitForFinished(WaitMs));
+    EXPECT_EQ(first.exitCode(), 0);
+}
+
 // The tests run as root: chown gives an entry to nobody.
 constexpr uid_t Nobody = 65534;
 
