@@ -103,7 +103,8 @@ void TSingleInstance::ReadFrom(QLocalSocket *socket)
     qsizetype used = 0;
     try {
         used = TSingleInstanceMessage::Decode(socket->peek(socket->bytesAvailable()), message);
-    } catch (const TSingleInstanceMessageError &) {
+    } catch (const TSingleInstanceMessageError &e) {
+        qWarning("Hand-over refused: %s", e.what());
         socket->abort();
         socket->deleteLater();
         return;
