@@ -6,8 +6,9 @@
 // showing nothing. "-quit" with no editor running ends at once.
 //
 // The first start makes the data folder, runs the application loader (the
-// splash, the managers, the main window and the start-up project), runs the
-// event loop until the main window closes, and frees the loader (the main
+// splash, the managers, the main window and the start-up project), then
+// carries out what second starts handed over meanwhile, runs the event loop
+// until the main window closes, and frees the loader (the main
 // window, then the managers in reverse order) before it lets go of the
 // single-instance lock.
 #include <QDir>
@@ -79,6 +80,8 @@ int main(int argc, char **argv)
                          &workspace::TMainForm::ReceiveInstanceMessage);
         QObject::connect(form, &workspace::TMainForm::Closed, &application, &QCoreApplication::quit,
                          Qt::QueuedConnection);
+        // What second starts handed over while the loader ran, in order.
+        instance.Deliver();
         application.exec();
     }
     core::AppLoader = nullptr;

@@ -17,6 +17,7 @@
 #include "core/ui/dorun_application.h"
 #include "core/ui/named.h"
 #include "core/ui/time_edit.h"
+#include "model/value_text.h"
 #include "nodewright_errors.h"
 #include "platform/ini_file.h"
 #include "upgrade_passwords.h"
@@ -206,6 +207,9 @@ void TMainForm::btnExportClick()
     if (settings.OperatingSystem < 0)
         throw ENodewrightError("Select an operating system.");
     TUpgradeScript::CheckValues(settings);
+    // The settings keep the keep-alive as an integer: a text that is none is
+    // refused before the package or the settings are written.
+    model::StrToInt(settings.KeepAlive);
 
     const QString target = chooser_(this, TUpgradeSaveRequest());
     if (target.isEmpty())

@@ -6,12 +6,12 @@
 // after a successful export.
 //
 // Export: the interval must be 5 to 180 s; a system must be selected; the URL
-// and keep-alive must suit the chosen script (TUpgradeScript::CheckValues);
-// then the save dialog (the injected chooser), the package, and last the
-// settings. A failure raises; the export button hands it to the
-// application's exception handler (an error box) and the window stays as it
-// was. The script and its list file live in "temporary" of the data folder
-// until the window goes.
+// and keep-alive must suit the chosen script (TUpgradeScript::CheckValues)
+// and the keep-alive must be an integer; only then the save dialog (the
+// injected chooser), the package, and last the settings. A failure raises;
+// the export button hands it to the application's exception handler (an
+// error box) and the window stays as it was. The script and its list file
+// live in "temporary" of the data folder until the window goes.
 #pragma once
 
 #include <QDialog>
