@@ -1,10 +1,13 @@
 #include "core/ui/message_box.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -118,6 +121,67 @@ TEST(MessageBox, ASecondBoxWhileOneShowsReturnsCancelWithoutShowing)
     WhenBoxShows([](TMessageForm *form) { form->Button(mrYes)->click(); });
     EXPECT_EQ(ShowMessageBox("Third", mkQuestion), mrYes);
 }
+
+enum class Raiser { ActiveWindow, ModalDialogOfAnInactiveProgram, ExplicitOwner };
+
+void PrintTo(Raiser raiser, std::ostream *os) { *os << int(raiser); }
+
+class MessageBoxOwner : public testing::TestWithParam<Raiser> {};
+
+// A window kept on top hides every window that is not its own; the box is
+// made transient for the window that raised it so that it shows above it.
+TEST_P(MessageBoxOwner, BelongsToTheWindowThatRaisedIt)
+{
+    QMainWindow top(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    top.show();
+    QWidget elsewhere;
+    elsewhere.show();
+    QDialog dialog(&top);
+    QWindow *owner = nullptr;
+    QWidget *parent = &top;
+    auto noteOwner = [&owner, &parent] {
+        WhenBoxShows([&owner, &parent](TMessageForm *form) {
+            owner = form->windowHandle()->transientParent();
+            parent = form->parentWidget();
+            form->reject();
+        });
+    };
+    QWindow *expected = nullptr;
+    switch (GetParam()) {
+    case Raiser::ActiveWindow:
+        top.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+        noteOwner();
+        ShowMessageBox("Select a sign please.", mkWarning);
+        expected = top.windowHandle();
+        break;
+    case Raiser::ModalDialogOfAnInactiveProgram:
+        QTimer::singleShot(0, [&] {
+            QApplication::setActiveWindow(nullptr);
+            noteOwner();
+            ShowMessageBox("Upload successful.", mkInformation);
+            dialog.reject();
+        });
+        dialog.exec();
+        expected = dialog.windowHandle();
+        break;
+    case Raiser::ExplicitOwner:
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        noteOwner();
+        ShowMessageBox("File a.configure been packed.", mkInformation, &top);
+        expected = top.windowHandle();
+        break;
+    }
+    ASSERT_NE(expected, nullptr);
+    EXPECT_EQ(owner, expected);
+    // Transient only: the box stays the caller's to free.
+    EXPECT_EQ(parent, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MessageBoxOwner,
+                         testing::Values(Raiser::ActiveWindow, Raiser::ModalDialogOfAnInactiveProgram,
+                                         Raiser::ExplicitOwner));
 
 TEST(MessageBox, LabelKeepsTheTextWithItsAmpersand)
 {
