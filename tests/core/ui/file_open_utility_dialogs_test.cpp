@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, FileOpenUtilitySaveQuestion,
 
 TEST(FileOpenUtilityDialogs, TheReopenQuestionByNameIsAYesNoBoxWithTheApplicationsTitle)
 {
-    QApplication::setApplicationDisplayName("DORUNEDITOR");
+    QApplication::setApplicationName("DORUNEDITOR");
     QString title;
     WhenShown<QMessageBox>([&title](QMessageBox *box) {
         title = box->windowTitle();
