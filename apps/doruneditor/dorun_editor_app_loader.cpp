@@ -218,7 +218,9 @@ void TDorunEditorAppLoader::CreateSettingForms()
 
 bool TDorunEditorAppLoader::Load()
 {
-    QGuiApplication::setApplicationDisplayName("DorunEditor");
+    // The application title, as the name: a display name would be appended
+    // to every window title on the desktop.
+    QGuiApplication::setApplicationName("DorunEditor");
     splash_ = std::make_unique<core::TSplashForm>();
     struct FreeSplash {
         std::unique_ptr<core::TSplashForm> &splash;

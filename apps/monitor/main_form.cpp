@@ -14,10 +14,12 @@
 #include <QVBoxLayout>
 
 #include "core/clock_timer.h"
+#include "core/ui/dialog_owner.h"
 #include "grid_item_delegate.h"
 #include "monitor_pictures.h"
 #include "monitor_settings.h"
 #include "notify_form.h"
+#include "options_form.h"
 #include "screen_saver_inhibitor.h"
 #include "snapshot_form.h"
 #include "terminal_item.h"
@@ -291,6 +293,11 @@ void TMainForm::Options1Click()
     if (optionsRunning_)
         return;
     SetHidden(false);
+    // Above the snapshot wall while it shows: the wall is kept on top, and
+    // the modal dialog under it would leave the wall frozen.
+    core::SetDialogOwner(settings_->OptionsForm(), snapshotForm_ && snapshotForm_->isVisible()
+                                                       ? static_cast<QWidget *>(snapshotForm_.get())
+                                                       : this);
     optionsRunning_ = true;
     bool changed = false;
     try {

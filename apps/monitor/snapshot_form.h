@@ -43,8 +43,9 @@ public:
     explicit TSnapshotForm(QWidget *parent = nullptr);
     ~TSnapshotForm() override;
 
-    // "Snapshot...": shows the wall maximised and on top and fetches at once;
-    // a wall already shown only comes to the front.
+    // "Snapshot...": shows the wall maximised and on top, over the whole
+    // available area of its screen also where no window manager maximises
+    // it, and fetches at once; a wall already shown only comes to the front.
     void ShowWall();
 
     // Loads the picture and caption of record index (a black tile without

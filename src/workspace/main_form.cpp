@@ -398,7 +398,9 @@ void TMainForm::FreePlayEditForm()
 
 void TMainForm::AfterLanguageChange()
 {
-    QGuiApplication::setApplicationDisplayName(ApplicationTitle());
+    // The application title is the application's name: a display name
+    // would be appended to every window title on the desktop.
+    QGuiApplication::setApplicationName(ApplicationTitle());
     for (const TMainFormActions::TMenuEntry &entry : actions_->Menus())
         entry.menu->setTitle(Text(QStringLiteral("Menu_%1").arg(entry.tag).toLatin1().constData(),
                                   entry.caption.toUtf8().constData()));

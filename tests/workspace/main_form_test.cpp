@@ -321,6 +321,17 @@ TEST_F(MainFormTest, LanguageEntriesSwitchTheCaptions)
     EXPECT_TRUE(form->windowTitle().startsWith("DORUNEDITOR - 0.17 - "));
 }
 
+TEST_F(MainFormTest, TheApplicationTitleIsNeverAppendedToWindowTitles)
+{
+    CreateForm();
+    Trigger("Act_Language1");
+    Trigger("Act_Language2");
+    EXPECT_EQ(QCoreApplication::applicationName(), "DORUNEDITOR");
+    // No display name is set: the desktop would append it to every title.
+    QCoreApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+}
+
 struct SaveCheckCase {
     const char *name;
     const char *key;

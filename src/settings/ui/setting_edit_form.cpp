@@ -281,7 +281,7 @@ void TSettingEditForm::Export()
                                                           fileName))
         return;
     RunBusy([this, &fileName] { WritePackage(fileName); });
-    core::ShowMessageBox("File " + fileName + " been packed.", core::mkInformation);
+    core::ShowMessageBox("File " + fileName + " been packed.", core::mkInformation, this);
 }
 
 bool TSettingEditForm::CanSendToWeb() const

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "core/clock_timer.h"
@@ -21,6 +22,7 @@
 #include "monitor_settings.h"
 #include "notify_form.h"
 #include "options_form.h"
+#include "snapshot_form.h"
 #include "support/drip_peer.h"
 #include "terminal_monitor.h"
 #include "tray_icon_ex.h"
@@ -291,6 +293,28 @@ TEST_F(MainFormTest, OptionsOkPollsAtOnceWithTheNewAccount)
     const auto lists = server->Requests("GET_TERMINAL_LIST");
     ASSERT_EQ(lists.size(), 2u);
     EXPECT_NE(lists[1].content.find("username=\"operator\""), std::string::npos);
+}
+
+TEST_F(MainFormTest, OptionsShowAboveTheSnapshotWallWhileItShows)
+{
+    auto form = Open(true);
+    QWindow *owner = nullptr;
+    auto answer = [&] {
+        QTimer::singleShot(0, [&] {
+            monitor::TOptionsForm &options = form->Settings().OptionsForm();
+            owner = options.windowHandle()->transientParent();
+            options.btnCancel->click();
+        });
+    };
+    answer();
+    form->PopupMenu1()->actions()[2]->trigger();
+    EXPECT_EQ(owner, form->windowHandle());
+
+    form->PopupMenu1()->actions()[1]->trigger();
+    ASSERT_TRUE(form->SnapshotForm()->isVisible());
+    answer();
+    form->PopupMenu1()->actions()[2]->trigger();
+    EXPECT_EQ(owner, form->SnapshotForm()->windowHandle());
 }
 
 }  // namespace

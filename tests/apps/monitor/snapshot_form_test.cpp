@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -79,6 +80,21 @@ TEST_F(SnapshotFormTest, SixteenTerminalsGiveTwoPages)
     EXPECT_EQ(form->Wall().Page(), 1);
     form->btn1->click();
     EXPECT_EQ(form->Wall().Page(), 0);
+}
+
+TEST_F(SnapshotFormTest, CoversTheAvailableAreaOfItsScreenByItself)
+{
+    server->SetTerminals(Terminals(1));
+    auto form = Open();
+    ASSERT_NE(form->screen(), nullptr);
+    const QRect area = form->screen()->availableGeometry();
+    EXPECT_EQ(form->geometry(), area);
+    // Where no window manager maximises it, the wall has the geometry it
+    // asked for before the maximise: the screen's too.
+    EXPECT_EQ(form->normalGeometry(), area);
+    EXPECT_EQ(form->TileWidth(), area.width() / 5);
+    EXPECT_EQ(form->TileHeight(), area.height() / 3);
+    EXPECT_EQ(form->btn2->geometry().bottomRight(), QPoint(area.width() - 1, area.height() - 1));
 }
 
 TEST_F(SnapshotFormTest, PicturesComeFromTheSnapshotPathWithTheClientsHeaders)

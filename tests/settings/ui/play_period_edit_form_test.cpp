@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "core/date_time_text.h"
@@ -156,6 +157,26 @@ TEST_F(PlayPeriodEditFormTest, ExportProposesThePackageInTheExportFolderAndPacks
     form->Export();
     EXPECT_EQ(prompts_.asked, QStringList{"save-as:" + config_->ExportPath + "/playperiod.configure"});
     EXPECT_FALSE(QFile::exists(config_->ExportPath + "/playperiod.configure"));
+}
+
+TEST_F(PlayPeriodEditFormTest, ThePackedBoxShowsAboveTheWindowKeptOnTop)
+{
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    form->show();
+    // Another window is active when the package is done.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    prompts_.saveChoice = NewFolder("exported") + "/out.configure";
+    QWindow *owner = nullptr;
+    workspacetest::WhenShown<core::TMessageForm>([&owner](core::TMessageForm *box) {
+        owner = box->windowHandle()->transientParent();
+        box->reject();
+    });
+    form->Export();
+    ASSERT_NE(form->windowHandle(), nullptr);
+    EXPECT_EQ(owner, form->windowHandle());
 }
 
 TEST_F(PlayPeriodEditFormTest, AFailedExportReachesTheCallerWithoutTheMessageAndLeavesTheCommandsEnabled)
