@@ -181,6 +181,7 @@ void TSnapshotForm::LoadTile(int index, QImage &bitmap, QString &caption)
             platform::THttpClient http;
             http.UserAgent = UserAgent;
             http.Accept = Accept;
+            http.Timeout = PictureTimeLimit.Milliseconds(0);
             QImage picture;
             if (picture.loadFromData(http.Get(wall_->TileAddress(item)), "PNG")) {
                 bitmap = picture.convertToFormat(QImage::Format_RGB32);

@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/transfer_time_limit.h"
+
 class QPushButton;
 
 namespace core {
@@ -41,6 +43,10 @@ public:
     static constexpr const char *Accept = "text/html, */*";
 
     explicit TSnapshotForm(QWidget *parent = nullptr);
+
+    // The longest one picture's fetch may take: a server that stalls or
+    // drips leaves a black tile after it, not a wall that waits for ever.
+    platform::TTransferTimeLimit PictureTimeLimit{15000};
     ~TSnapshotForm() override;
 
     // "Snapshot...": shows the wall maximised and on top, over the whole

@@ -35,6 +35,15 @@ std::string XmlEscape(const std::string &text)
 
 FakeAccountServer::FakeAccountServer() : server_([this](const WebRequest &request) { return Answer(request); }) {}
 
+FakeAccountServer::~FakeAccountServer()
+{
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    closed_.notify_all();
+}
+
 std::vector<WebRequest> FakeAccountServer::Requests(const std::string &type) const
 {
     std::vector<WebRequest> matching;
@@ -62,6 +71,18 @@ void FakeAccountServer::SetPicture(const std::string &path, const std::string &b
 {
     std::lock_guard lock(mutex_);
     pictures_[path] = bytes;
+}
+
+void FakeAccountServer::StallPicture(const std::string &path)
+{
+    std::lock_guard lock(mutex_);
+    stalledPicture_ = path;
+}
+
+bool FakeAccountServer::PictureStalled() const
+{
+    std::lock_guard lock(mutex_);
+    return stalled_;
 }
 
 void FakeAccountServer::SetRefusing(bool refusing)
@@ -135,7 +156,12 @@ WebReply FakeAccountServer::Answer(const WebRequest &request)
     if (type == "GET_TERMINAL_STATUS")
         return {200, StatusReply(AttributeOf(request, "terminalidlist"))};
     if (type == "SNAPSHOT") {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        if (request.path == stalledPicture_) {
+            stalled_ = true;
+            closed_.wait(lock, [this] { return closing_; });
+            return {503, ""};
+        }
         const auto found = pictures_.find(request.path);
         return found == pictures_.end() ? WebReply{404, "not found"} : WebReply{200, found->second};
     }

@@ -123,6 +123,21 @@ TEST_F(SnapshotFormTest, PicturesComeFromTheSnapshotPathWithTheClientsHeaders)
     Look(*form, "snapshot_wall");
 }
 
+TEST_F(SnapshotFormTest, APictureThatNeverComesIsABlackTileAfterItsTimeLimit)
+{
+    auto terminals = Terminals(1);
+    terminals[0].snapshot = "stalled.png";
+    server->SetTerminals(terminals);
+    server->StallPicture("/snapshot/00-11-22-33-44-11/stalled.png");
+    TSnapshotForm form;
+    form.PictureTimeLimit.BaseMs = 200;
+    form.ShowEnlarged = [](const QImage &) {};
+    form.ShowWall();
+    ASSERT_EQ(form.Tiles().size(), 1u);
+    EXPECT_EQ(form.Tiles()[0].picture.pixelColor(5, 5), QColor(Qt::black));
+    EXPECT_TRUE(server->PictureStalled());
+}
+
 TEST_F(SnapshotFormTest, RefreshRepaintsOnlyWhenASnapshotNameChanges)
 {
     auto terminals = Terminals(2);
