@@ -22,7 +22,7 @@
 #include "editors/play_item_editors.h"
 #include "platform/file_size_signal.h"
 #include "platform/single_instance.h"
-#include "preview/web_engine_environment.h"
+#include "preview/web/web_engine_environment.h"
 #include "storage/ui/storage_user_interface.h"
 #include "workspace/main_form.h"
 #include "workspace/workspace_dialogs.h"

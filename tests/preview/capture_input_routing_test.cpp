@@ -3,8 +3,8 @@
 
 #include "platform/tv_channel_table.h"
 #include "platform/video_input_device.h"
-#include "preview/capture_input_routing.h"
-#include "preview/media_errors.h"
+#include "preview/media/capture_input_routing.h"
+#include "preview/media/media_errors.h"
 #include "preview_test_support.h"
 
 namespace preview {

@@ -7,8 +7,8 @@
 
 #include "core/internal_inifile.h"
 #include "model/play_item.h"
-#include "preview/database_play_form.h"
-#include "preview/field_item.h"
+#include "preview/data/database_play_form.h"
+#include "preview/data/field_item.h"
 #include "preview/standard_play_forms.h"
 #include "drawn_player_fixture.h"
 #include "support/http_reply_peer.h"

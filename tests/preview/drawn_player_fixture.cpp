@@ -6,7 +6,7 @@
 
 #include "model/play_item.h"
 #include "model/program_item.h"
-#include "preview/preview_messages.h"
+#include "preview/player/preview_messages.h"
 #include "preview/standard_play_forms.h"
 
 namespace previewtest {

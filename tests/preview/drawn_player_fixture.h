@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "preview/drawn_play_form.h"
+#include "preview/drawn/drawn_play_form.h"
 #include "preview_test_support.h"
 
 namespace previewtest {

@@ -12,10 +12,10 @@
 #include <algorithm>
 
 #include "model/play_item.h"
-#include "preview/flash_file_play_form.h"
-#include "preview/swf_header.h"
-#include "preview/web_engine_environment.h"
-#include "preview/web_play_form.h"
+#include "preview/web/flash_file_play_form.h"
+#include "preview/web/swf_header.h"
+#include "preview/web/web_engine_environment.h"
+#include "preview/web/web_play_form.h"
 #include "media_test_support.h"
 #include "support/fake_web_server.h"
 #include "support/test_folders.h"

@@ -2,9 +2,9 @@
 // completion message and the redraw rules.
 #include <QPainter>
 
-#include "preview/image_effect_frames.h"
-#include "preview/image_play_controller.h"
-#include "preview/preview_messages.h"
+#include "preview/image/image_effect_frames.h"
+#include "preview/image/image_play_controller.h"
+#include "preview/player/preview_messages.h"
 #include "preview_test_support.h"
 
 namespace previewtest {

@@ -10,7 +10,7 @@
 #include "model/script_item.h"
 #include "model/window_item.h"
 #include "platform/exception.h"
-#include "preview/preview_messages.h"
+#include "preview/player/preview_messages.h"
 #include "support/test_files.h"
 #include "support/test_folders.h"
 

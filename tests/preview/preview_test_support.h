@@ -17,8 +17,8 @@
 #include "core/log_manager.h"
 #include "core/manual_clock.h"
 #include "model/region_item.h"
-#include "preview/custom_play_form.h"
-#include "preview/play_form_table.h"
+#include "preview/player/custom_play_form.h"
+#include "preview/player/play_form_table.h"
 #include "preview/preview_services.h"
 #include "preview/preview_window_form.h"
 

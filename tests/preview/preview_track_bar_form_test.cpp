@@ -3,7 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "preview/preview_track_bar_form.h"
+#include "preview/media/preview_track_bar_form.h"
 #include "preview_test_support.h"
 
 namespace preview {

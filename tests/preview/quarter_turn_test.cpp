@@ -1,6 +1,6 @@
 // The quarter turn gives the same pixels for 32-bit and 24-bit pictures, and
 // a reused buffer keeps nothing of the frame before.
-#include "preview/quarter_turn.h"
+#include "preview/player/quarter_turn.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "model/play_item.h"
 #include "model/window_item.h"
-#include "preview/quarter_turn.h"
-#include "preview/text_file_play_form.h"
-#include "preview/text_source.h"
+#include "preview/player/quarter_turn.h"
+#include "preview/text/text_file_play_form.h"
+#include "preview/text/text_source.h"
 #include "core/text_file_reader.h"
 #include "support/test_folders.h"
 #include "text_player_fixture.h"

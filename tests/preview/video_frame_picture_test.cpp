@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "preview/video_frame_picture.h"
+#include "preview/media/video_frame_picture.h"
 
 namespace preview {
 namespace {

@@ -5,8 +5,8 @@
 #include <QElapsedTimer>
 
 #include "model/play_item.h"
-#include "preview/weather_play_form.h"
-#include "preview/weather_query_thread.h"
+#include "preview/data/weather_play_form.h"
+#include "preview/data/weather_query_thread.h"
 #include "drawn_player_fixture.h"
 #include "support/http_reply_peer.h"
 

@@ -6,8 +6,8 @@
 #include "model/play_item.h"
 #include "model/play_item_type.h"
 #include "model/script_item.h"
-#include "preview/custom_play_form.h"
-#include "preview/play_form_table.h"
+#include "preview/player/custom_play_form.h"
+#include "preview/player/play_form_table.h"
 #include "workspace_fixture.h"
 
 #include <QDir>

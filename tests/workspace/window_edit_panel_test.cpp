@@ -6,7 +6,7 @@
 #include "dialog_driver.h"
 
 #include "model/clipboard_controller.h"
-#include "preview/custom_play_form.h"
+#include "preview/player/custom_play_form.h"
 #include "preview/preview_window_form.h"
 #include "workspace/window_draw_item.h"
 #include "workspace/window_edit_errors.h"
