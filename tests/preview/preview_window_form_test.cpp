@@ -6,7 +6,7 @@
 #include "model/program_item.h"
 #include "model/window_item.h"
 #include "preview/player/preview_errors.h"
-#include "preview_test_support.h"
+#include "preview/support/preview_test_support.h"
 
 namespace previewtest {
 namespace {

@@ -10,7 +10,7 @@
 #include "preview/data/database_play_form.h"
 #include "preview/data/field_item.h"
 #include "preview/standard_play_forms.h"
-#include "drawn_player_fixture.h"
+#include "preview/support/drawn_player_fixture.h"
 #include "support/http_reply_peer.h"
 #include "support/refused_port.h"
 #include "support/test_files.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "preview_test_support.h"
+#include "preview/support/preview_test_support.h"
 
 namespace previewtest {
 namespace {

@@ -12,7 +12,7 @@
 #include "preview/drawn/noise_play_form.h"
 #include "preview/drawn/sensor_play_form.h"
 #include "preview/drawn/timer_play_form.h"
-#include "drawn_player_fixture.h"
+#include "preview/support/drawn_player_fixture.h"
 #include "support/test_files.h"
 #include "support/test_folders.h"
 

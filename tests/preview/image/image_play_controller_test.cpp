@@ -5,7 +5,7 @@
 #include "preview/image/image_effect_frames.h"
 #include "preview/image/image_play_controller.h"
 #include "preview/player/preview_messages.h"
-#include "preview_test_support.h"
+#include "preview/support/preview_test_support.h"
 
 namespace previewtest {
 namespace {

@@ -7,7 +7,7 @@
 #include "model/play_item.h"
 #include "preview/data/weather_play_form.h"
 #include "preview/data/weather_query_thread.h"
-#include "drawn_player_fixture.h"
+#include "preview/support/drawn_player_fixture.h"
 #include "support/http_reply_peer.h"
 
 namespace previewtest {

@@ -13,7 +13,7 @@
 #include "render/file_convert_manager.h"
 #include "render/image_utility.h"
 #include "render/pixel_text_font_engine.h"
-#include "preview_test_support.h"
+#include "preview/support/preview_test_support.h"
 #include "support/test_files.h"
 #include "support/test_folders.h"
 

@@ -9,7 +9,7 @@
 
 #include "model/play_item_type.h"
 #include "preview/preview_window_form.h"
-#include "preview_test_support.h"
+#include "preview/support/preview_test_support.h"
 #include "render/draw_text.h"
 
 namespace previewtest {

@@ -16,7 +16,7 @@
 #include "preview/web/swf_header.h"
 #include "preview/web/web_engine_environment.h"
 #include "preview/web/web_play_form.h"
-#include "media_test_support.h"
+#include "preview/support/media_test_support.h"
 #include "support/fake_web_server.h"
 #include "support/test_folders.h"
 

@@ -5,7 +5,7 @@
 #include "platform/video_input_device.h"
 #include "preview/media/capture_input_routing.h"
 #include "preview/media/media_errors.h"
-#include "preview_test_support.h"
+#include "preview/support/preview_test_support.h"
 
 namespace preview {
 namespace {

@@ -17,7 +17,7 @@
 #include "preview/media/video_file_play_form.h"
 #include "preview/media/video_signal_play_form.h"
 #include "preview/media/video_stream_play_form.h"
-#include "media_test_support.h"
+#include "preview/support/media_test_support.h"
 #include "support/fake_web_server.h"
 #include "support/test_folders.h"
 
