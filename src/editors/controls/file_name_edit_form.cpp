@@ -42,35 +42,35 @@ bool IsExistingFile(const QString &text) { return !text.isEmpty() && QFileInfo(t
 TFileNameEditForm::TFileNameEditForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName("TFileNameEditForm");
-    edt1 = Named(new QLineEdit(this), "edt1");
-    btn1 = Named(new QToolButton(this), "btn1");
-    btn1->setText("...");
-    btn1->setAutoRaise(true);
-    btn1->setFixedSize(22, 22);
-    btn2 = Named(new QToolButton(this), "btn2");
-    btn2->setArrowType(Qt::DownArrow);
-    btn2->setAutoRaise(true);
-    btn2->setFixedSize(16, 22);
+    fileNameEdit_ = Named(new QLineEdit(this), "edt1");
+    browseButton_ = Named(new QToolButton(this), "btn1");
+    browseButton_->setText("...");
+    browseButton_->setAutoRaise(true);
+    browseButton_->setFixedSize(22, 22);
+    menuButton_ = Named(new QToolButton(this), "btn2");
+    menuButton_->setArrowType(Qt::DownArrow);
+    menuButton_->setAutoRaise(true);
+    menuButton_->setFixedSize(16, 22);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(edt1, 1);
+    row->addWidget(fileNameEdit_, 1);
     row->addSpacing(2);
-    row->addWidget(btn1);
-    row->addWidget(btn2);
+    row->addWidget(browseButton_);
+    row->addWidget(menuButton_);
 
-    PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
-    SelectFile1 = Named(PopupMenu1->addAction("Select File..."), "SelectFile1");
-    EditFile1 = Named(PopupMenu1->addAction("Edit File..."), "EditFile1");
-    ShowInFolder1 = Named(PopupMenu1->addAction("Show In Folder..."), "ShowInFolder1");
-    PopupMenu1->setDefaultAction(SelectFile1);
+    fileMenu_ = Named(new QMenu(this), "PopupMenu1");
+    selectFileAction_ = Named(fileMenu_->addAction("Select File..."), "SelectFile1");
+    editFileAction_ = Named(fileMenu_->addAction("Edit File..."), "EditFile1");
+    showInFolderAction_ = Named(fileMenu_->addAction("Show In Folder..."), "ShowInFolder1");
+    fileMenu_->setDefaultAction(selectFileAction_);
 
-    connect(edt1, &QLineEdit::textChanged, this, &TFileNameEditForm::edt1Change);
-    connect(btn1, &QToolButton::clicked, this, &TFileNameEditForm::btn1Click);
-    connect(btn2, &QToolButton::clicked, this, &TFileNameEditForm::btn2Click);
-    connect(SelectFile1, &QAction::triggered, this, &TFileNameEditForm::SelectFile1Click);
-    connect(EditFile1, &QAction::triggered, this, &TFileNameEditForm::EditFile1Click);
-    connect(ShowInFolder1, &QAction::triggered, this, &TFileNameEditForm::ShowInFolder1Click);
+    connect(fileNameEdit_, &QLineEdit::textChanged, this, &TFileNameEditForm::edt1Change);
+    connect(browseButton_, &QToolButton::clicked, this, &TFileNameEditForm::btn1Click);
+    connect(menuButton_, &QToolButton::clicked, this, &TFileNameEditForm::btn2Click);
+    connect(selectFileAction_, &QAction::triggered, this, &TFileNameEditForm::SelectFile1Click);
+    connect(editFileAction_, &QAction::triggered, this, &TFileNameEditForm::EditFile1Click);
+    connect(showInFolderAction_, &QAction::triggered, this, &TFileNameEditForm::ShowInFolder1Click);
 
     translator_ = std::make_unique<core::TFormTranslator>(this, "TFileNameEditForm");
     resize(476, 22);
@@ -81,16 +81,16 @@ TFileNameEditForm::~TFileNameEditForm() = default;
 
 void TFileNameEditForm::SetFilter(const QString &filter) { filter_ = filter; }
 
-void TFileNameEditForm::SetFileName(const QString &fileName) { edt1->setText(fileName); }
+void TFileNameEditForm::SetFileName(const QString &fileName) { fileNameEdit_->setText(fileName); }
 
-QString TFileNameEditForm::Text() const { return edt1->text(); }
+QString TFileNameEditForm::Text() const { return fileNameEdit_->text(); }
 
 QString TFileNameEditForm::GetFileName() const
 {
     if (!IsValidFileName())
         throw EFileNameInput(
             translator_->Translator().Lookup("CheckProtocol", "File name input format is incorrect."));
-    return edt1->text();
+    return fileNameEdit_->text();
 }
 
 int TFileNameEditForm::AllowedPrefix(const QString &text) const
@@ -103,14 +103,14 @@ int TFileNameEditForm::AllowedPrefix(const QString &text) const
 
 bool TFileNameEditForm::IsValidFileName() const
 {
-    const QString text = edt1->text();
+    const QString text = fileNameEdit_->text();
     return AllowedPrefix(text) != 0 || IsExistingFile(text);
 }
 
 void TFileNameEditForm::EnableFileCommands(bool enabled)
 {
-    EditFile1->setEnabled(enabled);
-    ShowInFolder1->setEnabled(enabled);
+    editFileAction_->setEnabled(enabled);
+    showInFolderAction_->setEnabled(enabled);
 }
 
 QString TFileNameEditForm::CaptionName(const QString &text)
@@ -128,14 +128,14 @@ QString TFileNameEditForm::CaptionName(const QString &text)
 void TFileNameEditForm::DoFileNameChange()
 {
     if (OnFileNameChange)
-        OnFileNameChange(this, CaptionName(edt1->text()));
+        OnFileNameChange(this, CaptionName(fileNameEdit_->text()));
 }
 
 void TFileNameEditForm::edt1Change()
 {
     DoFileNameChange();
     EnableFileCommands(false);
-    const QString text = edt1->text();
+    const QString text = fileNameEdit_->text();
     QColor color = kBadColor;
     if (text.isEmpty()) {
         color = kEmptyColor;
@@ -147,24 +147,27 @@ void TFileNameEditForm::edt1Change()
         color = kFileColor;
         EnableFileCommands(true);
     }
-    QPalette palette = edt1->palette();
+    QPalette palette = fileNameEdit_->palette();
     palette.setColor(QPalette::Base, color);
-    edt1->setPalette(palette);
+    fileNameEdit_->setPalette(palette);
 }
 
 void TFileNameEditForm::btn1Click() { SelectFile1Click(); }
 
-void TFileNameEditForm::btn2Click() { PopupMenu1->popup(btn1->mapToGlobal(QPoint(0, btn1->height()))); }
+void TFileNameEditForm::btn2Click()
+{
+    fileMenu_->popup(browseButton_->mapToGlobal(QPoint(0, browseButton_->height())));
+}
 
 void TFileNameEditForm::SelectFile1Click()
 {
-    QString fileName = edt1->text();
+    QString fileName = fileNameEdit_->text();
     if (Choosers().ChooseOpenFile(this, filter_, fileName))
-        edt1->setText(fileName);
+        fileNameEdit_->setText(fileName);
 }
 
-void TFileNameEditForm::EditFile1Click() { workspace::OpenFileInDesktop(edt1->text()); }
+void TFileNameEditForm::EditFile1Click() { workspace::OpenFileInDesktop(fileNameEdit_->text()); }
 
-void TFileNameEditForm::ShowInFolder1Click() { workspace::ShowFileInFolder(edt1->text()); }
+void TFileNameEditForm::ShowInFolder1Click() { workspace::ShowFileInFolder(fileNameEdit_->text()); }
 
 }  // namespace editors

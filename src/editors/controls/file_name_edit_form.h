@@ -75,13 +75,13 @@ private:
     int AllowedPrefix(const QString &text) const;
     void DoFileNameChange();
 
-    QLineEdit *edt1;
-    QToolButton *btn1;
-    QToolButton *btn2;
-    QMenu *PopupMenu1;
-    QAction *SelectFile1;
-    QAction *EditFile1;
-    QAction *ShowInFolder1;
+    QLineEdit *fileNameEdit_;
+    QToolButton *browseButton_;
+    QToolButton *menuButton_;
+    QMenu *fileMenu_;
+    QAction *selectFileAction_;
+    QAction *editFileAction_;
+    QAction *showInFolderAction_;
     QString filter_;
     int protocols_ = 0;
     std::unique_ptr<core::TFormTranslator> translator_;

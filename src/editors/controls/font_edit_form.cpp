@@ -22,51 +22,51 @@ TFontEditForm::TFontEditForm(QWidget *owner) : TCustomEditForm(owner)
     auto *body = new QVBoxLayout(this);
     auto *fields = new QFormLayout;
     body->addLayout(fields);
-    cboFontName = Named(new TFontNameBox(this), "cboFontName");
-    fields->addRow(Named(new QLabel("Font:", this), "lblFontName"), cboFontName);
-    edtFontSize = Named(new QSpinBox(this), "edtFontSize");
-    edtFontSize->setRange(1, 200);
-    fields->addRow(Named(new QLabel("Size:", this), "lblFontSize"), edtFontSize);
-    chkBold = Named(new QCheckBox("Bold", this), "chkBold");
-    chkItalic = Named(new QCheckBox("Italic", this), "chkItalic");
+    fontNameBox_ = Named(new TFontNameBox(this), "cboFontName");
+    fields->addRow(Named(new QLabel("Font:", this), "lblFontName"), fontNameBox_);
+    fontSizeEdit_ = Named(new QSpinBox(this), "edtFontSize");
+    fontSizeEdit_->setRange(1, 200);
+    fields->addRow(Named(new QLabel("Size:", this), "lblFontSize"), fontSizeEdit_);
+    boldCheck_ = Named(new QCheckBox("Bold", this), "chkBold");
+    italicCheck_ = Named(new QCheckBox("Italic", this), "chkItalic");
     auto *style = new QHBoxLayout;
-    style->addWidget(chkBold);
-    style->addWidget(chkItalic);
+    style->addWidget(boldCheck_);
+    style->addWidget(italicCheck_);
     style->addStretch();
     fields->addRow(Named(new QLabel("Style:", this), "lblFontStyle"), style);
-    cboFontColor = Named(new TColorBox(this), "cboFontColor");
-    fields->addRow(Named(new QLabel("Color:", this), "lblFontColor"), cboFontColor);
-    lblSample = Named(new QLabel("AaBbYyZz", this), "lblSample");
-    lblSample->setAlignment(Qt::AlignCenter);
-    lblSample->setFixedSize(260, 80);
-    lblSample->setAutoFillBackground(true);
-    lblSample->setFrameShape(QFrame::Panel);
-    lblSample->setFrameShadow(QFrame::Sunken);
-    body->addWidget(lblSample);
+    fontColorBox_ = Named(new TColorBox(this), "cboFontColor");
+    fields->addRow(Named(new QLabel("Color:", this), "lblFontColor"), fontColorBox_);
+    sampleLabel_ = Named(new QLabel("AaBbYyZz", this), "lblSample");
+    sampleLabel_->setAlignment(Qt::AlignCenter);
+    sampleLabel_->setFixedSize(260, 80);
+    sampleLabel_->setAutoFillBackground(true);
+    sampleLabel_->setFrameShape(QFrame::Panel);
+    sampleLabel_->setFrameShadow(QFrame::Sunken);
+    body->addWidget(sampleLabel_);
     body->addLayout(NewButtonRow());
 
-    connect(cboFontName, &QComboBox::currentIndexChanged, this, &TFontEditForm::UpdateSample);
-    connect(edtFontSize, &QSpinBox::valueChanged, this, &TFontEditForm::UpdateSample);
-    connect(chkBold, &QCheckBox::toggled, this, &TFontEditForm::UpdateSample);
-    connect(chkItalic, &QCheckBox::toggled, this, &TFontEditForm::UpdateSample);
-    connect(cboFontColor, &QComboBox::currentIndexChanged, this, &TFontEditForm::UpdateSample);
+    connect(fontNameBox_, &QComboBox::currentIndexChanged, this, &TFontEditForm::UpdateSample);
+    connect(fontSizeEdit_, &QSpinBox::valueChanged, this, &TFontEditForm::UpdateSample);
+    connect(boldCheck_, &QCheckBox::toggled, this, &TFontEditForm::UpdateSample);
+    connect(italicCheck_, &QCheckBox::toggled, this, &TFontEditForm::UpdateSample);
+    connect(fontColorBox_, &QComboBox::currentIndexChanged, this, &TFontEditForm::UpdateSample);
     FinishForm(TSizing::Fixed);
 }
 
 void TFontEditForm::LoadFont(const TFontChoice &font)
 {
-    cboFontName->SetFontName(font.Name);
-    edtFontSize->setValue(font.Size);
-    chkBold->setChecked(font.Bold);
-    chkItalic->setChecked(font.Italic);
-    cboFontColor->SetColor(font.Color);
+    fontNameBox_->SetFontName(font.Name);
+    fontSizeEdit_->setValue(font.Size);
+    boldCheck_->setChecked(font.Bold);
+    italicCheck_->setChecked(font.Italic);
+    fontColorBox_->SetColor(font.Color);
     UpdateSample();
 }
 
 TFontChoice TFontEditForm::SavedFont() const
 {
-    return {cboFontName->FontName(), edtFontSize->value(), chkBold->isChecked(), chkItalic->isChecked(),
-            cboFontColor->Color()};
+    return {fontNameBox_->FontName(), fontSizeEdit_->value(), boldCheck_->isChecked(), italicCheck_->isChecked(),
+            fontColorBox_->Color()};
 }
 
 void TFontEditForm::UpdateSample()
@@ -76,12 +76,12 @@ void TFontEditForm::UpdateSample()
     sample.setPointSize(font.Size);
     sample.setBold(font.Bold);
     sample.setItalic(font.Italic);
-    lblSample->setFont(sample);
-    QPalette palette = lblSample->palette();
+    sampleLabel_->setFont(sample);
+    QPalette palette = sampleLabel_->palette();
     palette.setColor(QPalette::WindowText, render::ColorFromValue(font.Color));
     // The usual colours of these fonts are light: the sample stands on black, as on a sign.
     palette.setColor(QPalette::Window, Qt::black);
-    lblSample->setPalette(palette);
+    sampleLabel_->setPalette(palette);
 }
 
 bool ExecuteFontEditForm(QWidget *owner, TFontChoice &font)

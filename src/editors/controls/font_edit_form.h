@@ -29,12 +29,12 @@ public:
 private:
     void UpdateSample();
 
-    TFontNameBox *cboFontName;
-    QSpinBox *edtFontSize;
-    QCheckBox *chkBold;
-    QCheckBox *chkItalic;
-    TColorBox *cboFontColor;
-    QLabel *lblSample;
+    TFontNameBox *fontNameBox_;
+    QSpinBox *fontSizeEdit_;
+    QCheckBox *boldCheck_;
+    QCheckBox *italicCheck_;
+    TColorBox *fontColorBox_;
+    QLabel *sampleLabel_;
 };
 
 bool ExecuteFontEditForm(QWidget *owner, TFontChoice &font);

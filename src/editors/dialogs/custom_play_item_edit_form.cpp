@@ -45,30 +45,30 @@ TCustomPlayItemEditForm::TCustomPlayItemEditForm(QWidget *owner, model::TWindowI
     : TCustomEditForm(owner), window_(window), kind_(kind)
 {
     setWindowTitle(title);
-    grp1 = Named(new QGroupBox("Info:", this), "grp1");
-    fields_ = new QFormLayout(grp1);
+    infoGroup_ = Named(new QGroupBox("Info:", this), "grp1");
+    fields_ = new QFormLayout(infoGroup_);
     fields_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    edt1 = Named(new QLineEdit(grp1), "edt1");
-    fields_->addRow(Named(new QLabel("Caption:", grp1), "lblCaption"), edt1);
+    captionEdit_ = Named(new QLineEdit(infoGroup_), "edt1");
+    fields_->addRow(Named(new QLabel("Caption:", infoGroup_), "lblCaption"), captionEdit_);
 
-    btnOptions = Named(new QToolButton(this), "btnOptions");
-    btnOptions->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    btnOptions->setToolTip("Options");
-    PopupMenu2 = Named(new QMenu(this), "PopupMenu2");
-    SetDisplaySchedule1 = Named(PopupMenu2->addAction("Set Display Schedule..."), "SetDisplaySchedule1");
-    SetRelatedPlay1 = Named(PopupMenu2->addAction("Set Related Play..."), "SetRelatedPlay1");
-    SetTouchScreen1 = Named(PopupMenu2->addAction("Set Touch Screen..."), "SetTouchScreen1");
-    PopupMenu2->addSeparator();
-    SaveasDefaultParameter1 = Named(PopupMenu2->addAction("Save as Default Parameter"), "SaveasDefaultParameter1");
+    optionsButton_ = Named(new QToolButton(this), "btnOptions");
+    optionsButton_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    optionsButton_->setToolTip("Options");
+    optionsMenu_ = Named(new QMenu(this), "PopupMenu2");
+    setDisplayScheduleAction_ = Named(optionsMenu_->addAction("Set Display Schedule..."), "SetDisplaySchedule1");
+    setRelatedPlayAction_ = Named(optionsMenu_->addAction("Set Related Play..."), "SetRelatedPlay1");
+    setTouchScreenAction_ = Named(optionsMenu_->addAction("Set Touch Screen..."), "SetTouchScreen1");
+    optionsMenu_->addSeparator();
+    saveAsDefaultAction_ = Named(optionsMenu_->addAction("Save as Default Parameter"), "SaveasDefaultParameter1");
 
     body_ = new QVBoxLayout(this);
-    body_->addWidget(grp1);
+    body_->addWidget(infoGroup_);
 
-    connect(btnOptions, &QToolButton::clicked, this, &TCustomPlayItemEditForm::btnOptionsClick);
-    connect(SetDisplaySchedule1, &QAction::triggered, this, &TCustomPlayItemEditForm::SetDisplaySchedule1Click);
-    connect(SetRelatedPlay1, &QAction::triggered, this, &TCustomPlayItemEditForm::SetRelatedPlay1Click);
-    connect(SetTouchScreen1, &QAction::triggered, this, &TCustomPlayItemEditForm::SetTouchScreen1Click);
-    connect(SaveasDefaultParameter1, &QAction::triggered, this,
+    connect(optionsButton_, &QToolButton::clicked, this, &TCustomPlayItemEditForm::btnOptionsClick);
+    connect(setDisplayScheduleAction_, &QAction::triggered, this, &TCustomPlayItemEditForm::SetDisplaySchedule1Click);
+    connect(setRelatedPlayAction_, &QAction::triggered, this, &TCustomPlayItemEditForm::SetRelatedPlay1Click);
+    connect(setTouchScreenAction_, &QAction::triggered, this, &TCustomPlayItemEditForm::SetTouchScreen1Click);
+    connect(saveAsDefaultAction_, &QAction::triggered, this,
             &TCustomPlayItemEditForm::SaveasDefaultParameter1Click);
 }
 
@@ -76,10 +76,10 @@ TCustomPlayItemEditForm::~TCustomPlayItemEditForm() = default;
 
 void TCustomPlayItemEditForm::AddFileNameField(const QString &filter, int protocols, TFileRow row)
 {
-    pnlFileName = Named(new QWidget(grp1), "pnlFileName");
-    auto *panel = new QHBoxLayout(pnlFileName);
+    fileNamePanel_ = Named(new QWidget(infoGroup_), "pnlFileName");
+    auto *panel = new QHBoxLayout(fileNamePanel_);
     panel->setContentsMargins(0, 0, 0, 0);
-    fileName_ = new TFileNameEditForm(pnlFileName);
+    fileName_ = new TFileNameEditForm(fileNamePanel_);
     panel->addWidget(fileName_);
     fileName_->SetFilter(filter);
     fileName_->SetProtocols(protocols);
@@ -87,24 +87,24 @@ void TCustomPlayItemEditForm::AddFileNameField(const QString &filter, int protoc
         HandleFileNameChange(sender, name);
     };
     if (row == TFileRow::Row)
-        fields_->addRow(Named(new QLabel("File Name:", grp1), "lblFileName"), pnlFileName);
+        fields_->addRow(Named(new QLabel("File Name:", infoGroup_), "lblFileName"), fileNamePanel_);
 }
 
 void TCustomPlayItemEditForm::FinishPlayItemForm()
 {
     QHBoxLayout *buttons = NewButtonRow();
-    buttons->insertWidget(0, btnOptions);
+    buttons->insertWidget(0, optionsButton_);
     body_->addStretch();
     body_->addLayout(buttons);
     FinishForm(TSizing::Remembered);
 }
 
-void TCustomPlayItemEditForm::HideSaveAsDefault() { SaveasDefaultParameter1->setVisible(false); }
+void TCustomPlayItemEditForm::HideSaveAsDefault() { saveAsDefaultAction_->setVisible(false); }
 
 void TCustomPlayItemEditForm::SetCaptionFrom(const QString &text)
 {
     if (!loading_)
-        edt1->setText(text.left(kCaptionLength));
+        captionEdit_->setText(text.left(kCaptionLength));
 }
 
 void TCustomPlayItemEditForm::HandleFileNameChange(TFileNameEditForm *, const QString &name)
@@ -120,7 +120,7 @@ void TCustomPlayItemEditForm::LoadPlayItem(const model::TPlayItem &item)
     TLoadingGuard guard(loading_);
     if (fileName_)
         fileName_->SetFileName(item.FileName());
-    edt1->setText(item.Caption());
+    captionEdit_->setText(item.Caption());
     LoadKindValues(item);
     periods_.clear();
     for (int i = 0; i < item.GetPeriodCount(); ++i) {
@@ -140,7 +140,7 @@ void TCustomPlayItemEditForm::LoadPlayItem(const model::TPlayItem &item)
 
 void TCustomPlayItemEditForm::WriteValues(model::TPlayItem &item) const
 {
-    item.SetCaption(edt1->text());
+    item.SetCaption(captionEdit_->text());
     if (fileName_)
         SaveFileName(item);
     SaveKindValues(item);
@@ -177,7 +177,7 @@ void TCustomPlayItemEditForm::SavePlayItem(model::TPlayItem &item)
 
 void TCustomPlayItemEditForm::btnOptionsClick()
 {
-    PopupMenu2->popup(btnOptions->mapToGlobal(QPoint(0, btnOptions->height())));
+    optionsMenu_->popup(optionsButton_->mapToGlobal(QPoint(0, optionsButton_->height())));
 }
 
 void TCustomPlayItemEditForm::SetDisplaySchedule1Click() { ExecutePlayScheduleEditForm(this, periods_); }

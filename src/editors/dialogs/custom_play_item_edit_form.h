@@ -65,10 +65,10 @@ public:
     const QString &RelatedTouchScreenFileName() const { return touchFileName_; }
     int RelatedTouchScreenStayTime() const { return touchStayTime_; }
 
-    QLineEdit *CaptionEdit() const { return edt1; }
+    QLineEdit *CaptionEdit() const { return captionEdit_; }
     // Null in the dialogs of kinds without a file.
     TFileNameEditForm *FileNameField() const { return fileName_; }
-    QMenu *OptionsMenu() const { return PopupMenu2; }
+    QMenu *OptionsMenu() const { return optionsMenu_; }
 
     void btnOptionsClick();
     void SetDisplaySchedule1Click();
@@ -91,7 +91,7 @@ protected:
     // or has it added as the "File Name:" row.
     enum class TFileRow { Row, Placed };
     void AddFileNameField(const QString &filter, int protocols, TFileRow row = TFileRow::Row);
-    QWidget *FileNamePanel() const { return pnlFileName; }
+    QWidget *FileNamePanel() const { return fileNamePanel_; }
     // The kind's controls exist: buttons, translation, remembered size.
     void FinishPlayItemForm();
     // The PIS dialog stores no defaults.
@@ -129,17 +129,17 @@ private:
     int touchStayTime_ = 0;
 
     QVBoxLayout *body_;
-    QGroupBox *grp1;
+    QGroupBox *infoGroup_;
     QFormLayout *fields_;
-    QLineEdit *edt1;
-    QWidget *pnlFileName = nullptr;
+    QLineEdit *captionEdit_;
+    QWidget *fileNamePanel_ = nullptr;
     TFileNameEditForm *fileName_ = nullptr;
-    QToolButton *btnOptions;
-    QMenu *PopupMenu2;
-    QAction *SetDisplaySchedule1;
-    QAction *SetRelatedPlay1;
-    QAction *SetTouchScreen1;
-    QAction *SaveasDefaultParameter1;
+    QToolButton *optionsButton_;
+    QMenu *optionsMenu_;
+    QAction *setDisplayScheduleAction_;
+    QAction *setRelatedPlayAction_;
+    QAction *setTouchScreenAction_;
+    QAction *saveAsDefaultAction_;
 };
 
 }  // namespace editors

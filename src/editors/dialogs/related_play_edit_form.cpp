@@ -32,38 +32,38 @@ TRelatedPlayEditForm::TRelatedPlayEditForm(model::TWindowItem *window, QWidget *
     : TCustomEditForm(parent), window_(window)
 {
     setWindowTitle("Related Play...");
-    cbo1 = Named(new QComboBox(this), "cbo1");
-    lsv1 = Named(new QTableWidget(0, 3, this), "lsv1");
+    windowBox_ = Named(new QComboBox(this), "cbo1");
+    playList_ = Named(new QTableWidget(0, 3, this), "lsv1");
     columns_ = QStringList{"Caption", "Play Item Type", "File Name"};
-    lsv1->setHorizontalHeaderLabels(columns_);
-    lsv1->setColumnWidth(0, 80);
-    lsv1->setColumnWidth(1, 140);
-    lsv1->setColumnWidth(2, 180);
-    lsv1->horizontalHeader()->setStretchLastSection(true);
-    lsv1->verticalHeader()->hide();
-    lsv1->setShowGrid(true);
-    lsv1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lsv1->setSelectionMode(QAbstractItemView::SingleSelection);
-    lsv1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lsv1->setMinimumSize(420, 200);
-    btn1 = Named(new QPushButton("New", this), "btn1");
-    btn2 = Named(new QPushButton("Edit", this), "btn2");
-    btn3 = Named(new QPushButton("Delete", this), "btn3");
-    btn4 = Named(new QPushButton("Move Up", this), "btn4");
-    btn5 = Named(new QPushButton("Move Down", this), "btn5");
-    PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
+    playList_->setHorizontalHeaderLabels(columns_);
+    playList_->setColumnWidth(0, 80);
+    playList_->setColumnWidth(1, 140);
+    playList_->setColumnWidth(2, 180);
+    playList_->horizontalHeader()->setStretchLastSection(true);
+    playList_->verticalHeader()->hide();
+    playList_->setShowGrid(true);
+    playList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    playList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    playList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    playList_->setMinimumSize(420, 200);
+    newButton_ = Named(new QPushButton("New", this), "btn1");
+    editButton_ = Named(new QPushButton("Edit", this), "btn2");
+    deleteButton_ = Named(new QPushButton("Delete", this), "btn3");
+    moveUpButton_ = Named(new QPushButton("Move Up", this), "btn4");
+    moveDownButton_ = Named(new QPushButton("Move Down", this), "btn5");
+    kindMenu_ = Named(new QMenu(this), "PopupMenu1");
     for (const TRelatedPlayKind &kind : kRelatedPlayKinds) {
-        QAction *entry = Named(PopupMenu1->addAction(QString::fromLatin1(kind.Entry)), kind.Name);
+        QAction *entry = Named(kindMenu_->addAction(QString::fromLatin1(kind.Entry)), kind.Name);
         const model::TPlayItemType code = kind.Kind;
         connect(entry, &QAction::triggered, this, [this, code] { NewPlay(code); });
     }
 
     auto *grid = new QGridLayout;
     grid->addWidget(Named(new QLabel("Related Window:", this), "lbl1"), 0, 0);
-    grid->addWidget(cbo1, 0, 1);
-    grid->addWidget(lsv1, 1, 0, 6, 2);
+    grid->addWidget(windowBox_, 0, 1);
+    grid->addWidget(playList_, 1, 0, 6, 2);
     int row = 1;
-    for (QPushButton *button : {btn1, btn2, btn3, btn4, btn5}) {
+    for (QPushButton *button : {newButton_, editButton_, deleteButton_, moveUpButton_, moveDownButton_}) {
         button->setAutoDefault(false);
         grid->addWidget(button, row++, 2);
     }
@@ -72,13 +72,13 @@ TRelatedPlayEditForm::TRelatedPlayEditForm(model::TWindowItem *window, QWidget *
     layout->addLayout(grid);
     layout->addLayout(NewButtonRow());
 
-    connect(cbo1, &QComboBox::activated, this, &TRelatedPlayEditForm::cbo1Change);
-    connect(btn1, &QPushButton::clicked, this, &TRelatedPlayEditForm::btn1Click);
-    connect(btn2, &QPushButton::clicked, this, &TRelatedPlayEditForm::btn2Click);
-    connect(btn3, &QPushButton::clicked, this, &TRelatedPlayEditForm::btn3Click);
-    connect(btn4, &QPushButton::clicked, this, &TRelatedPlayEditForm::btn4Click);
-    connect(btn5, &QPushButton::clicked, this, &TRelatedPlayEditForm::btn5Click);
-    connect(lsv1, &QTableWidget::cellDoubleClicked, this, &TRelatedPlayEditForm::EditSelectedPlay);
+    connect(windowBox_, &QComboBox::activated, this, &TRelatedPlayEditForm::cbo1Change);
+    connect(newButton_, &QPushButton::clicked, this, &TRelatedPlayEditForm::btn1Click);
+    connect(editButton_, &QPushButton::clicked, this, &TRelatedPlayEditForm::btn2Click);
+    connect(deleteButton_, &QPushButton::clicked, this, &TRelatedPlayEditForm::btn3Click);
+    connect(moveUpButton_, &QPushButton::clicked, this, &TRelatedPlayEditForm::btn4Click);
+    connect(moveDownButton_, &QPushButton::clicked, this, &TRelatedPlayEditForm::btn5Click);
+    connect(playList_, &QTableWidget::cellDoubleClicked, this, &TRelatedPlayEditForm::EditSelectedPlay);
 
     FillWindowList();
     FinishForm(TSizing::Fixed);
@@ -91,14 +91,14 @@ TRelatedPlayEditForm::~TRelatedPlayEditForm() = default;
 void TRelatedPlayEditForm::TranslateColumns()
 {
     for (int i = 0; i < columns_.size(); ++i)
-        lsv1->horizontalHeaderItem(i)->setText(FormTranslator().Translator().Lookup(
+        playList_->horizontalHeaderItem(i)->setText(FormTranslator().Translator().Lookup(
             QStringLiteral("lsv1.Columns[%1]").arg(i), columns_[i]));
 }
 
 void TRelatedPlayEditForm::FillWindowList()
 {
-    cbo1->clear();
-    cbo1->addItem(QString());
+    windowBox_->clear();
+    windowBox_->addItem(QString());
     const model::TProgramItem *program = window_ ? window_->Program() : nullptr;
     if (!program)
         return;
@@ -107,7 +107,7 @@ void TRelatedPlayEditForm::FillWindowList()
     for (int i = 0; i < program->GetWindowCount(); ++i) {
         const model::TWindowItem *window = program->GetWindow(i);
         const QChar letter(char16_t(65 + i));
-        cbo1->addItem(platform::FormatArgs(
+        windowBox_->addItem(platform::FormatArgs(
             format, {QString(letter), QString::number(window->Left()), QString::number(window->Top()),
                      QString::number(window->Right() - window->Left()),
                      QString::number(window->Bottom() - window->Top())}));
@@ -116,7 +116,7 @@ void TRelatedPlayEditForm::FillWindowList()
 
 model::TWindowItem *TRelatedPlayEditForm::GetRelatedWindow() const
 {
-    const int entry = cbo1->currentIndex();
+    const int entry = windowBox_->currentIndex();
     if (entry <= 0 || !window_ || !window_->Program())
         return nullptr;
     return window_->Program()->GetWindow(entry - 1);
@@ -124,17 +124,17 @@ model::TWindowItem *TRelatedPlayEditForm::GetRelatedWindow() const
 
 void TRelatedPlayEditForm::EnableItemControls(bool enabled)
 {
-    for (QWidget *control : {static_cast<QWidget *>(lsv1), static_cast<QWidget *>(btn1),
-                             static_cast<QWidget *>(btn2), static_cast<QWidget *>(btn3),
-                             static_cast<QWidget *>(btn4), static_cast<QWidget *>(btn5)})
+    for (QWidget *control : {static_cast<QWidget *>(playList_), static_cast<QWidget *>(newButton_),
+                             static_cast<QWidget *>(editButton_), static_cast<QWidget *>(deleteButton_),
+                             static_cast<QWidget *>(moveUpButton_), static_cast<QWidget *>(moveDownButton_)})
         control->setEnabled(enabled);
 }
 
 void TRelatedPlayEditForm::LoadRelatedPlays(int index, const model::TPlayItemCopies &plays)
 {
     loadedIndex_ = index;
-    cbo1->setCurrentIndex(index >= 0 && index < cbo1->count() ? index : -1);
-    lsv1->setRowCount(0);
+    windowBox_->setCurrentIndex(index >= 0 && index < windowBox_->count() ? index : -1);
+    playList_->setRowCount(0);
     plays_.clear();
     for (const auto &source : plays) {
         plays_.push_back(std::make_unique<model::TPlayItem>());
@@ -146,7 +146,7 @@ void TRelatedPlayEditForm::LoadRelatedPlays(int index, const model::TPlayItemCop
 
 void TRelatedPlayEditForm::SaveRelatedPlays(int &index, model::TPlayItemCopies &plays)
 {
-    index = cbo1->currentIndex() >= 0 ? cbo1->currentIndex() : loadedIndex_;
+    index = windowBox_->currentIndex() >= 0 ? windowBox_->currentIndex() : loadedIndex_;
     plays = std::move(plays_);
     plays_.clear();
 }
@@ -158,35 +158,35 @@ QString TRelatedPlayEditForm::GetPlayItemTypeText(std::uint8_t code) const
 
 void TRelatedPlayEditForm::cbo1Change()
 {
-    const bool chosen = cbo1->currentIndex() != 0;
+    const bool chosen = windowBox_->currentIndex() != 0;
     EnableItemControls(chosen);
     if (chosen)
         return;
-    lsv1->setRowCount(0);
+    playList_->setRowCount(0);
     plays_.clear();
 }
 
-void TRelatedPlayEditForm::btn1Click() { PopupMenu1->popup(btn1->mapToGlobal(QPoint(0, btn1->height()))); }
+void TRelatedPlayEditForm::btn1Click() { kindMenu_->popup(newButton_->mapToGlobal(QPoint(0, newButton_->height()))); }
 
 void TRelatedPlayEditForm::AddRow(const model::TPlayItem &play)
 {
-    const int row = lsv1->rowCount();
-    lsv1->insertRow(row);
+    const int row = playList_->rowCount();
+    playList_->insertRow(row);
     for (int column = 0; column < 3; ++column)
-        lsv1->setItem(row, column, new QTableWidgetItem);
+        playList_->setItem(row, column, new QTableWidgetItem);
     FillRow(row, play);
 }
 
 void TRelatedPlayEditForm::FillRow(int row, const model::TPlayItem &play)
 {
-    lsv1->item(row, 0)->setText(play.Caption());
-    lsv1->item(row, 1)->setText(GetPlayItemTypeText(play.PlayItemType()));
-    lsv1->item(row, 2)->setText(play.FileName());
+    playList_->item(row, 0)->setText(play.Caption());
+    playList_->item(row, 1)->setText(GetPlayItemTypeText(play.PlayItemType()));
+    playList_->item(row, 2)->setText(play.FileName());
 }
 
 int TRelatedPlayEditForm::SelectedRow() const
 {
-    const QList<QTableWidgetItem *> selected = lsv1->selectedItems();
+    const QList<QTableWidgetItem *> selected = playList_->selectedItems();
     return selected.isEmpty() ? -1 : selected.first()->row();
 }
 
@@ -220,19 +220,19 @@ void TRelatedPlayEditForm::DeleteSelectedPlay()
     if (row < 0)
         return;
     plays_.erase(plays_.begin() + row);
-    lsv1->removeRow(row);
+    playList_->removeRow(row);
 }
 
 void TRelatedPlayEditForm::MoveSelectedPlay(int step)
 {
     const int row = SelectedRow();
     const int target = row + step;
-    if (row < 0 || target < 0 || target >= lsv1->rowCount())
+    if (row < 0 || target < 0 || target >= playList_->rowCount())
         return;
     std::swap(plays_[row], plays_[target]);
     FillRow(row, *plays_[row]);
     FillRow(target, *plays_[target]);
-    lsv1->selectRow(target);
+    playList_->selectRow(target);
 }
 
 bool ExecuteRelatedPlayEditForm(QObject *, model::TWindowItem *window, int &index, model::TPlayItemCopies &plays)

@@ -50,7 +50,7 @@ public:
     void btn5Click() { MoveSelectedPlay(1); }
 
     const model::TPlayItemCopies &Plays() const { return plays_; }
-    QMenu *KindMenu() const { return PopupMenu1; }
+    QMenu *KindMenu() const { return kindMenu_; }
 
 private:
     void AddRow(const model::TPlayItem &play);
@@ -61,14 +61,14 @@ private:
     model::TWindowItem *window_;
     model::TPlayItemCopies plays_;
     int loadedIndex_ = 0;
-    QComboBox *cbo1;
-    QTableWidget *lsv1;
-    QPushButton *btn1;
-    QPushButton *btn2;
-    QPushButton *btn3;
-    QPushButton *btn4;
-    QPushButton *btn5;
-    QMenu *PopupMenu1;
+    QComboBox *windowBox_;
+    QTableWidget *playList_;
+    QPushButton *newButton_;
+    QPushButton *editButton_;
+    QPushButton *deleteButton_;
+    QPushButton *moveUpButton_;
+    QPushButton *moveDownButton_;
+    QMenu *kindMenu_;
     QStringList columns_;
 };
 

@@ -31,55 +31,55 @@ TRelatedTouchScreenEditForm::TRelatedTouchScreenEditForm(QWidget *owner) : TCust
     setWindowTitle("Related Touch Screen...");
     auto *group = Named(new QGroupBox("Info:", this), "grp1");
     auto *fields = new QFormLayout(group);
-    chk1 = Named(new QCheckBox("Enable", group), "chk1");
-    cbo1 = Named(new QComboBox(group), "cbo1");
-    cbo1->addItems({"Flash", "WEB"});
-    edt1 = Named(new QLineEdit(group), "edt1");
-    edt1->setMinimumWidth(260);
-    btn1 = Named(new QToolButton(group), "btn1");
-    btn1->setText("...");
+    enableCheck_ = Named(new QCheckBox("Enable", group), "chk1");
+    typeBox_ = Named(new QComboBox(group), "cbo1");
+    typeBox_->addItems({"Flash", "WEB"});
+    fileNameEdit_ = Named(new QLineEdit(group), "edt1");
+    fileNameEdit_->setMinimumWidth(260);
+    browseButton_ = Named(new QToolButton(group), "btn1");
+    browseButton_->setText("...");
     auto *fileRow = new QHBoxLayout;
-    fileRow->addWidget(edt1, 1);
-    fileRow->addWidget(btn1);
-    edt2 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, group), "edt2");
-    fields->addRow(chk1);
-    fields->addRow(Named(new QLabel("Type:", group), "lbl1"), cbo1);
+    fileRow->addWidget(fileNameEdit_, 1);
+    fileRow->addWidget(browseButton_);
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, group), "edt2");
+    fields->addRow(enableCheck_);
+    fields->addRow(Named(new QLabel("Type:", group), "lbl1"), typeBox_);
     fields->addRow(Named(new QLabel("File Name:", group), "lbl2"), fileRow);
-    fields->addRow(Named(new QLabel("Stay Time:", group), "lbl3"), edt2);
+    fields->addRow(Named(new QLabel("Stay Time:", group), "lbl3"), stayTimeEdit_);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(NewButtonRow());
-    connect(btn1, &QToolButton::clicked, this, &TRelatedTouchScreenEditForm::btn1Click);
+    connect(browseButton_, &QToolButton::clicked, this, &TRelatedTouchScreenEditForm::btn1Click);
     FinishForm(TSizing::Fixed);
 }
 
 void TRelatedTouchScreenEditForm::LoadTouchScreen(const QString &type, const QString &fileName, int stayTime)
 {
-    chk1->setChecked(type == kFlash || type == kWeb);
-    cbo1->setCurrentIndex(type == kWeb ? 1 : 0);
-    edt1->setText(fileName);
-    edt2->SetSeconds(stayTime > 0 ? stayTime : kDefaultStayTime);
+    enableCheck_->setChecked(type == kFlash || type == kWeb);
+    typeBox_->setCurrentIndex(type == kWeb ? 1 : 0);
+    fileNameEdit_->setText(fileName);
+    stayTimeEdit_->SetSeconds(stayTime > 0 ? stayTime : kDefaultStayTime);
 }
 
 void TRelatedTouchScreenEditForm::SaveTouchScreen(QString &type, QString &fileName, int &stayTime) const
 {
-    const int seconds = edt2->Seconds();
-    if (!chk1->isChecked())
+    const int seconds = stayTimeEdit_->Seconds();
+    if (!enableCheck_->isChecked())
         type.clear();
     else
-        type = cbo1->currentIndex() == 1 ? kWeb : kFlash;
-    fileName = edt1->text();
+        type = typeBox_->currentIndex() == 1 ? kWeb : kFlash;
+    fileName = fileNameEdit_->text();
     stayTime = seconds;
 }
 
-void TRelatedTouchScreenEditForm::CheckFields() { edt2->Seconds(); }
+void TRelatedTouchScreenEditForm::CheckFields() { stayTimeEdit_->Seconds(); }
 
 void TRelatedTouchScreenEditForm::btn1Click()
 {
-    QString fileName = edt1->text();
+    QString fileName = fileNameEdit_->text();
     if (Choosers().ChooseOpenFile(this, FlashFilter, fileName))
-        edt1->setText(fileName);
+        fileNameEdit_->setText(fileName);
 }
 
 bool ExecuteRelatedTouchScreenEditForm(QWidget *owner, QString &type, QString &fileName, int &stayTime)

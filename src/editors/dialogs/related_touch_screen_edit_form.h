@@ -37,11 +37,11 @@ protected:
     void CheckFields() override;
 
 private:
-    QCheckBox *chk1;
-    QComboBox *cbo1;
-    QLineEdit *edt1;
-    QToolButton *btn1;
-    core::TTimeEdit *edt2;
+    QCheckBox *enableCheck_;
+    QComboBox *typeBox_;
+    QLineEdit *fileNameEdit_;
+    QToolButton *browseButton_;
+    core::TTimeEdit *stayTimeEdit_;
 };
 
 // True on OK, when the three values have been replaced.

@@ -54,56 +54,56 @@ TRtfEditForm::TRtfEditForm(QWidget *owner, int editorWidth) : QWidget(owner)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    StandardToolBar = Named(new QToolBar(this), "StandardToolBar");
-    StandardToolBar->setFloatable(false);
-    StandardToolBar->setMovable(false);
-    FontName = Named(new QComboBox(StandardToolBar), "FontName");
-    FontName->setEditable(true);
-    FontName->setInsertPolicy(QComboBox::NoInsert);
-    FontName->setMaxVisibleItems(10);
-    FontName->setToolTip("Font Name");
+    toolBar_ = Named(new QToolBar(this), "StandardToolBar");
+    toolBar_->setFloatable(false);
+    toolBar_->setMovable(false);
+    fontNameBox_ = Named(new QComboBox(toolBar_), "FontName");
+    fontNameBox_->setEditable(true);
+    fontNameBox_->setInsertPolicy(QComboBox::NoInsert);
+    fontNameBox_->setMaxVisibleItems(10);
+    fontNameBox_->setToolTip("Font Name");
     QStringList families = QFontDatabase::families();
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(families.begin(), families.end(), collator);
-    FontName->addItems(families);
-    FontSize = Named(new QSpinBox(StandardToolBar), "FontSize");
-    FontSize->setRange(0, kMaxSize);
-    FontSize->setToolTip("Font Size");
-    FontColor = Named(new TColorBox(StandardToolBar), "FontColor");
-    FontColor->setToolTip("Font Color");
-    StandardToolBar->addWidget(FontName);
-    StandardToolBar->addWidget(FontSize);
-    StandardToolBar->addWidget(FontColor);
-    StandardToolBar->addSeparator();
+    fontNameBox_->addItems(families);
+    fontSizeEdit_ = Named(new QSpinBox(toolBar_), "FontSize");
+    fontSizeEdit_->setRange(0, kMaxSize);
+    fontSizeEdit_->setToolTip("Font Size");
+    fontColorBox_ = Named(new TColorBox(toolBar_), "FontColor");
+    fontColorBox_->setToolTip("Font Color");
+    toolBar_->addWidget(fontNameBox_);
+    toolBar_->addWidget(fontSizeEdit_);
+    toolBar_->addWidget(fontColorBox_);
+    toolBar_->addSeparator();
     const auto check = [this](const char *name, const char *text, const char *hint) {
-        QAction *action = Named(StandardToolBar->addAction(text), name);
+        QAction *action = Named(toolBar_->addAction(text), name);
         action->setCheckable(true);
         action->setToolTip(hint);
         return action;
     };
-    BoldButton = check("BoldButton", "B", "Bold");
-    ItalicButton = check("ItalicButton", "I", "Italic");
-    UnderlineButton = check("UnderlineButton", "U", "Underline");
-    StandardToolBar->addSeparator();
-    LeftAlign = check("LeftAlign", "Left", "Align Left");
-    CenterAlign = check("CenterAlign", "Center", "Center");
-    RightAlign = check("RightAlign", "Right", "Align Right");
-    LeftAlign->setData(0);
-    CenterAlign->setData(2);
-    RightAlign->setData(1);
+    boldButton_ = check("BoldButton", "B", "Bold");
+    italicButton_ = check("ItalicButton", "I", "Italic");
+    underlineButton_ = check("UnderlineButton", "U", "Underline");
+    toolBar_->addSeparator();
+    leftAlignButton_ = check("LeftAlign", "Left", "Align Left");
+    centerAlignButton_ = check("CenterAlign", "Center", "Center");
+    rightAlignButton_ = check("RightAlign", "Right", "Align Right");
+    leftAlignButton_->setData(0);
+    centerAlignButton_->setData(2);
+    rightAlignButton_->setData(1);
     auto *alignGroup = new QActionGroup(this);
     alignGroup->setExclusive(true);
-    for (QAction *button : {LeftAlign, CenterAlign, RightAlign})
+    for (QAction *button : {leftAlignButton_, centerAlignButton_, rightAlignButton_})
         alignGroup->addAction(button);
-    layout->addWidget(StandardToolBar);
+    layout->addWidget(toolBar_);
 
-    pnl1 = Named(new QWidget(this), "pnl1");
-    auto *panel = new QVBoxLayout(pnl1);
+    editorPanel_ = Named(new QWidget(this), "pnl1");
+    auto *panel = new QVBoxLayout(editorPanel_);
     panel->setContentsMargins(0, 0, 0, 0);
-    editor_ = Named(new TRichEditEx(pnl1), "editor");
+    editor_ = Named(new TRichEditEx(editorPanel_), "editor");
     panel->addWidget(editor_);
-    layout->addWidget(pnl1, 1);
+    layout->addWidget(editorPanel_, 1);
     editor_->SetEditorWidth(editorWidth);
     SetEditorColor(0);
 
@@ -114,9 +114,9 @@ TRtfEditForm::TRtfEditForm(QWidget *owner, int editorWidth) : QWidget(owner)
     editor_->document()->setDefaultFont(defaultFormat_.font());
     editor_->setCurrentCharFormat(defaultFormat_);
     UpdateToolbar();
-    FontName->setEditText(QApplication::font().family());
-    FontSize->setValue(kDefaultSize);
-    FontColor->SetColor(kWhite);
+    fontNameBox_->setEditText(QApplication::font().family());
+    fontSizeEdit_->setValue(kDefaultSize);
+    fontColorBox_->SetColor(kWhite);
     setFocusProxy(editor_);
 
     connect(editor_, &QTextEdit::cursorPositionChanged, this, &TRtfEditForm::UpdateToolbar);
@@ -125,12 +125,12 @@ TRtfEditForm::TRtfEditForm(QWidget *owner, int editorWidth) : QWidget(owner)
         if (OnTextChange)
             OnTextChange(this, editor_->toPlainText());
     });
-    connect(FontName, &QComboBox::activated, this, &TRtfEditForm::FontNameChange);
-    connect(FontSize, &QSpinBox::valueChanged, this, &TRtfEditForm::FontSizeChange);
-    connect(FontColor, &QComboBox::activated, this, &TRtfEditForm::FontColorChange);
-    connect(BoldButton, &QAction::triggered, this, &TRtfEditForm::BoldButtonClick);
-    connect(ItalicButton, &QAction::triggered, this, &TRtfEditForm::ItalicButtonClick);
-    connect(UnderlineButton, &QAction::triggered, this, &TRtfEditForm::UnderlineButtonClick);
+    connect(fontNameBox_, &QComboBox::activated, this, &TRtfEditForm::FontNameChange);
+    connect(fontSizeEdit_, &QSpinBox::valueChanged, this, &TRtfEditForm::FontSizeChange);
+    connect(fontColorBox_, &QComboBox::activated, this, &TRtfEditForm::FontColorChange);
+    connect(boldButton_, &QAction::triggered, this, &TRtfEditForm::BoldButtonClick);
+    connect(italicButton_, &QAction::triggered, this, &TRtfEditForm::ItalicButtonClick);
+    connect(underlineButton_, &QAction::triggered, this, &TRtfEditForm::UnderlineButtonClick);
     connect(alignGroup, &QActionGroup::triggered, this, &TRtfEditForm::AlignButtonClick);
 }
 
@@ -166,20 +166,20 @@ void TRtfEditForm::UpdateToolbar()
     TUpdatingGuard guard(updating_);
     const QTextCharFormat format = editor_->currentCharFormat();
     const QFont font = format.font();
-    BoldButton->setChecked(font.bold());
-    ItalicButton->setChecked(font.italic());
-    UnderlineButton->setChecked(font.underline());
-    FontSize->setValue(int(format.fontPointSize()));
-    FontName->setEditText(font.family());
-    FontName->setCurrentIndex(FontName->findText(font.family()));
-    FontColor->SetColor(render::ColorToValue(format.foreground().color()));
+    boldButton_->setChecked(font.bold());
+    italicButton_->setChecked(font.italic());
+    underlineButton_->setChecked(font.underline());
+    fontSizeEdit_->setValue(int(format.fontPointSize()));
+    fontNameBox_->setEditText(font.family());
+    fontNameBox_->setCurrentIndex(fontNameBox_->findText(font.family()));
+    fontColorBox_->SetColor(render::ColorToValue(format.foreground().color()));
     const Qt::Alignment alignment = editor_->alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignHCenter)
-        CenterAlign->setChecked(true);
+        centerAlignButton_->setChecked(true);
     else if (alignment & (Qt::AlignRight | Qt::AlignTrailing))
-        RightAlign->setChecked(true);
+        rightAlignButton_->setChecked(true);
     else if (!(alignment & Qt::AlignJustify))
-        LeftAlign->setChecked(true);
+        leftAlignButton_->setChecked(true);
 }
 
 void TRtfEditForm::MergeCurrentAttributes(const QTextCharFormat &format)
@@ -189,20 +189,20 @@ void TRtfEditForm::MergeCurrentAttributes(const QTextCharFormat &format)
 
 void TRtfEditForm::FontNameChange()
 {
-    if (updating_ || !shown_ || FontName->currentIndex() < 0)
+    if (updating_ || !shown_ || fontNameBox_->currentIndex() < 0)
         return;
     QTextCharFormat format;
-    format.setFontFamilies({FontName->currentText()});
+    format.setFontFamilies({fontNameBox_->currentText()});
     MergeCurrentAttributes(format);
 }
 
 void TRtfEditForm::FontSizeChange()
 {
     // A size of 0 names no size: nothing changes.
-    if (updating_ || !shown_ || FontSize->value() <= 0)
+    if (updating_ || !shown_ || fontSizeEdit_->value() <= 0)
         return;
     QTextCharFormat format;
-    format.setFontPointSize(FontSize->value());
+    format.setFontPointSize(fontSizeEdit_->value());
     MergeCurrentAttributes(format);
 }
 
@@ -211,7 +211,7 @@ void TRtfEditForm::FontColorChange()
     if (updating_)
         return;
     QTextCharFormat format;
-    format.setForeground(render::ColorFromValue(FontColor->Color()));
+    format.setForeground(render::ColorFromValue(fontColorBox_->Color()));
     MergeCurrentAttributes(format);
 }
 
@@ -220,7 +220,7 @@ void TRtfEditForm::BoldButtonClick()
     if (updating_)
         return;
     QTextCharFormat format;
-    format.setFontWeight(BoldButton->isChecked() ? QFont::Bold : QFont::Normal);
+    format.setFontWeight(boldButton_->isChecked() ? QFont::Bold : QFont::Normal);
     MergeCurrentAttributes(format);
 }
 
@@ -229,7 +229,7 @@ void TRtfEditForm::ItalicButtonClick()
     if (updating_)
         return;
     QTextCharFormat format;
-    format.setFontItalic(ItalicButton->isChecked());
+    format.setFontItalic(italicButton_->isChecked());
     MergeCurrentAttributes(format);
 }
 
@@ -238,7 +238,7 @@ void TRtfEditForm::UnderlineButtonClick()
     if (updating_)
         return;
     QTextCharFormat format;
-    format.setFontUnderline(UnderlineButton->isChecked());
+    format.setFontUnderline(underlineButton_->isChecked());
     MergeCurrentAttributes(format);
 }
 

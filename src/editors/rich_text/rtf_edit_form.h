@@ -41,7 +41,7 @@ public:
     std::function<void(TRtfEditForm *sender, const QString &text)> OnTextChange;
 
     TRichEditEx *Editor() const { return editor_; }
-    QToolBar *ToolBar() const { return StandardToolBar; }
+    QToolBar *ToolBar() const { return toolBar_; }
     bool Updating() const { return updating_; }
 
     // The toolbar's handlers.
@@ -62,17 +62,17 @@ private:
     void MergeCurrentAttributes(const QTextCharFormat &format);
 
     TRichEditEx *editor_;
-    QWidget *pnl1;
-    QToolBar *StandardToolBar;
-    QComboBox *FontName;
-    QSpinBox *FontSize;
-    TColorBox *FontColor;
-    QAction *BoldButton;
-    QAction *ItalicButton;
-    QAction *UnderlineButton;
-    QAction *LeftAlign;
-    QAction *CenterAlign;
-    QAction *RightAlign;
+    QWidget *editorPanel_;
+    QToolBar *toolBar_;
+    QComboBox *fontNameBox_;
+    QSpinBox *fontSizeEdit_;
+    TColorBox *fontColorBox_;
+    QAction *boldButton_;
+    QAction *italicButton_;
+    QAction *underlineButton_;
+    QAction *leftAlignButton_;
+    QAction *centerAlignButton_;
+    QAction *rightAlignButton_;
     QTextCharFormat defaultFormat_;
     bool shown_ = false;
     bool updating_ = false;
