@@ -17,33 +17,33 @@ using workspace::Named;
 TExternalProgramPlayEditForm::TExternalProgramPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::ExternalProgram, "External Program...")
 {
-    edt2 = Named(new QLineEdit(this), "edt2");
-    edt3 = Named(new QLineEdit(this), "edt3");
-    edt4 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
-    Fields()->addRow(NewLabel(this, "Program:", "lbl2"), edt2);
-    Fields()->addRow(NewLabel(this, "Parameter:", "lbl3"), edt3);
-    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl4"), edt4);
+    programEdit_ = Named(new QLineEdit(this), "edt2");
+    parameterEdit_ = Named(new QLineEdit(this), "edt3");
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
+    Fields()->addRow(NewLabel(this, "Program:", "lbl2"), programEdit_);
+    Fields()->addRow(NewLabel(this, "Parameter:", "lbl3"), parameterEdit_);
+    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl4"), stayTimeEdit_);
     setMinimumSize(440, 220);
     FinishPlayItemForm();
 }
 
 void TExternalProgramPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
-    edt2->setText(item.FileName());
-    edt3->setText(item.InternalText());
-    edt4->SetSeconds(item.StayTime());
+    programEdit_->setText(item.FileName());
+    parameterEdit_->setText(item.InternalText());
+    stayTimeEdit_->SetSeconds(item.StayTime());
 }
 
 void TExternalProgramPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
-    item.SetFileName(edt2->text());
-    item.SetInternalText(edt3->text());
-    item.SetStayTime(edt4->Seconds());
+    item.SetFileName(programEdit_->text());
+    item.SetInternalText(parameterEdit_->text());
+    item.SetStayTime(stayTimeEdit_->Seconds());
 }
 
 void TExternalProgramPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.Integer("StayTime", edt4->Seconds());
+    writer.Integer("StayTime", stayTimeEdit_->Seconds());
 }
 
 }  // namespace editors

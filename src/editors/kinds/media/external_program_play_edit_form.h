@@ -26,9 +26,9 @@ protected:
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
 private:
-    QLineEdit *edt2;
-    QLineEdit *edt3;
-    core::TTimeEdit *edt4;
+    QLineEdit *programEdit_;
+    QLineEdit *parameterEdit_;
+    core::TTimeEdit *stayTimeEdit_;
 };
 
 }  // namespace editors

@@ -31,54 +31,54 @@ TTimedFilePlayEditForm::TTimedFilePlayEditForm(QWidget *owner, model::TWindowIte
     : TCustomPlayItemEditForm(owner, window, kind, title)
 {
     AddFileNameField(filter, TFileNameEditForm::ppDynamic | TFileNameEditForm::ppLocal);
-    cbo1 = NewListBox(this, kAspectRatioItems, "cbo1");
-    rdo1 = Named(new QRadioButton("Repeat Times:", this), "rdo1");
-    edt2 = NewUpDown(this, 1, 99, "edt2");
-    rdo2 = Named(new QRadioButton("Play Time:", this), "rdo2");
-    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Free, this), "edt3");
+    aspectRatioBox_ = NewListBox(this, kAspectRatioItems, "cbo1");
+    repeatTimesRadio_ = Named(new QRadioButton("Repeat Times:", this), "rdo1");
+    repeatTimesEdit_ = NewUpDown(this, 1, 99, "edt2");
+    playTimeRadio_ = Named(new QRadioButton("Play Time:", this), "rdo2");
+    playTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Free, this), "edt3");
     auto *play = new QGridLayout;
-    play->addWidget(rdo1, 0, 0);
-    play->addWidget(edt2, 0, 1);
-    play->addWidget(rdo2, 1, 0);
-    play->addWidget(edt3, 1, 1);
-    Fields()->addRow(NewLabel(this, "Aspect Ratio:", "lbl2"), cbo1);
+    play->addWidget(repeatTimesRadio_, 0, 0);
+    play->addWidget(repeatTimesEdit_, 0, 1);
+    play->addWidget(playTimeRadio_, 1, 0);
+    play->addWidget(playTimeEdit_, 1, 1);
+    Fields()->addRow(NewLabel(this, "Aspect Ratio:", "lbl2"), aspectRatioBox_);
     Fields()->addRow(NewLabel(this, "Play:", "lbl3"), play);
     setMinimumSize(431, 216);
 }
 
 void TTimedFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
-    cbo1->setCurrentIndex(item.AspectRatio());
+    aspectRatioBox_->setCurrentIndex(item.AspectRatio());
     if (item.PlayTimeType() == kRepeatTimes)
-        rdo1->setChecked(true);
+        repeatTimesRadio_->setChecked(true);
     else if (item.PlayTimeType() == kPlayTime)
-        rdo2->setChecked(true);
+        playTimeRadio_->setChecked(true);
     else
-        ClearRadios({rdo1, rdo2});
-    edt2->setValue(item.RepeatTimes());
-    edt3->SetSeconds(item.PlayTime());
+        ClearRadios({repeatTimesRadio_, playTimeRadio_});
+    repeatTimesEdit_->setValue(item.RepeatTimes());
+    playTimeEdit_->SetSeconds(item.PlayTime());
 }
 
 void TTimedFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
-    item.SetAspectRatio(std::uint8_t(cbo1->currentIndex()));
-    if (rdo1->isChecked())
+    item.SetAspectRatio(std::uint8_t(aspectRatioBox_->currentIndex()));
+    if (repeatTimesRadio_->isChecked())
         item.SetPlayTimeType(kRepeatTimes);
-    else if (rdo2->isChecked())
+    else if (playTimeRadio_->isChecked())
         item.SetPlayTimeType(kPlayTime);
-    item.SetRepeatTimes(edt2->value());
-    item.SetPlayTime(edt3->Seconds());
+    item.SetRepeatTimes(repeatTimesEdit_->value());
+    item.SetPlayTime(playTimeEdit_->Seconds());
 }
 
 void TTimedFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.Integer("AspectRatio", cbo1->currentIndex());
-    if (rdo1->isChecked())
+    writer.Integer("AspectRatio", aspectRatioBox_->currentIndex());
+    if (repeatTimesRadio_->isChecked())
         writer.Integer("PlayTimeType", kRepeatTimes);
-    else if (rdo2->isChecked())
+    else if (playTimeRadio_->isChecked())
         writer.Integer("PlayTimeType", kPlayTime);
-    writer.Integer("RepeatTimes", edt2->value());
-    writer.Integer("PlayTime", edt3->Seconds());
+    writer.Integer("RepeatTimes", repeatTimesEdit_->value());
+    writer.Integer("PlayTime", playTimeEdit_->Seconds());
 }
 
 TFlashFilePlayEditForm::TFlashFilePlayEditForm(QWidget *owner, model::TWindowItem *window)

@@ -35,12 +35,12 @@ protected:
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
 private:
-    QComboBox *cbo1;
-    QRadioButton *rdo1;
+    QComboBox *aspectRatioBox_;
+    QRadioButton *repeatTimesRadio_;
     // The repeat count and its up-down (ud1).
-    QSpinBox *edt2;
-    QRadioButton *rdo2;
-    core::TTimeEdit *edt3;
+    QSpinBox *repeatTimesEdit_;
+    QRadioButton *playTimeRadio_;
+    core::TTimeEdit *playTimeEdit_;
 };
 
 class TFlashFilePlayEditForm : public TTimedFilePlayEditForm {

@@ -22,40 +22,40 @@ TImageFilePlayEditForm::TImageFilePlayEditForm(QWidget *owner, model::TWindowIte
 {
     AddFileNameField("Image(*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|All Files|*.*",
                      TFileNameEditForm::ppDynamic | TFileNameEditForm::ppLocal);
-    cbo1 = NewListBox(this, workspace::EntryEffectNames(), "cbo1");
-    trk1 = NewSpeedBar(this, "trk1");
-    cbo2 = NewListBox(this, kAspectRatioItems + QStringList{"No Scale"}, "cbo2");
-    edt2 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt2");
-    Fields()->addRow(NewLabel(this, "Entry Effect:", "lbl2"), cbo1);
-    Fields()->addRow(NewLabel(this, "Speed:", "lbl3"), trk1);
-    Fields()->addRow(NewLabel(this, "Scale Type:", "lbl4"), cbo2);
-    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl5"), edt2);
+    entryEffectBox_ = NewListBox(this, workspace::EntryEffectNames(), "cbo1");
+    entrySpeedBar_ = NewSpeedBar(this, "trk1");
+    scaleTypeBox_ = NewListBox(this, kAspectRatioItems + QStringList{"No Scale"}, "cbo2");
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt2");
+    Fields()->addRow(NewLabel(this, "Entry Effect:", "lbl2"), entryEffectBox_);
+    Fields()->addRow(NewLabel(this, "Speed:", "lbl3"), entrySpeedBar_);
+    Fields()->addRow(NewLabel(this, "Scale Type:", "lbl4"), scaleTypeBox_);
+    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl5"), stayTimeEdit_);
     setMinimumSize(431, 206);
     FinishPlayItemForm();
 }
 
 void TImageFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
-    cbo1->setCurrentIndex(item.EntryEffect());
-    trk1->setValue(item.EntrySpeed());
-    cbo2->setCurrentIndex(item.AspectRatio());
-    edt2->SetSeconds(item.StayTime());
+    entryEffectBox_->setCurrentIndex(item.EntryEffect());
+    entrySpeedBar_->setValue(item.EntrySpeed());
+    scaleTypeBox_->setCurrentIndex(item.AspectRatio());
+    stayTimeEdit_->SetSeconds(item.StayTime());
 }
 
 void TImageFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
-    item.SetEntryEffect(std::uint8_t(cbo1->currentIndex()));
-    item.SetEntrySpeed(trk1->value());
-    item.SetAspectRatio(std::uint8_t(cbo2->currentIndex()));
-    item.SetStayTime(edt2->Seconds());
+    item.SetEntryEffect(std::uint8_t(entryEffectBox_->currentIndex()));
+    item.SetEntrySpeed(entrySpeedBar_->value());
+    item.SetAspectRatio(std::uint8_t(scaleTypeBox_->currentIndex()));
+    item.SetStayTime(stayTimeEdit_->Seconds());
 }
 
 void TImageFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.Integer("EntryEffect", cbo1->currentIndex());
-    writer.Integer("EntrySpeed", trk1->value());
-    writer.Integer("AspectRatio", cbo2->currentIndex());
-    writer.Integer("StayTime", edt2->Seconds());
+    writer.Integer("EntryEffect", entryEffectBox_->currentIndex());
+    writer.Integer("EntrySpeed", entrySpeedBar_->value());
+    writer.Integer("AspectRatio", scaleTypeBox_->currentIndex());
+    writer.Integer("StayTime", stayTimeEdit_->Seconds());
 }
 
 }  // namespace editors

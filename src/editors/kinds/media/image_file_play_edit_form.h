@@ -28,10 +28,10 @@ protected:
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
 private:
-    QComboBox *cbo1;
-    QSlider *trk1;
-    QComboBox *cbo2;
-    core::TTimeEdit *edt2;
+    QComboBox *entryEffectBox_;
+    QSlider *entrySpeedBar_;
+    QComboBox *scaleTypeBox_;
+    core::TTimeEdit *stayTimeEdit_;
 };
 
 }  // namespace editors

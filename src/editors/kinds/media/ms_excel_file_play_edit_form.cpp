@@ -14,8 +14,8 @@ TMSExcelFilePlayEditForm::TMSExcelFilePlayEditForm(QWidget *owner, model::TWindo
     : TOfficeFilePlayEditForm(owner, window, model::TPlayItemType::MSExcelFile, "MS Excel File...",
                               "MS Excel File (*.xls;*.xlsx)|*.xls;*.xlsx|All Files|*.*", "cbo2", "cbo3")
 {
-    cbo1 = NewListBox(this, {"No Scale", "Fit Width"}, "cbo1");
-    Fields()->addRow(NewLabel(this, "Scale Type:", "lbl2"), cbo1);
+    scaleTypeBox_ = NewListBox(this, {"No Scale", "Fit Width"}, "cbo1");
+    Fields()->addRow(NewLabel(this, "Scale Type:", "lbl2"), scaleTypeBox_);
     AddOfficeRows();
     setMinimumSize(440, 249);
     FinishPlayItemForm();
@@ -24,19 +24,19 @@ TMSExcelFilePlayEditForm::TMSExcelFilePlayEditForm(QWidget *owner, model::TWindo
 void TMSExcelFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     const int scale = item.RepeatTimes();
-    cbo1->setCurrentIndex(scale == 0 || scale == 1 ? scale : -1);
+    scaleTypeBox_->setCurrentIndex(scale == 0 || scale == 1 ? scale : -1);
     LoadOfficeValues(item);
 }
 
 void TMSExcelFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
-    item.SetRepeatTimes(cbo1->currentIndex());
+    item.SetRepeatTimes(scaleTypeBox_->currentIndex());
     SaveOfficeValues(item);
 }
 
 void TMSExcelFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.Integer("ScaleType", cbo1->currentIndex());
+    writer.Integer("ScaleType", scaleTypeBox_->currentIndex());
     WriteOfficeDefaults(writer);
 }
 

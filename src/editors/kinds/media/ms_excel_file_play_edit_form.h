@@ -22,7 +22,7 @@ protected:
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
 private:
-    QComboBox *cbo1;
+    QComboBox *scaleTypeBox_;
 };
 
 }  // namespace editors

@@ -30,52 +30,52 @@ TOfficeFilePlayEditForm::TOfficeFilePlayEditForm(QWidget *owner, model::TWindowI
     : TCustomPlayItemEditForm(owner, window, kind, title)
 {
     AddFileNameField(filter, TFileNameEditForm::ppDynamic | TFileNameEditForm::ppLocal);
-    color_ = Named(new TColorBox(this), colorName);
-    direction_ = NewListBox(this, kMoveDirectionItems, directionName);
-    edt2 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Free, this), "edt2");
-    trk1 = NewSpeedBar(this, "trk1");
-    connect(direction_, &QComboBox::currentIndexChanged, this, &TOfficeFilePlayEditForm::MoveDirectionChange);
+    backgroundColorBox_ = Named(new TColorBox(this), colorName);
+    moveDirectionBox_ = NewListBox(this, kMoveDirectionItems, directionName);
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Free, this), "edt2");
+    moveSpeedBar_ = NewSpeedBar(this, "trk1");
+    connect(moveDirectionBox_, &QComboBox::currentIndexChanged, this, &TOfficeFilePlayEditForm::MoveDirectionChange);
     MoveDirectionChange();
 }
 
 void TOfficeFilePlayEditForm::AddOfficeRows()
 {
-    Fields()->addRow(NewLabel(this, "Background:", "lbl3"), color_);
-    Fields()->addRow(NewLabel(this, "Move Direction:", "lbl4"), direction_);
-    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl5"), edt2);
-    Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), trk1);
+    Fields()->addRow(NewLabel(this, "Background:", "lbl3"), backgroundColorBox_);
+    Fields()->addRow(NewLabel(this, "Move Direction:", "lbl4"), moveDirectionBox_);
+    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl5"), stayTimeEdit_);
+    Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), moveSpeedBar_);
 }
 
 void TOfficeFilePlayEditForm::MoveDirectionChange()
 {
-    const int direction = direction_->currentIndex();
-    edt2->setEnabled(direction == kStay);
-    trk1->setEnabled(direction > kStay && direction < kMoveDirectionItems.size());
+    const int direction = moveDirectionBox_->currentIndex();
+    stayTimeEdit_->setEnabled(direction == kStay);
+    moveSpeedBar_->setEnabled(direction > kStay && direction < kMoveDirectionItems.size());
 }
 
 void TOfficeFilePlayEditForm::LoadOfficeValues(const model::TPlayItem &item)
 {
-    color_->SetColor(item.BackgroundColor1());
-    direction_->setCurrentIndex(item.MoveDirection());
-    edt2->SetSeconds(item.StayTime());
-    trk1->setValue(item.MoveSpeed());
+    backgroundColorBox_->SetColor(item.BackgroundColor1());
+    moveDirectionBox_->setCurrentIndex(item.MoveDirection());
+    stayTimeEdit_->SetSeconds(item.StayTime());
+    moveSpeedBar_->setValue(item.MoveSpeed());
     MoveDirectionChange();
 }
 
 void TOfficeFilePlayEditForm::SaveOfficeValues(model::TPlayItem &item) const
 {
-    item.SetBackgroundColor1(color_->Color());
-    item.SetMoveDirection(std::uint8_t(direction_->currentIndex()));
-    item.SetStayTime(edt2->Seconds());
-    item.SetMoveSpeed(trk1->value());
+    item.SetBackgroundColor1(backgroundColorBox_->Color());
+    item.SetMoveDirection(std::uint8_t(moveDirectionBox_->currentIndex()));
+    item.SetStayTime(stayTimeEdit_->Seconds());
+    item.SetMoveSpeed(moveSpeedBar_->value());
 }
 
 void TOfficeFilePlayEditForm::WriteOfficeDefaults(TDefaultParameterWriter &writer) const
 {
-    writer.Integer("BackgroundColor", color_->Color());
-    writer.Integer("MoveDirection", direction_->currentIndex());
-    writer.Integer("StayTime", edt2->Seconds());
-    writer.Integer("MoveSpeed", trk1->value());
+    writer.Integer("BackgroundColor", backgroundColorBox_->Color());
+    writer.Integer("MoveDirection", moveDirectionBox_->currentIndex());
+    writer.Integer("StayTime", stayTimeEdit_->Seconds());
+    writer.Integer("MoveSpeed", moveSpeedBar_->value());
 }
 
 }  // namespace editors

@@ -41,10 +41,10 @@ protected:
     void WriteOfficeDefaults(TDefaultParameterWriter &writer) const;
 
 private:
-    TColorBox *color_;
-    QComboBox *direction_;
-    core::TTimeEdit *edt2;
-    QSlider *trk1;
+    TColorBox *backgroundColorBox_;
+    QComboBox *moveDirectionBox_;
+    core::TTimeEdit *stayTimeEdit_;
+    QSlider *moveSpeedBar_;
 };
 
 }  // namespace editors

@@ -15,10 +15,10 @@ using workspace::Named;
 TPisPlayEditForm::TPisPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Pis, "PIS...")
 {
-    edt2 = Named(new QLineEdit(this), "edt2");
-    edt3 = Named(new QLineEdit(this), "edt3");
-    Fields()->addRow(NewLabel(this, "Style:", "lbl2"), edt2);
-    Fields()->addRow(NewLabel(this, "Parameter:", "lbl3"), edt3);
+    styleEdit_ = Named(new QLineEdit(this), "edt2");
+    parameterEdit_ = Named(new QLineEdit(this), "edt3");
+    Fields()->addRow(NewLabel(this, "Style:", "lbl2"), styleEdit_);
+    Fields()->addRow(NewLabel(this, "Parameter:", "lbl3"), parameterEdit_);
     HideSaveAsDefault();
     setMinimumSize(440, 220);
     FinishPlayItemForm();
@@ -26,14 +26,14 @@ TPisPlayEditForm::TPisPlayEditForm(QWidget *owner, model::TWindowItem *window)
 
 void TPisPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
-    edt2->setText(item.FileName());
-    edt3->setText(item.InternalText());
+    styleEdit_->setText(item.FileName());
+    parameterEdit_->setText(item.InternalText());
 }
 
 void TPisPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
-    item.SetFileName(edt2->text());
-    item.SetInternalText(edt3->text());
+    item.SetFileName(styleEdit_->text());
+    item.SetInternalText(parameterEdit_->text());
 }
 
 }  // namespace editors

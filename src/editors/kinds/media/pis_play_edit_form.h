@@ -20,8 +20,8 @@ protected:
     void WriteDefaultParameters(TDefaultParameterWriter &) const override {}
 
 private:
-    QLineEdit *edt2;
-    QLineEdit *edt3;
+    QLineEdit *styleEdit_;
+    QLineEdit *parameterEdit_;
 };
 
 }  // namespace editors

@@ -35,31 +35,31 @@ constexpr int kPlayTime = 1;
 TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TTextSourcePlayEditForm(owner, window, model::TPlayItemType::SubtitleTextFile, "Subtitle Text File...")
 {
-    cbo1 = Named(new TFontNameBox(this), "cbo1");
-    edt2 = NewUpDown(this, 1, 200, "edt2");
-    cbo2 = Named(new TColorBox(this), "cbo2");
+    fontNameBox_ = Named(new TFontNameBox(this), "cbo1");
+    fontSizeEdit_ = NewUpDown(this, 1, 200, "edt2");
+    fontColorBox_ = Named(new TColorBox(this), "cbo2");
     outline_ = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
-    cbo4 = NewListBox(this, kMoveDirectionItems, "cbo4");
-    trk1 = NewSpeedBar(this, "trk1");
-    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
-    edt4 = Named(new QLineEdit(this), "edt4");
+    moveDirectionBox_ = NewListBox(this, kMoveDirectionItems, "cbo4");
+    moveSpeedBar_ = NewSpeedBar(this, "trk1");
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
+    displayLinesEdit_ = Named(new QLineEdit(this), "edt4");
     background_ = new TBackgroundPanels(this, {"cbo6", "pnl3", "cbo7", "cbo8", "pnl4", "edt7", "btn3"});
 
     AddSourceRows();
     auto *font = new QHBoxLayout;
-    font->addWidget(cbo1, 1);
-    font->addWidget(edt2);
-    font->addWidget(cbo2);
+    font->addWidget(fontNameBox_, 1);
+    font->addWidget(fontSizeEdit_);
+    font->addWidget(fontColorBox_);
     Fields()->addRow(NewLabel(this, "Font:", "lbl3"), font);
     Fields()->addRow(QString(), outline_.Row);
-    Fields()->addRow(NewLabel(this, "Move Direction:", "lbl5"), cbo4);
-    Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), trk1);
-    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl7"), edt3);
-    Fields()->addRow(NewLabel(this, "Display Lines:", "lbl8"), edt4);
+    Fields()->addRow(NewLabel(this, "Move Direction:", "lbl5"), moveDirectionBox_);
+    Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), moveSpeedBar_);
+    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl7"), stayTimeEdit_);
+    Fields()->addRow(NewLabel(this, "Display Lines:", "lbl8"), displayLinesEdit_);
     play_ = new TRepeatOrPlayTimePanels(this, Fields(), {"cbo5", "pnl1", "edt5", "pnl2", "edt6", "lbl9"});
     Fields()->addRow(NewLabel(this, "Background:", "lbl10"), background_->NewRow());
 
-    connect(cbo4, &QComboBox::currentIndexChanged, this, &TSubtitleTextFilePlayEditForm::cbo4Change);
+    connect(moveDirectionBox_, &QComboBox::currentIndexChanged, this, &TSubtitleTextFilePlayEditForm::cbo4Change);
     play_->OnModeChange = [this] { cbo5Change(); };
     setMinimumSize(611, 410);
     FinishPlayItemForm();
@@ -68,17 +68,17 @@ TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, mod
 
 void TSubtitleTextFilePlayEditForm::ApplyEnabling()
 {
-    const int direction = cbo4->currentIndex();
+    const int direction = moveDirectionBox_->currentIndex();
     const bool vertical = direction == kBottomToTop || direction == kTopToBottom;
-    edt3->setEnabled(direction == kStay || vertical);
-    edt4->setEnabled(vertical);
+    stayTimeEdit_->setEnabled(direction == kStay || vertical);
+    displayLinesEdit_->setEnabled(vertical);
 }
 
 void TSubtitleTextFilePlayEditForm::cbo4Change()
 {
     if (Loading())
         return;
-    if (cbo4->currentIndex() == kStay)
+    if (moveDirectionBox_->currentIndex() == kStay)
         play_->SetPlayTimeType(kPlayTime);
     ApplyEnabling();
 }
@@ -87,23 +87,23 @@ void TSubtitleTextFilePlayEditForm::cbo5Change()
 {
     if (Loading())
         return;
-    if (cbo4->currentIndex() == kStay)
+    if (moveDirectionBox_->currentIndex() == kStay)
         play_->SetPlayTimeType(kPlayTime);
 }
 
-int TSubtitleTextFilePlayEditForm::DisplayLines() const { return model::StrToInt(edt4->text()); }
+int TSubtitleTextFilePlayEditForm::DisplayLines() const { return model::StrToInt(displayLinesEdit_->text()); }
 
 void TSubtitleTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     LoadSource(item);
-    cbo1->SetFontName(item.FontName());
-    edt2->setValue(item.FontSize());
-    cbo2->SetColor(item.FontColor());
+    fontNameBox_->SetFontName(item.FontName());
+    fontSizeEdit_->setValue(item.FontSize());
+    fontColorBox_->SetColor(item.FontColor());
     outline_.Load(item);
-    cbo4->setCurrentIndex(item.MoveDirection());
-    edt3->SetSeconds(item.StayTime());
-    edt4->setText(QString::number(item.EntrySpeed()));
-    trk1->setValue(item.MoveSpeed());
+    moveDirectionBox_->setCurrentIndex(item.MoveDirection());
+    stayTimeEdit_->SetSeconds(item.StayTime());
+    displayLinesEdit_->setText(QString::number(item.EntrySpeed()));
+    moveSpeedBar_->setValue(item.MoveSpeed());
     play_->LoadItem(item);
     background_->LoadItem(item);
     ApplyEnabling();
@@ -112,28 +112,28 @@ void TSubtitleTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
 void TSubtitleTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     SaveText(item);
-    item.SetFontName(cbo1->FontName());
-    item.SetFontSize(edt2->value());
-    item.SetFontColor(cbo2->Color());
+    item.SetFontName(fontNameBox_->FontName());
+    item.SetFontSize(fontSizeEdit_->value());
+    item.SetFontColor(fontColorBox_->Color());
     outline_.Save(item);
-    item.SetMoveDirection(std::uint8_t(cbo4->currentIndex()));
-    item.SetStayTime(edt3->Seconds());
+    item.SetMoveDirection(std::uint8_t(moveDirectionBox_->currentIndex()));
+    item.SetStayTime(stayTimeEdit_->Seconds());
     item.SetEntrySpeed(DisplayLines());
-    item.SetMoveSpeed(trk1->value());
+    item.SetMoveSpeed(moveSpeedBar_->value());
     play_->SaveItem(item);
     background_->SaveItem(item);
 }
 
 void TSubtitleTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("FontName", cbo1->FontName());
-    writer.Integer("FontSize", edt2->value());
-    writer.Integer("FontColor", cbo2->Color());
+    writer.String("FontName", fontNameBox_->FontName());
+    writer.Integer("FontSize", fontSizeEdit_->value());
+    writer.Integer("FontColor", fontColorBox_->Color());
     outline_.WriteDefaults(writer);
-    writer.Integer("MoveDirection", cbo4->currentIndex());
-    writer.Integer("StayTime", edt3->Seconds());
+    writer.Integer("MoveDirection", moveDirectionBox_->currentIndex());
+    writer.Integer("StayTime", stayTimeEdit_->Seconds());
     writer.Integer("DisplayLineNumber", DisplayLines());
-    writer.Integer("MoveSpeed", trk1->value());
+    writer.Integer("MoveSpeed", moveSpeedBar_->value());
     play_->WriteDefaults(writer);
     background_->WriteDefaults(writer);
 }

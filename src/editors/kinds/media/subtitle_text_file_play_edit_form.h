@@ -52,14 +52,14 @@ private:
     // Raises the conversion error for a text that is no whole number.
     int DisplayLines() const;
 
-    TFontNameBox *cbo1;
-    QSpinBox *edt2;
-    TColorBox *cbo2;
+    TFontNameBox *fontNameBox_;
+    QSpinBox *fontSizeEdit_;
+    TColorBox *fontColorBox_;
     TOutlineRow outline_;
-    QComboBox *cbo4;
-    QSlider *trk1;
-    core::TTimeEdit *edt3;
-    QLineEdit *edt4;
+    QComboBox *moveDirectionBox_;
+    QSlider *moveSpeedBar_;
+    core::TTimeEdit *stayTimeEdit_;
+    QLineEdit *displayLinesEdit_;
     TRepeatOrPlayTimePanels *play_;
     TBackgroundPanels *background_;
 };

@@ -31,27 +31,27 @@ constexpr std::uint8_t kBottomToTop = 3;
 TTextFilePlayEditForm::TTextFilePlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TTextSourcePlayEditForm(owner, window, model::TPlayItemType::TextFile, "Text File...")
 {
-    cbo1 = Named(new TFontNameBox(this), "cbo1");
-    edt2 = NewUpDown(this, 1, 200, "edt2");
-    cbo2 = Named(new TColorBox(this), "cbo2");
+    fontNameBox_ = Named(new TFontNameBox(this), "cbo1");
+    fontSizeEdit_ = NewUpDown(this, 1, 200, "edt2");
+    fontColorBox_ = Named(new TColorBox(this), "cbo2");
     outline_ = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
-    cbo4 = NewListBox(this, {"Stay", "Bottom to Top"}, "cbo4");
-    trk1 = NewSpeedBar(this, "trk1");
-    cbo5 = NewListBox(this, {"Left", "Center", "Right"}, "cbo5");
-    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
+    moveDirectionBox_ = NewListBox(this, {"Stay", "Bottom to Top"}, "cbo4");
+    moveSpeedBar_ = NewSpeedBar(this, "trk1");
+    alignBox_ = NewListBox(this, {"Left", "Center", "Right"}, "cbo5");
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
     background_ = new TBackgroundPanels(this, {"cbo6", "pnl2", "cbo7", nullptr, "pnl3", "edt4", "btn3"});
 
     AddSourceRows();
     auto *font = new QHBoxLayout;
-    font->addWidget(cbo1, 1);
-    font->addWidget(edt2);
-    font->addWidget(cbo2);
+    font->addWidget(fontNameBox_, 1);
+    font->addWidget(fontSizeEdit_);
+    font->addWidget(fontColorBox_);
     Fields()->addRow(NewLabel(this, "Font :", "lbl3"), font);
     Fields()->addRow(QString(), outline_.Row);
-    Fields()->addRow(NewLabel(this, "Move Direction:", "lbl5"), cbo4);
-    Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), trk1);
-    Fields()->addRow(NewLabel(this, "Align:", "lbl7"), cbo5);
-    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl8"), edt3);
+    Fields()->addRow(NewLabel(this, "Move Direction:", "lbl5"), moveDirectionBox_);
+    Fields()->addRow(NewLabel(this, "Move Speed:", "lbl6"), moveSpeedBar_);
+    Fields()->addRow(NewLabel(this, "Align:", "lbl7"), alignBox_);
+    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl8"), stayTimeEdit_);
     Fields()->addRow(NewLabel(this, "Background:", "lbl9"), background_->NewRow());
     setMinimumSize(613, 375);
     FinishPlayItemForm();
@@ -59,47 +59,47 @@ TTextFilePlayEditForm::TTextFilePlayEditForm(QWidget *owner, model::TWindowItem 
 
 std::uint8_t TTextFilePlayEditForm::MoveDirectionCode() const
 {
-    return cbo4->currentIndex() == 1 ? kBottomToTop : kStay;
+    return moveDirectionBox_->currentIndex() == 1 ? kBottomToTop : kStay;
 }
 
 void TTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     LoadSource(item);
-    cbo1->SetFontName(item.FontName());
-    edt2->setValue(item.FontSize());
-    cbo2->SetColor(item.FontColor());
+    fontNameBox_->SetFontName(item.FontName());
+    fontSizeEdit_->setValue(item.FontSize());
+    fontColorBox_->SetColor(item.FontColor());
     outline_.Load(item);
-    cbo4->setCurrentIndex(item.MoveDirection() == kBottomToTop ? 1 : 0);
-    trk1->setValue(item.MoveSpeed());
-    cbo5->setCurrentIndex(item.Align());
-    edt3->SetSeconds(item.StayTime());
+    moveDirectionBox_->setCurrentIndex(item.MoveDirection() == kBottomToTop ? 1 : 0);
+    moveSpeedBar_->setValue(item.MoveSpeed());
+    alignBox_->setCurrentIndex(item.Align());
+    stayTimeEdit_->SetSeconds(item.StayTime());
     background_->LoadItem(item);
 }
 
 void TTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     SaveText(item);
-    item.SetFontName(cbo1->FontName());
-    item.SetFontSize(edt2->value());
-    item.SetFontColor(cbo2->Color());
+    item.SetFontName(fontNameBox_->FontName());
+    item.SetFontSize(fontSizeEdit_->value());
+    item.SetFontColor(fontColorBox_->Color());
     outline_.Save(item);
     item.SetMoveDirection(MoveDirectionCode());
-    item.SetMoveSpeed(trk1->value());
-    item.SetAlign(std::uint8_t(cbo5->currentIndex()));
-    item.SetStayTime(edt3->Seconds());
+    item.SetMoveSpeed(moveSpeedBar_->value());
+    item.SetAlign(std::uint8_t(alignBox_->currentIndex()));
+    item.SetStayTime(stayTimeEdit_->Seconds());
     background_->SaveItem(item);
 }
 
 void TTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("FontName", cbo1->FontName());
-    writer.Integer("FontSize", edt2->value());
-    writer.Integer("FontColor", cbo2->Color());
+    writer.String("FontName", fontNameBox_->FontName());
+    writer.Integer("FontSize", fontSizeEdit_->value());
+    writer.Integer("FontColor", fontColorBox_->Color());
     outline_.WriteDefaults(writer);
     writer.Integer("MoveDirection", MoveDirectionCode());
-    writer.Integer("MoveSpeed", trk1->value());
-    writer.Integer("Align", cbo5->currentIndex());
-    writer.Integer("StayTime", edt3->Seconds());
+    writer.Integer("MoveSpeed", moveSpeedBar_->value());
+    writer.Integer("Align", alignBox_->currentIndex());
+    writer.Integer("StayTime", stayTimeEdit_->Seconds());
     background_->WriteDefaults(writer);
 }
 

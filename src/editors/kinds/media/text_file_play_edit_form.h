@@ -38,14 +38,14 @@ protected:
 private:
     std::uint8_t MoveDirectionCode() const;
 
-    TFontNameBox *cbo1;
-    QSpinBox *edt2;
-    TColorBox *cbo2;
+    TFontNameBox *fontNameBox_;
+    QSpinBox *fontSizeEdit_;
+    TColorBox *fontColorBox_;
     TOutlineRow outline_;
-    QComboBox *cbo4;
-    QSlider *trk1;
-    QComboBox *cbo5;
-    core::TTimeEdit *edt3;
+    QComboBox *moveDirectionBox_;
+    QSlider *moveSpeedBar_;
+    QComboBox *alignBox_;
+    core::TTimeEdit *stayTimeEdit_;
     TBackgroundPanels *background_;
 };
 

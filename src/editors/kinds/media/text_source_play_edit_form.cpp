@@ -28,39 +28,39 @@ TTextSourcePlayEditForm::TTextSourcePlayEditForm(QWidget *owner, model::TWindowI
     AddFileNameField("Text Files (*.txt)|*.txt|All Files|*.*",
                      TFileNameEditForm::ppDynamic | TFileNameEditForm::ppNotify | TFileNameEditForm::ppLocal,
                      TFileRow::Placed);
-    rdo1 = Named(new QRadioButton("File:", this), "rdo1");
-    rdo1->setChecked(true);
-    rdo2 = Named(new QRadioButton("Text:", this), "rdo2");
-    mem1 = Named(new QPlainTextEdit(this), "mem1");
-    mem1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(mem1, &QPlainTextEdit::textChanged, this, &TTextSourcePlayEditForm::mem1Change);
+    fileRadio_ = Named(new QRadioButton("File:", this), "rdo1");
+    fileRadio_->setChecked(true);
+    textRadio_ = Named(new QRadioButton("Text:", this), "rdo2");
+    textMemo_ = Named(new QPlainTextEdit(this), "mem1");
+    textMemo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(textMemo_, &QPlainTextEdit::textChanged, this, &TTextSourcePlayEditForm::mem1Change);
 }
 
 void TTextSourcePlayEditForm::AddSourceRows()
 {
-    Fields()->addRow(rdo1, FileNamePanel());
-    Fields()->addRow(rdo2, mem1);
+    Fields()->addRow(fileRadio_, FileNamePanel());
+    Fields()->addRow(textRadio_, textMemo_);
 }
 
 void TTextSourcePlayEditForm::mem1Change()
 {
     if (Loading())
         return;
-    rdo2->setChecked(true);
-    SetCaptionFrom(MemoText(mem1));
+    textRadio_->setChecked(true);
+    SetCaptionFrom(MemoText(textMemo_));
 }
 
-void TTextSourcePlayEditForm::FileNameChanged(const QString &) { rdo1->setChecked(true); }
+void TTextSourcePlayEditForm::FileNameChanged(const QString &) { fileRadio_->setChecked(true); }
 
 void TTextSourcePlayEditForm::LoadSource(const model::TPlayItem &item)
 {
-    (item.AspectRatio() == kTypedText ? rdo2 : rdo1)->setChecked(true);
-    mem1->setPlainText(QString(item.InternalText()).replace(kLineBreak, QStringLiteral("\n")));
+    (item.AspectRatio() == kTypedText ? textRadio_ : fileRadio_)->setChecked(true);
+    textMemo_->setPlainText(QString(item.InternalText()).replace(kLineBreak, QStringLiteral("\n")));
 }
 
 void TTextSourcePlayEditForm::SaveFileName(model::TPlayItem &item) const
 {
-    if (rdo1->isChecked()) {
+    if (fileRadio_->isChecked()) {
         item.SetAspectRatio(kFromFile);
         TCustomPlayItemEditForm::SaveFileName(item);
     } else {
@@ -69,6 +69,6 @@ void TTextSourcePlayEditForm::SaveFileName(model::TPlayItem &item) const
     }
 }
 
-void TTextSourcePlayEditForm::SaveText(model::TPlayItem &item) const { item.SetInternalText(MemoText(mem1)); }
+void TTextSourcePlayEditForm::SaveText(model::TPlayItem &item) const { item.SetInternalText(MemoText(textMemo_)); }
 
 }  // namespace editors

@@ -36,9 +36,9 @@ protected:
     void FileNameChanged(const QString &name) override;
 
 private:
-    QRadioButton *rdo1;
-    QRadioButton *rdo2;
-    QPlainTextEdit *mem1;
+    QRadioButton *fileRadio_;
+    QRadioButton *textRadio_;
+    QPlainTextEdit *textMemo_;
 };
 
 }  // namespace editors

@@ -29,12 +29,13 @@ TVideoFilePlayEditForm::TVideoFilePlayEditForm(QWidget *owner, model::TWindowIte
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::VideoFile, "Video File...")
 {
     AddFileNameField(kFilter, TFileNameEditForm::ppDynamic | TFileNameEditForm::ppLocal);
-    cbo1 = NewListBox(this, kAspectRatioItems, "cbo1");
-    chk1 = Named(new QCheckBox("Mute", this), "chk1");
-    cbo2 = NewListBox(this, {"Same as the Region's Orientation", "Normal", "Rotate +90", "Rotate -90"}, "cbo2");
-    Fields()->addRow(NewLabel(this, "Aspect Ratio:", "lbl2"), cbo1);
-    Fields()->addRow(QString(), chk1);
-    Fields()->addRow(NewLabel(this, "Orientation:", "lbl3"), cbo2);
+    aspectRatioBox_ = NewListBox(this, kAspectRatioItems, "cbo1");
+    muteCheck_ = Named(new QCheckBox("Mute", this), "chk1");
+    orientationBox_ =
+        NewListBox(this, {"Same as the Region's Orientation", "Normal", "Rotate +90", "Rotate -90"}, "cbo2");
+    Fields()->addRow(NewLabel(this, "Aspect Ratio:", "lbl2"), aspectRatioBox_);
+    Fields()->addRow(QString(), muteCheck_);
+    Fields()->addRow(NewLabel(this, "Orientation:", "lbl3"), orientationBox_);
     setMinimumSize(431, 214);
     FinishPlayItemForm();
 }
@@ -59,25 +60,25 @@ QString TVideoFilePlayEditForm::RegionOrientationText(const model::TWindowItem *
 void TVideoFilePlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     if (sameAsRegion_.isNull())
-        sameAsRegion_ = cbo2->itemText(0);
-    cbo2->setItemText(0, sameAsRegion_ + QStringLiteral(" (") + RegionOrientationText(WindowItem()) + u')');
-    cbo1->setCurrentIndex(item.AspectRatio());
-    chk1->setChecked(item.EntrySpeed() == 1);
-    cbo2->setCurrentIndex(item.Orientation());
+        sameAsRegion_ = orientationBox_->itemText(0);
+    orientationBox_->setItemText(0, sameAsRegion_ + QStringLiteral(" (") + RegionOrientationText(WindowItem()) + u')');
+    aspectRatioBox_->setCurrentIndex(item.AspectRatio());
+    muteCheck_->setChecked(item.EntrySpeed() == 1);
+    orientationBox_->setCurrentIndex(item.Orientation());
 }
 
 void TVideoFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
-    item.SetAspectRatio(std::uint8_t(cbo1->currentIndex()));
-    item.SetEntrySpeed(chk1->isChecked() ? 1 : 0);
-    item.SetOrientation(cbo2->currentIndex());
+    item.SetAspectRatio(std::uint8_t(aspectRatioBox_->currentIndex()));
+    item.SetEntrySpeed(muteCheck_->isChecked() ? 1 : 0);
+    item.SetOrientation(orientationBox_->currentIndex());
 }
 
 void TVideoFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.Integer("AspectRatio", cbo1->currentIndex());
-    writer.Integer("Mute", chk1->isChecked() ? 1 : 0);
-    writer.Integer("Orientation", cbo2->currentIndex());
+    writer.Integer("AspectRatio", aspectRatioBox_->currentIndex());
+    writer.Integer("Mute", muteCheck_->isChecked() ? 1 : 0);
+    writer.Integer("Orientation", orientationBox_->currentIndex());
 }
 
 }  // namespace editors

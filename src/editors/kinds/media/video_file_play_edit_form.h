@@ -29,9 +29,9 @@ protected:
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
 private:
-    QComboBox *cbo1;
-    QCheckBox *chk1;
-    QComboBox *cbo2;
+    QComboBox *aspectRatioBox_;
+    QCheckBox *muteCheck_;
+    QComboBox *orientationBox_;
     // The first orientation entry as translated, before the region's part.
     QString sameAsRegion_;
 };

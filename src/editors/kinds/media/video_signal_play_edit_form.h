@@ -33,10 +33,10 @@ protected:
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
 private:
-    QComboBox *cbo1;
+    QComboBox *videoSourceBox_;
     // The channel edit and its up-down (ud1) in one.
-    QSpinBox *edt2;
-    core::TTimeEdit *edt3;
+    QSpinBox *channelEdit_;
+    core::TTimeEdit *stayTimeEdit_;
 };
 
 }  // namespace editors

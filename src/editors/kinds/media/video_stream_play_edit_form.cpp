@@ -18,38 +18,38 @@ using workspace::Named;
 TVideoStreamPlayEditForm::TVideoStreamPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::VideoStream, "Video Stream...")
 {
-    edt2 = Named(new QLineEdit(this), "edt2");
-    cbo1 = NewListBox(this, kAspectRatioItems, "cbo1");
-    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
-    Fields()->addRow(NewLabel(this, "URL:", "lbl2"), edt2);
-    Fields()->addRow(NewLabel(this, "Aspect Ratio:", "lbl3"), cbo1);
-    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl4"), edt3);
-    connect(edt2, &QLineEdit::textChanged, this, &TVideoStreamPlayEditForm::edt2Change);
+    urlEdit_ = Named(new QLineEdit(this), "edt2");
+    aspectRatioBox_ = NewListBox(this, kAspectRatioItems, "cbo1");
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
+    Fields()->addRow(NewLabel(this, "URL:", "lbl2"), urlEdit_);
+    Fields()->addRow(NewLabel(this, "Aspect Ratio:", "lbl3"), aspectRatioBox_);
+    Fields()->addRow(NewLabel(this, "Stay Time:", "lbl4"), stayTimeEdit_);
+    connect(urlEdit_, &QLineEdit::textChanged, this, &TVideoStreamPlayEditForm::edt2Change);
     setMinimumSize(431, 214);
     FinishPlayItemForm();
 }
 
-void TVideoStreamPlayEditForm::edt2Change() { SetCaptionFrom(edt2->text()); }
+void TVideoStreamPlayEditForm::edt2Change() { SetCaptionFrom(urlEdit_->text()); }
 
 void TVideoStreamPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
-    edt2->setText(item.FileName());
-    cbo1->setCurrentIndex(item.AspectRatio());
-    edt3->SetSeconds(item.StayTime());
+    urlEdit_->setText(item.FileName());
+    aspectRatioBox_->setCurrentIndex(item.AspectRatio());
+    stayTimeEdit_->SetSeconds(item.StayTime());
 }
 
 void TVideoStreamPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
-    item.SetFileName(edt2->text());
-    item.SetAspectRatio(std::uint8_t(cbo1->currentIndex()));
-    item.SetStayTime(edt3->Seconds());
+    item.SetFileName(urlEdit_->text());
+    item.SetAspectRatio(std::uint8_t(aspectRatioBox_->currentIndex()));
+    item.SetStayTime(stayTimeEdit_->Seconds());
 }
 
 void TVideoStreamPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.String("url", edt2->text());
-    writer.Integer("AspectRatio", cbo1->currentIndex());
-    writer.Integer("StayTime", edt3->Seconds());
+    writer.String("url", urlEdit_->text());
+    writer.Integer("AspectRatio", aspectRatioBox_->currentIndex());
+    writer.Integer("StayTime", stayTimeEdit_->Seconds());
 }
 
 }  // namespace editors

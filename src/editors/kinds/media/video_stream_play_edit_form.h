@@ -30,9 +30,9 @@ protected:
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
 private:
-    QLineEdit *edt2;
-    QComboBox *cbo1;
-    core::TTimeEdit *edt3;
+    QLineEdit *urlEdit_;
+    QComboBox *aspectRatioBox_;
+    core::TTimeEdit *stayTimeEdit_;
 };
 
 }  // namespace editors

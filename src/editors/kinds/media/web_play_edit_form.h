@@ -51,14 +51,14 @@ private:
     void MarkRow(int row);
     void TranslateColumns();
 
-    QRadioButton *rdo1;
-    QLineEdit *edt2;
-    QRadioButton *rdo2;
-    QTableWidget *lsv1;
-    QPushButton *btn1;
-    QPushButton *btn2;
-    QPushButton *btn3;
-    core::TTimeEdit *edt3;
+    QRadioButton *urlRadio_;
+    QLineEdit *urlEdit_;
+    QRadioButton *localFilesRadio_;
+    QTableWidget *localFileList_;
+    QPushButton *addButton_;
+    QPushButton *removeButton_;
+    QPushButton *setDefaultButton_;
+    core::TTimeEdit *stayTimeEdit_;
     QStringList columns_;
 };
 
