@@ -55,63 +55,64 @@ QComboBox *TextBox(QWidget *parent, const char *name)
 TClockPlayEditForm::TClockPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Clock, "Clock...")
 {
-    cbo1 = Named(new QComboBox(this), "cbo1");
-    cbo1->addItems({"Text", "Analog"});
-    Fields()->addRow(Named(new QLabel("Style:", this), "lblStyle"), cbo1);
-    edt2 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt2");
-    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt2);
+    styleBox_ = Named(new QComboBox(this), "cbo1");
+    styleBox_->addItems({"Text", "Analog"});
+    Fields()->addRow(Named(new QLabel("Style:", this), "lblStyle"), styleBox_);
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt2");
+    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), stayTimeEdit_);
 
-    pnl1 = Named(new QWidget(this), "pnl1");
-    auto *text = new QFormLayout(pnl1);
-    mem1_1 = Named(new QPlainTextEdit(pnl1), "mem1_1");
-    mem1_1->setFixedHeight(60);
-    text->addRow(Named(new QLabel("Format Text:", pnl1), "lblFormatText"), mem1_1);
-    textFont_ = std::make_unique<TTextFontRows>(pnl1, text, TTextFontRows::TNames{"cbo1_1", "edt1_2", "cbo1_2"});
-    const TOutlineRow outline = NewOutlineRow(pnl1, "chk1_1", "lblOutlineColor", "cbo1_3");
-    chk1_1 = outline.Check;
-    cbo1_3 = outline.Color;
+    textPanel_ = Named(new QWidget(this), "pnl1");
+    auto *text = new QFormLayout(textPanel_);
+    formatTextMemo_ = Named(new QPlainTextEdit(textPanel_), "mem1_1");
+    formatTextMemo_->setFixedHeight(60);
+    text->addRow(Named(new QLabel("Format Text:", textPanel_), "lblFormatText"), formatTextMemo_);
+    textFont_ = std::make_unique<TTextFontRows>(textPanel_, text, TTextFontRows::TNames{"cbo1_1", "edt1_2", "cbo1_2"});
+    const TOutlineRow outline = NewOutlineRow(textPanel_, "chk1_1", "lblOutlineColor", "cbo1_3");
+    showOutlineCheck_ = outline.Check;
+    outlineColorBox_ = outline.Color;
     text->addRow(outline.Row);
-    textBackground_ = new TBackgroundPanels(pnl1, {"cbo1_4", "pnl1_1", "cbo1_5", nullptr, "pnl1_2", "edt1_1", "btn1_1"});
-    text->addRow(Named(new QLabel("Background:", pnl1), "lblTextBackground"), textBackground_->NewRow());
-    Body()->addWidget(pnl1);
+    textBackground_ =
+        new TBackgroundPanels(textPanel_, {"cbo1_4", "pnl1_1", "cbo1_5", nullptr, "pnl1_2", "edt1_1", "btn1_1"});
+    text->addRow(Named(new QLabel("Background:", textPanel_), "lblTextBackground"), textBackground_->NewRow());
+    Body()->addWidget(textPanel_);
 
-    pnl2 = Named(new QWidget(this), "pnl2");
-    auto *analog = new QFormLayout(pnl2);
-    cbo2_1 = Named(new TColorBox(pnl2), "cbo2_1");
-    analog->addRow(Named(new QLabel("Graduation:", pnl2), "lblGraduation"), cbo2_1);
-    cbo2_2 = Named(new TColorBox(pnl2), "cbo2_2");
-    analog->addRow(Named(new QLabel("Hour Needle:", pnl2), "lblHourNeedle"), cbo2_2);
-    cbo2_3 = Named(new TColorBox(pnl2), "cbo2_3");
-    analog->addRow(Named(new QLabel("Minute Needle:", pnl2), "lblMinuteNeedle"), cbo2_3);
-    chk2_1 = Named(new QCheckBox("Second Needle:", pnl2), "chk2_1");
-    cbo2_4 = Named(new TColorBox(pnl2), "cbo2_4");
-    analog->addRow(chk2_1, cbo2_4);
-    cbo2_5 = TextBox(pnl2, "cbo2_5");
-    pnl2_1 = Named(new TFontPanel(pnl2), "pnl2_1");
+    analogPanel_ = Named(new QWidget(this), "pnl2");
+    auto *analog = new QFormLayout(analogPanel_);
+    graduationColorBox_ = Named(new TColorBox(analogPanel_), "cbo2_1");
+    analog->addRow(Named(new QLabel("Graduation:", analogPanel_), "lblGraduation"), graduationColorBox_);
+    hourNeedleColorBox_ = Named(new TColorBox(analogPanel_), "cbo2_2");
+    analog->addRow(Named(new QLabel("Hour Needle:", analogPanel_), "lblHourNeedle"), hourNeedleColorBox_);
+    minuteNeedleColorBox_ = Named(new TColorBox(analogPanel_), "cbo2_3");
+    analog->addRow(Named(new QLabel("Minute Needle:", analogPanel_), "lblMinuteNeedle"), minuteNeedleColorBox_);
+    secondNeedleCheck_ = Named(new QCheckBox("Second Needle:", analogPanel_), "chk2_1");
+    secondNeedleColorBox_ = Named(new TColorBox(analogPanel_), "cbo2_4");
+    analog->addRow(secondNeedleCheck_, secondNeedleColorBox_);
+    text1Box_ = TextBox(analogPanel_, "cbo2_5");
+    text1FontPanel_ = Named(new TFontPanel(analogPanel_), "pnl2_1");
     auto *text1 = new QHBoxLayout;
-    text1->addWidget(cbo2_5, 1);
-    text1->addWidget(Named(new QLabel("Font:", pnl2), "lblText1Font"));
-    text1->addWidget(pnl2_1, 1);
-    analog->addRow(Named(new QLabel("Text1:", pnl2), "lblText1"), text1);
-    cbo2_6 = TextBox(pnl2, "cbo2_6");
-    pnl2_2 = Named(new TFontPanel(pnl2), "pnl2_2");
+    text1->addWidget(text1Box_, 1);
+    text1->addWidget(Named(new QLabel("Font:", analogPanel_), "lblText1Font"));
+    text1->addWidget(text1FontPanel_, 1);
+    analog->addRow(Named(new QLabel("Text1:", analogPanel_), "lblText1"), text1);
+    text2Box_ = TextBox(analogPanel_, "cbo2_6");
+    text2FontPanel_ = Named(new TFontPanel(analogPanel_), "pnl2_2");
     auto *text2 = new QHBoxLayout;
-    text2->addWidget(cbo2_6, 1);
-    text2->addWidget(Named(new QLabel("Font:", pnl2), "lblText2Font"));
-    text2->addWidget(pnl2_2, 1);
-    analog->addRow(Named(new QLabel("Text2:", pnl2), "lblText2"), text2);
+    text2->addWidget(text2Box_, 1);
+    text2->addWidget(Named(new QLabel("Font:", analogPanel_), "lblText2Font"));
+    text2->addWidget(text2FontPanel_, 1);
+    analog->addRow(Named(new QLabel("Text2:", analogPanel_), "lblText2"), text2);
     analogBackground_ =
-        new TBackgroundPanels(pnl2, {"cbo2_7", "pnl2_3", "cbo2_8", nullptr, "pnl2_4", "edt2_1", "btn2_1"});
-    analog->addRow(Named(new QLabel("Background:", pnl2), "lblAnalogBackground"), analogBackground_->NewRow());
-    Body()->addWidget(pnl2);
+        new TBackgroundPanels(analogPanel_, {"cbo2_7", "pnl2_3", "cbo2_8", nullptr, "pnl2_4", "edt2_1", "btn2_1"});
+    analog->addRow(Named(new QLabel("Background:", analogPanel_), "lblAnalogBackground"), analogBackground_->NewRow());
+    Body()->addWidget(analogPanel_);
 
-    connect(cbo1, &QComboBox::currentIndexChanged, this, [this] {
+    connect(styleBox_, &QComboBox::currentIndexChanged, this, [this] {
         if (!Loading())
             StyleChange();
     });
-    connect(chk2_1, &QCheckBox::toggled, this, &TClockPlayEditForm::chk2_1Click);
+    connect(secondNeedleCheck_, &QCheckBox::toggled, this, &TClockPlayEditForm::SecondNeedleClick);
     StyleChange();
-    chk2_1Click();
+    SecondNeedleClick();
     FinishPlayItemForm();
 }
 
@@ -119,37 +120,37 @@ TClockPlayEditForm::~TClockPlayEditForm() = default;
 
 void TClockPlayEditForm::StyleChange()
 {
-    pnl1->setVisible(cbo1->currentIndex() == 0);
-    pnl2->setVisible(cbo1->currentIndex() == 1);
+    textPanel_->setVisible(styleBox_->currentIndex() == 0);
+    analogPanel_->setVisible(styleBox_->currentIndex() == 1);
 }
 
-void TClockPlayEditForm::chk2_1Click() { cbo2_4->setEnabled(chk2_1->isChecked()); }
+void TClockPlayEditForm::SecondNeedleClick() { secondNeedleColorBox_->setEnabled(secondNeedleCheck_->isChecked()); }
 
 void TClockPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
-    cbo1->setCurrentIndex(item.MoveSpeed() == 1 ? 1 : 0);
+    styleBox_->setCurrentIndex(item.MoveSpeed() == 1 ? 1 : 0);
     StyleChange();
-    edt2->SetSeconds(item.StayTime());
+    stayTimeEdit_->SetSeconds(item.StayTime());
     core::TInternalInifile settings;
     settings.SetText(item.InternalText());
-    mem1_1->setPlainText(settings.ReadString(kText, "Text", kDefaultFormat));
+    formatTextMemo_->setPlainText(settings.ReadString(kText, "Text", kDefaultFormat));
     textFont_->Load(settings.ReadString(kText, "FontName", QStringLiteral("Arial")),
                     settings.ReadInteger(kText, "FontSize", 28), settings.ReadColor(kText, "FontColor", kWhite));
-    chk1_1->setChecked(settings.ReadBool(kText, "ShowOutline", true));
-    cbo1_3->SetColor(settings.ReadColor(kText, "OutlineColor", kGreen));
+    showOutlineCheck_->setChecked(settings.ReadBool(kText, "ShowOutline", true));
+    outlineColorBox_->SetColor(settings.ReadColor(kText, "OutlineColor", kGreen));
     textBackground_->Load(settings.ReadInteger(kText, "BackgroundMode", 0),
                           settings.ReadColor(kText, "BackgroundColor", 0), 0,
                           settings.ReadString(kText, "BackgroundImage", QString()));
-    cbo2_1->SetColor(settings.ReadColor(kAnalog, "GraduationColor", kWhite));
-    cbo2_2->SetColor(settings.ReadColor(kAnalog, "HourNeedleColor", 150));
-    cbo2_3->SetColor(settings.ReadColor(kAnalog, "MinuteNeedleColor", 200));
-    chk2_1->setChecked(settings.ReadBool(kAnalog, "ShowSecondNeedle", false));
-    chk2_1Click();
-    cbo2_4->SetColor(settings.ReadColor(kAnalog, "SecondNeedleColor", kRed));
-    cbo2_5->setEditText(settings.ReadString(kAnalog, "Text1Text", QString()));
-    pnl2_1->SetPanelFont(ReadFontKeys(settings, kAnalog, "Text1"));
-    cbo2_6->setEditText(settings.ReadString(kAnalog, "Text2Text", QString()));
-    pnl2_2->SetPanelFont(ReadFontKeys(settings, kAnalog, "Text2"));
+    graduationColorBox_->SetColor(settings.ReadColor(kAnalog, "GraduationColor", kWhite));
+    hourNeedleColorBox_->SetColor(settings.ReadColor(kAnalog, "HourNeedleColor", 150));
+    minuteNeedleColorBox_->SetColor(settings.ReadColor(kAnalog, "MinuteNeedleColor", 200));
+    secondNeedleCheck_->setChecked(settings.ReadBool(kAnalog, "ShowSecondNeedle", false));
+    SecondNeedleClick();
+    secondNeedleColorBox_->SetColor(settings.ReadColor(kAnalog, "SecondNeedleColor", kRed));
+    text1Box_->setEditText(settings.ReadString(kAnalog, "Text1Text", QString()));
+    text1FontPanel_->SetPanelFont(ReadFontKeys(settings, kAnalog, "Text1"));
+    text2Box_->setEditText(settings.ReadString(kAnalog, "Text2Text", QString()));
+    text2FontPanel_->SetPanelFont(ReadFontKeys(settings, kAnalog, "Text2"));
     analogBackground_->Load(settings.ReadInteger(kAnalog, "BackgroundMode", 0),
                             settings.ReadColor(kAnalog, "BackgroundColor", 0), 0,
                             settings.ReadString(kAnalog, "BackgroundImage", QString()));
@@ -158,24 +159,24 @@ void TClockPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 QString TClockPlayEditForm::SettingsText() const
 {
     core::TInternalInifile settings;
-    settings.WriteString(kText, "Text", mem1_1->toPlainText());
+    settings.WriteString(kText, "Text", formatTextMemo_->toPlainText());
     settings.WriteString(kText, "FontName", textFont_->FontName());
     settings.WriteInteger(kText, "FontSize", textFont_->FontSize());
     settings.WriteColor(kText, "FontColor", textFont_->FontColor());
-    settings.WriteBool(kText, "ShowOutline", chk1_1->isChecked());
-    settings.WriteColor(kText, "OutlineColor", cbo1_3->Color());
+    settings.WriteBool(kText, "ShowOutline", showOutlineCheck_->isChecked());
+    settings.WriteColor(kText, "OutlineColor", outlineColorBox_->Color());
     settings.WriteInteger(kText, "BackgroundMode", textBackground_->Mode());
     settings.WriteColor(kText, "BackgroundColor", textBackground_->Color1()->Color());
     settings.WriteString(kText, "BackgroundImage", textBackground_->Image()->text());
-    settings.WriteColor(kAnalog, "GraduationColor", cbo2_1->Color());
-    settings.WriteColor(kAnalog, "HourNeedleColor", cbo2_2->Color());
-    settings.WriteColor(kAnalog, "MinuteNeedleColor", cbo2_3->Color());
-    settings.WriteBool(kAnalog, "ShowSecondNeedle", chk2_1->isChecked());
-    settings.WriteColor(kAnalog, "SecondNeedleColor", cbo2_4->Color());
-    settings.WriteString(kAnalog, "Text1Text", cbo2_5->currentText());
-    WriteFontKeys(settings, kAnalog, "Text1", pnl2_1->PanelFont());
-    settings.WriteString(kAnalog, "Text2Text", cbo2_6->currentText());
-    WriteFontKeys(settings, kAnalog, "Text2", pnl2_2->PanelFont());
+    settings.WriteColor(kAnalog, "GraduationColor", graduationColorBox_->Color());
+    settings.WriteColor(kAnalog, "HourNeedleColor", hourNeedleColorBox_->Color());
+    settings.WriteColor(kAnalog, "MinuteNeedleColor", minuteNeedleColorBox_->Color());
+    settings.WriteBool(kAnalog, "ShowSecondNeedle", secondNeedleCheck_->isChecked());
+    settings.WriteColor(kAnalog, "SecondNeedleColor", secondNeedleColorBox_->Color());
+    settings.WriteString(kAnalog, "Text1Text", text1Box_->currentText());
+    WriteFontKeys(settings, kAnalog, "Text1", text1FontPanel_->PanelFont());
+    settings.WriteString(kAnalog, "Text2Text", text2Box_->currentText());
+    WriteFontKeys(settings, kAnalog, "Text2", text2FontPanel_->PanelFont());
     settings.WriteInteger(kAnalog, "BackgroundMode", analogBackground_->Mode());
     settings.WriteColor(kAnalog, "BackgroundColor", analogBackground_->Color1()->Color());
     settings.WriteString(kAnalog, "BackgroundImage", analogBackground_->Image()->text());
@@ -184,29 +185,29 @@ QString TClockPlayEditForm::SettingsText() const
 
 void TClockPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
-    item.SetMoveSpeed(cbo1->currentIndex());
-    item.SetStayTime(edt2->Seconds());
+    item.SetMoveSpeed(styleBox_->currentIndex());
+    item.SetStayTime(stayTimeEdit_->Seconds());
     item.SetInternalText(SettingsText());
 }
 
 void TClockPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.Integer("Style", cbo1->currentIndex());
-    writer.Integer("StayTime", edt2->Seconds());
-    writer.String("TextFormatText", mem1_1->toPlainText());
+    writer.Integer("Style", styleBox_->currentIndex());
+    writer.Integer("StayTime", stayTimeEdit_->Seconds());
+    writer.String("TextFormatText", formatTextMemo_->toPlainText());
     textFont_->WriteDefaults(writer, "Text");
-    writer.Bool("TextShowOutline", chk1_1->isChecked());
-    writer.Integer("TextOutlineColor", cbo1_3->Color());
+    writer.Bool("TextShowOutline", showOutlineCheck_->isChecked());
+    writer.Integer("TextOutlineColor", outlineColorBox_->Color());
     writer.Integer("TextBackgroudMode", textBackground_->Mode());
     writer.Integer("TextBackgroundColor", textBackground_->Color1()->Color());
     writer.String("TextBackgroundImage", textBackground_->Image()->text());
-    writer.Integer("AnalogGraduationColor", cbo2_1->Color());
-    writer.Integer("AnalogHourNeedleColor", cbo2_2->Color());
-    writer.Integer("AnalogMinuteNeedleColor", cbo2_3->Color());
-    writer.Bool("AnalogShowSecondNeedle", chk2_1->isChecked());
-    writer.Integer("AnalogSecondNeedleColor", cbo2_4->Color());
-    WriteDefaultText(writer, "AnalogText1", cbo2_5->currentText(), pnl2_1->PanelFont());
-    WriteDefaultText(writer, "AnalogText2", cbo2_6->currentText(), pnl2_2->PanelFont());
+    writer.Integer("AnalogGraduationColor", graduationColorBox_->Color());
+    writer.Integer("AnalogHourNeedleColor", hourNeedleColorBox_->Color());
+    writer.Integer("AnalogMinuteNeedleColor", minuteNeedleColorBox_->Color());
+    writer.Bool("AnalogShowSecondNeedle", secondNeedleCheck_->isChecked());
+    writer.Integer("AnalogSecondNeedleColor", secondNeedleColorBox_->Color());
+    WriteDefaultText(writer, "AnalogText1", text1Box_->currentText(), text1FontPanel_->PanelFont());
+    WriteDefaultText(writer, "AnalogText2", text2Box_->currentText(), text2FontPanel_->PanelFont());
     writer.Integer("AnalogBackgroudMode", analogBackground_->Mode());
     writer.Integer("AnalogBackgroundColor", analogBackground_->Color1()->Color());
     writer.String("AnalogBackgroundImage", analogBackground_->Image()->text());

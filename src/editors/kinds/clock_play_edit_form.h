@@ -51,26 +51,26 @@ private:
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
     void StyleChange();
-    void chk2_1Click();
+    void SecondNeedleClick();
 
-    QComboBox *cbo1;
-    core::TTimeEdit *edt2;
-    QWidget *pnl1;
-    QPlainTextEdit *mem1_1;
+    QComboBox *styleBox_;
+    core::TTimeEdit *stayTimeEdit_;
+    QWidget *textPanel_;
+    QPlainTextEdit *formatTextMemo_;
     std::unique_ptr<TTextFontRows> textFont_;
-    QCheckBox *chk1_1;
-    TColorBox *cbo1_3;
+    QCheckBox *showOutlineCheck_;
+    TColorBox *outlineColorBox_;
     TBackgroundPanels *textBackground_;
-    QWidget *pnl2;
-    TColorBox *cbo2_1;
-    TColorBox *cbo2_2;
-    TColorBox *cbo2_3;
-    QCheckBox *chk2_1;
-    TColorBox *cbo2_4;
-    QComboBox *cbo2_5;
-    TFontPanel *pnl2_1;
-    QComboBox *cbo2_6;
-    TFontPanel *pnl2_2;
+    QWidget *analogPanel_;
+    TColorBox *graduationColorBox_;
+    TColorBox *hourNeedleColorBox_;
+    TColorBox *minuteNeedleColorBox_;
+    QCheckBox *secondNeedleCheck_;
+    TColorBox *secondNeedleColorBox_;
+    QComboBox *text1Box_;
+    TFontPanel *text1FontPanel_;
+    QComboBox *text2Box_;
+    TFontPanel *text2FontPanel_;
     TBackgroundPanels *analogBackground_;
 };
 

@@ -66,110 +66,112 @@ QHBoxLayout *Row(std::initializer_list<QWidget *> widgets)
 TDatabasePlayEditForm::TDatabasePlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Database, "Database...")
 {
-    edt2 = Named(new QLineEdit(this), "edt2");
-    btn1 = Named(new QToolButton(this), "btn1");
-    btn1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-    btn1->setToolTip("Reload the query list");
+    urlEdit_ = Named(new QLineEdit(this), "edt2");
+    reloadButton_ = Named(new QToolButton(this), "btn1");
+    reloadButton_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    reloadButton_->setToolTip("Reload the query list");
     auto *url = new QHBoxLayout;
-    url->addWidget(edt2, 1);
-    url->addWidget(btn1);
+    url->addWidget(urlEdit_, 1);
+    url->addWidget(reloadButton_);
     Fields()->addRow(Named(new QLabel("URL:", this), "lblUrl"), url);
-    cbo1 = Named(new QComboBox(this), "cbo1");
-    Fields()->addRow(Named(new QLabel("Query:", this), "lblQuery"), cbo1);
+    queryBox_ = Named(new QComboBox(this), "cbo1");
+    Fields()->addRow(Named(new QLabel("Query:", this), "lblQuery"), queryBox_);
 
-    grpSettings = Named(new QGroupBox("Settings:", this), "grpSettings");
-    auto *settings = new QFormLayout(grpSettings);
-    edt3 = Named(new QLineEdit(grpSettings), "edt3");
-    settings->addRow(Named(new QLabel("Data Expiration:", grpSettings), "lblDataExpiration"), edt3);
-    cbo2 = Named(new QComboBox(grpSettings), "cbo2");
-    cbo2->addItem("Center");
-    settings->addRow(Named(new QLabel("Align Type:", grpSettings), "lblAlignType"), cbo2);
-    cbo3 = Named(new QComboBox(grpSettings), "cbo3");
-    cbo3->addItems({"Scroll Up", "Full Page Refresh"});
-    settings->addRow(Named(new QLabel("Refresh Type:", grpSettings), "lblRefreshType"), cbo3);
-    edt4 = Named(new QLineEdit(grpSettings), "edt4");
-    settings->addRow(Named(new QLabel("Refresh Delay:", grpSettings), "lblRefreshDelay"), edt4);
-    chk1 = Named(new QCheckBox("Show Caption", grpSettings), "chk1");
-    pnl1 = Named(new TFontPanel(grpSettings), "pnl1");
-    settings->addRow(chk1, pnl1);
-    chk2 = Named(new QCheckBox("Sow Column Caption", grpSettings), "chk2");
-    pnl2 = Named(new TFontPanel(grpSettings), "pnl2");
-    settings->addRow(chk2, pnl2);
-    pnl3 = Named(new TFontPanel(grpSettings), "pnl3");
-    settings->addRow(Named(new QLabel("Item:", grpSettings), "lblItem"), pnl3);
-    cbo4 = Named(new TColorBox(grpSettings), "cbo4");
-    cbo5 = Named(new TColorBox(grpSettings), "cbo5");
-    settings->addRow(Named(new QLabel("Odd Line Item:", grpSettings), "lblOddLine"),
-                     Row({Named(new QLabel("Color:", grpSettings), "lblOddLineColor"), cbo4,
-                          Named(new QLabel("Background:", grpSettings), "lblOddLineBackground"), cbo5}));
-    cbo6 = Named(new TColorBox(grpSettings), "cbo6");
-    cbo7 = Named(new TColorBox(grpSettings), "cbo7");
-    settings->addRow(Named(new QLabel("Even Line Item:", grpSettings), "lblEvenLine"),
-                     Row({Named(new QLabel("Color:", grpSettings), "lblEvenLineColor"), cbo6,
-                          Named(new QLabel("Background:", grpSettings), "lblEvenLineBackground"), cbo7}));
-    chk3 = Named(new QCheckBox("Grid Line Color:", grpSettings), "chk3");
-    cbo8 = Named(new TColorBox(grpSettings), "cbo8");
-    settings->addRow(chk3, cbo8);
-    background_ = new TBackgroundPanels(grpSettings, {"cbo9", "pnl4", "cbo10", nullptr, "pnl5", "edt5", "btn2"});
-    settings->addRow(Named(new QLabel("Background:", grpSettings), "lblBackground"), background_->NewRow());
+    settingsGroup_ = Named(new QGroupBox("Settings:", this), "grpSettings");
+    auto *settings = new QFormLayout(settingsGroup_);
+    dataExpirationEdit_ = Named(new QLineEdit(settingsGroup_), "edt3");
+    settings->addRow(Named(new QLabel("Data Expiration:", settingsGroup_), "lblDataExpiration"), dataExpirationEdit_);
+    alignTypeBox_ = Named(new QComboBox(settingsGroup_), "cbo2");
+    alignTypeBox_->addItem("Center");
+    settings->addRow(Named(new QLabel("Align Type:", settingsGroup_), "lblAlignType"), alignTypeBox_);
+    refreshTypeBox_ = Named(new QComboBox(settingsGroup_), "cbo3");
+    refreshTypeBox_->addItems({"Scroll Up", "Full Page Refresh"});
+    settings->addRow(Named(new QLabel("Refresh Type:", settingsGroup_), "lblRefreshType"), refreshTypeBox_);
+    refreshDelayEdit_ = Named(new QLineEdit(settingsGroup_), "edt4");
+    settings->addRow(Named(new QLabel("Refresh Delay:", settingsGroup_), "lblRefreshDelay"), refreshDelayEdit_);
+    showCaptionCheck_ = Named(new QCheckBox("Show Caption", settingsGroup_), "chk1");
+    captionFontPanel_ = Named(new TFontPanel(settingsGroup_), "pnl1");
+    settings->addRow(showCaptionCheck_, captionFontPanel_);
+    showColumnCaptionCheck_ = Named(new QCheckBox("Sow Column Caption", settingsGroup_), "chk2");
+    columnCaptionFontPanel_ = Named(new TFontPanel(settingsGroup_), "pnl2");
+    settings->addRow(showColumnCaptionCheck_, columnCaptionFontPanel_);
+    itemFontPanel_ = Named(new TFontPanel(settingsGroup_), "pnl3");
+    settings->addRow(Named(new QLabel("Item:", settingsGroup_), "lblItem"), itemFontPanel_);
+    oddLineColorBox_ = Named(new TColorBox(settingsGroup_), "cbo4");
+    oddLineBackgroundBox_ = Named(new TColorBox(settingsGroup_), "cbo5");
+    settings->addRow(Named(new QLabel("Odd Line Item:", settingsGroup_), "lblOddLine"),
+                     Row({Named(new QLabel("Color:", settingsGroup_), "lblOddLineColor"), oddLineColorBox_,
+                          Named(new QLabel("Background:", settingsGroup_), "lblOddLineBackground"),
+                          oddLineBackgroundBox_}));
+    evenLineColorBox_ = Named(new TColorBox(settingsGroup_), "cbo6");
+    evenLineBackgroundBox_ = Named(new TColorBox(settingsGroup_), "cbo7");
+    settings->addRow(Named(new QLabel("Even Line Item:", settingsGroup_), "lblEvenLine"),
+                     Row({Named(new QLabel("Color:", settingsGroup_), "lblEvenLineColor"), evenLineColorBox_,
+                          Named(new QLabel("Background:", settingsGroup_), "lblEvenLineBackground"),
+                          evenLineBackgroundBox_}));
+    gridLineCheck_ = Named(new QCheckBox("Grid Line Color:", settingsGroup_), "chk3");
+    gridLineColorBox_ = Named(new TColorBox(settingsGroup_), "cbo8");
+    settings->addRow(gridLineCheck_, gridLineColorBox_);
+    background_ = new TBackgroundPanels(settingsGroup_, {"cbo9", "pnl4", "cbo10", nullptr, "pnl5", "edt5", "btn2"});
+    settings->addRow(Named(new QLabel("Background:", settingsGroup_), "lblBackground"), background_->NewRow());
 
-    grpColumns = Named(new QGroupBox("Columns:", this), "grpColumns");
-    auto *columns = new QVBoxLayout(grpColumns);
-    lsv1_1 = Named(new QTreeWidget(grpColumns), "lsv1_1");
-    lsv1_1->setRootIsDecorated(false);
-    lsv1_1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lsv1_1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lsv1_1->setHeaderLabels({"Caption", "Field Name", "Width"});
-    lsv1_1->header()->resizeSection(0, 200);
-    lsv1_1->header()->resizeSection(1, 120);
-    lsv1_1->header()->resizeSection(2, 90);
-    lsv1_1->setMinimumWidth(200 + 120 + 90 + 8);
-    columns->addWidget(lsv1_1, 1);
+    columnsGroup_ = Named(new QGroupBox("Columns:", this), "grpColumns");
+    auto *columns = new QVBoxLayout(columnsGroup_);
+    columnList_ = Named(new QTreeWidget(columnsGroup_), "lsv1_1");
+    columnList_->setRootIsDecorated(false);
+    columnList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    columnList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    columnList_->setHeaderLabels({"Caption", "Field Name", "Width"});
+    columnList_->header()->resizeSection(0, 200);
+    columnList_->header()->resizeSection(1, 120);
+    columnList_->header()->resizeSection(2, 90);
+    columnList_->setMinimumWidth(200 + 120 + 90 + 8);
+    columns->addWidget(columnList_, 1);
     auto *boxes = new QGridLayout;
-    edt1_1 = Named(new QLineEdit(grpColumns), "edt1_1");
-    edt1_2 = Named(new QLineEdit(grpColumns), "edt1_2");
-    edt1_2->setReadOnly(true);
-    core::SetFieldColor(edt1_2, false);
-    edt1_3 = Named(new QLineEdit(grpColumns), "edt1_3");
-    chk1_1 = Named(new QCheckBox("Visible", grpColumns), "chk1_1");
-    btn1_1 = Named(new QPushButton("Move Up", grpColumns), "btn1_1");
-    btn1_2 = Named(new QPushButton("Move Down", grpColumns), "btn1_2");
-    boxes->addWidget(Named(new QLabel("Caption:", grpColumns), "lblColumnCaption"), 0, 0);
-    boxes->addWidget(edt1_1, 0, 1);
-    boxes->addWidget(Named(new QLabel("Field Name:", grpColumns), "lblFieldName"), 0, 2);
-    boxes->addWidget(edt1_2, 0, 3);
-    boxes->addWidget(Named(new QLabel("Width:", grpColumns), "lblWidth"), 1, 0);
-    boxes->addWidget(edt1_3, 1, 1);
-    boxes->addWidget(chk1_1, 1, 2);
+    columnCaptionEdit_ = Named(new QLineEdit(columnsGroup_), "edt1_1");
+    fieldNameEdit_ = Named(new QLineEdit(columnsGroup_), "edt1_2");
+    fieldNameEdit_->setReadOnly(true);
+    core::SetFieldColor(fieldNameEdit_, false);
+    columnWidthEdit_ = Named(new QLineEdit(columnsGroup_), "edt1_3");
+    columnVisibleCheck_ = Named(new QCheckBox("Visible", columnsGroup_), "chk1_1");
+    moveUpButton_ = Named(new QPushButton("Move Up", columnsGroup_), "btn1_1");
+    moveDownButton_ = Named(new QPushButton("Move Down", columnsGroup_), "btn1_2");
+    boxes->addWidget(Named(new QLabel("Caption:", columnsGroup_), "lblColumnCaption"), 0, 0);
+    boxes->addWidget(columnCaptionEdit_, 0, 1);
+    boxes->addWidget(Named(new QLabel("Field Name:", columnsGroup_), "lblFieldName"), 0, 2);
+    boxes->addWidget(fieldNameEdit_, 0, 3);
+    boxes->addWidget(Named(new QLabel("Width:", columnsGroup_), "lblWidth"), 1, 0);
+    boxes->addWidget(columnWidthEdit_, 1, 1);
+    boxes->addWidget(columnVisibleCheck_, 1, 2);
     auto *moves = new QHBoxLayout;
-    moves->addWidget(btn1_1);
-    moves->addWidget(btn1_2);
+    moves->addWidget(moveUpButton_);
+    moves->addWidget(moveDownButton_);
     boxes->addLayout(moves, 1, 3);
     columns->addLayout(boxes);
 
     auto *sides = new QHBoxLayout;
-    sides->addWidget(grpSettings);
-    sides->addWidget(grpColumns, 1);
+    sides->addWidget(settingsGroup_);
+    sides->addWidget(columnsGroup_, 1);
     Body()->addLayout(sides, 1);
 
-    connect(btn1, &QToolButton::clicked, this, [this] {
+    connect(reloadButton_, &QToolButton::clicked, this, [this] {
         try {
             LoadQueryList();
         } catch (const std::exception &e) {
             core::TDorunApplication::HandleException(e);
         }
     });
-    connect(cbo1, &QComboBox::activated, this, &TDatabasePlayEditForm::cbo1Change);
-    pnl3->OnFontChange = [this] { cbo4->SetColor(pnl3->PanelFont().Color); };
-    for (TColorBox *box : {cbo4, cbo5, cbo7})
+    connect(queryBox_, &QComboBox::activated, this, &TDatabasePlayEditForm::QueryChange);
+    itemFontPanel_->OnFontChange = [this] { oddLineColorBox_->SetColor(itemFontPanel_->PanelFont().Color); };
+    for (TColorBox *box : {oddLineColorBox_, oddLineBackgroundBox_, evenLineBackgroundBox_})
         connect(box, &QComboBox::currentIndexChanged, this, &TDatabasePlayEditForm::RowsFontFollowOddColor);
-    connect(lsv1_1, &QTreeWidget::itemSelectionChanged, this, &TDatabasePlayEditForm::ColumnSelectionChange);
-    connect(lsv1_1, &QTreeWidget::itemChanged, this, &TDatabasePlayEditForm::ColumnCheckChange);
-    connect(edt1_1, &QLineEdit::textEdited, this, &TDatabasePlayEditForm::ColumnBoxChange);
-    connect(edt1_3, &QLineEdit::textEdited, this, &TDatabasePlayEditForm::ColumnBoxChange);
-    connect(chk1_1, &QCheckBox::clicked, this, &TDatabasePlayEditForm::ColumnBoxChange);
-    connect(btn1_1, &QPushButton::clicked, this, &TDatabasePlayEditForm::btn1_1Click);
-    connect(btn1_2, &QPushButton::clicked, this, &TDatabasePlayEditForm::btn1_2Click);
+    connect(columnList_, &QTreeWidget::itemSelectionChanged, this, &TDatabasePlayEditForm::ColumnSelectionChange);
+    connect(columnList_, &QTreeWidget::itemChanged, this, &TDatabasePlayEditForm::ColumnCheckChange);
+    connect(columnCaptionEdit_, &QLineEdit::textEdited, this, &TDatabasePlayEditForm::ColumnBoxChange);
+    connect(columnWidthEdit_, &QLineEdit::textEdited, this, &TDatabasePlayEditForm::ColumnBoxChange);
+    connect(columnVisibleCheck_, &QCheckBox::clicked, this, &TDatabasePlayEditForm::ColumnBoxChange);
+    connect(moveUpButton_, &QPushButton::clicked, this, &TDatabasePlayEditForm::MoveUpClick);
+    connect(moveDownButton_, &QPushButton::clicked, this, &TDatabasePlayEditForm::MoveDownClick);
     EnableSettings(false);
     ColumnSelectionChange();
     FinishPlayItemForm();
@@ -181,41 +183,45 @@ bool TDatabasePlayEditForm::SettingsEnabled() const { return settingsEnabled_; }
 
 void TDatabasePlayEditForm::SetRequestFailed(bool failed)
 {
-    QPalette colors = edt2->palette();
+    QPalette colors = urlEdit_->palette();
     colors.setColor(QPalette::Base, failed ? FailedColor : palette().color(QPalette::Base));
-    edt2->setPalette(colors);
+    urlEdit_->setPalette(colors);
 }
 
 void TDatabasePlayEditForm::EnableSettings(bool enabled)
 {
     settingsEnabled_ = enabled;
-    for (QWidget *control : std::initializer_list<QWidget *>{edt3, cbo2, cbo3, edt4, chk1, chk2, pnl1, pnl2, pnl3, cbo4,
-                                                             cbo5, cbo6, cbo7, cbo8, chk3, background_->ModeBox(),
-                                                             background_->ColorPanel(), background_->ImagePanel(),
-                                                             lsv1_1})
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             dataExpirationEdit_, alignTypeBox_, refreshTypeBox_, refreshDelayEdit_, showCaptionCheck_,
+             showColumnCaptionCheck_, captionFontPanel_, columnCaptionFontPanel_, itemFontPanel_, oddLineColorBox_,
+             oddLineBackgroundBox_, evenLineColorBox_, evenLineBackgroundBox_, gridLineColorBox_, gridLineCheck_,
+             background_->ModeBox(), background_->ColorPanel(), background_->ImagePanel(), columnList_})
         control->setEnabled(enabled);
 }
 
-QString TDatabasePlayEditForm::Query() const { return cbo1->currentIndex() < 0 ? storedQuery_ : cbo1->currentText(); }
+QString TDatabasePlayEditForm::Query() const
+{
+    return queryBox_->currentIndex() < 0 ? storedQuery_ : queryBox_->currentText();
+}
 
 void TDatabasePlayEditForm::LoadQueryList()
 {
     const TDatabaseContentServer server;
     if (!server.OverrideUrl().isEmpty()) {
-        cbo1->clear();
-        cbo1->addItems(server.LoadQueries(QString()));
-        cbo1->setCurrentIndex(cbo1->findText(storedQuery_));
+        queryBox_->clear();
+        queryBox_->addItems(server.LoadQueries(QString()));
+        queryBox_->setCurrentIndex(queryBox_->findText(storedQuery_));
         return;
     }
     SetRequestFailed(false);
-    cbo1->clear();
+    queryBox_->clear();
     try {
-        cbo1->addItems(server.LoadQueries(edt2->text()));
+        queryBox_->addItems(server.LoadQueries(urlEdit_->text()));
     } catch (const platform::Exception &) {
         SetRequestFailed(true);
-        cbo1->clear();
+        queryBox_->clear();
     }
-    cbo1->setCurrentIndex(cbo1->findText(storedQuery_));
+    queryBox_->setCurrentIndex(queryBox_->findText(storedQuery_));
 }
 
 void TDatabasePlayEditForm::LoadFieldList()
@@ -223,7 +229,7 @@ void TDatabasePlayEditForm::LoadFieldList()
     SetRequestFailed(false);
     QStringList names;
     try {
-        names = TDatabaseContentServer().LoadFields(edt2->text(), Query());
+        names = TDatabaseContentServer().LoadFields(urlEdit_->text(), Query());
     } catch (const platform::Exception &) {
         SetRequestFailed(true);
         fieldItems_.clear();
@@ -243,11 +249,11 @@ void TDatabasePlayEditForm::LoadFieldList()
     EnableSettings(true);
 }
 
-void TDatabasePlayEditForm::cbo1Change()
+void TDatabasePlayEditForm::QueryChange()
 {
     if (Loading())
         return;
-    storedQuery_ = cbo1->currentText();
+    storedQuery_ = queryBox_->currentText();
     LoadFieldList();
     BuildColumnList();
 }
@@ -256,9 +262,9 @@ void TDatabasePlayEditForm::BuildColumnList()
 {
     {
         TFillGuard guard(filling_);
-        lsv1_1->clear();
+        columnList_->clear();
         for (int i = 0; i < int(fieldItems_.size()); ++i) {
-            auto *row = new QTreeWidgetItem(lsv1_1);
+            auto *row = new QTreeWidgetItem(columnList_);
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
             RefreshRow(i);
         }
@@ -270,7 +276,7 @@ void TDatabasePlayEditForm::RefreshRow(int index)
 {
     TFillGuard guard(filling_);
     const TFieldItem &field = fieldItems_[index];
-    QTreeWidgetItem *row = lsv1_1->topLevelItem(index);
+    QTreeWidgetItem *row = columnList_->topLevelItem(index);
     row->setText(0, field.Caption);
     row->setText(1, field.FieldName);
     row->setText(2, field.Width);
@@ -279,8 +285,8 @@ void TDatabasePlayEditForm::RefreshRow(int index)
 
 int TDatabasePlayEditForm::SelectedIndex() const
 {
-    const QList<QTreeWidgetItem *> selected = lsv1_1->selectedItems();
-    return selected.isEmpty() ? -1 : lsv1_1->indexOfTopLevelItem(selected.first());
+    const QList<QTreeWidgetItem *> selected = columnList_->selectedItems();
+    return selected.isEmpty() ? -1 : columnList_->indexOfTopLevelItem(selected.first());
 }
 
 void TDatabasePlayEditForm::ColumnSelectionChange()
@@ -288,20 +294,21 @@ void TDatabasePlayEditForm::ColumnSelectionChange()
     TFillGuard guard(filling_);
     const int index = SelectedIndex();
     const bool selected = index >= 0;
-    for (QWidget *control : std::initializer_list<QWidget *>{edt1_1, edt1_2, edt1_3, chk1_1, btn1_1, btn1_2})
+    for (QWidget *control : std::initializer_list<QWidget *>{columnCaptionEdit_, fieldNameEdit_, columnWidthEdit_,
+                                                             columnVisibleCheck_, moveUpButton_, moveDownButton_})
         control->setEnabled(selected);
     if (!selected) {
-        edt1_1->clear();
-        edt1_2->clear();
-        edt1_3->clear();
-        chk1_1->setChecked(false);
+        columnCaptionEdit_->clear();
+        fieldNameEdit_->clear();
+        columnWidthEdit_->clear();
+        columnVisibleCheck_->setChecked(false);
         return;
     }
     const TFieldItem &field = fieldItems_[index];
-    edt1_1->setText(field.Caption);
-    edt1_2->setText(field.FieldName);
-    edt1_3->setText(field.Width);
-    chk1_1->setChecked(field.Visible);
+    columnCaptionEdit_->setText(field.Caption);
+    fieldNameEdit_->setText(field.FieldName);
+    columnWidthEdit_->setText(field.Width);
+    columnVisibleCheck_->setChecked(field.Visible);
 }
 
 void TDatabasePlayEditForm::ColumnBoxChange()
@@ -310,9 +317,9 @@ void TDatabasePlayEditForm::ColumnBoxChange()
     if (filling_ || index < 0)
         return;
     TFieldItem &field = fieldItems_[index];
-    field.Caption = edt1_1->text();
-    field.Width = edt1_3->text();
-    field.Visible = chk1_1->isChecked();
+    field.Caption = columnCaptionEdit_->text();
+    field.Width = columnWidthEdit_->text();
+    field.Visible = columnVisibleCheck_->isChecked();
     RefreshRow(index);
 }
 
@@ -320,13 +327,13 @@ void TDatabasePlayEditForm::ColumnCheckChange(QTreeWidgetItem *row)
 {
     if (filling_)
         return;
-    const int index = lsv1_1->indexOfTopLevelItem(row);
+    const int index = columnList_->indexOfTopLevelItem(row);
     if (index < 0)
         return;
     fieldItems_[index].Visible = row->checkState(0) == Qt::Checked;
     if (index == SelectedIndex()) {
         TFillGuard guard(filling_);
-        chk1_1->setChecked(fieldItems_[index].Visible);
+        columnVisibleCheck_->setChecked(fieldItems_[index].Visible);
     }
 }
 
@@ -339,20 +346,20 @@ void TDatabasePlayEditForm::MoveColumn(int by)
     std::swap(fieldItems_[index], fieldItems_[target]);
     RefreshRow(index);
     RefreshRow(target);
-    QTreeWidgetItem *row = lsv1_1->topLevelItem(target);
-    lsv1_1->setCurrentItem(row);
-    lsv1_1->scrollToItem(row);
+    QTreeWidgetItem *row = columnList_->topLevelItem(target);
+    columnList_->setCurrentItem(row);
+    columnList_->scrollToItem(row);
 }
 
-void TDatabasePlayEditForm::btn1_1Click() { MoveColumn(-1); }
+void TDatabasePlayEditForm::MoveUpClick() { MoveColumn(-1); }
 
-void TDatabasePlayEditForm::btn1_2Click() { MoveColumn(1); }
+void TDatabasePlayEditForm::MoveDownClick() { MoveColumn(1); }
 
 void TDatabasePlayEditForm::RowsFontFollowOddColor()
 {
-    TFontChoice font = pnl3->PanelFont();
-    font.Color = cbo4->Color();
-    pnl3->SetPanelFont(font);
+    TFontChoice font = itemFontPanel_->PanelFont();
+    font.Color = oddLineColorBox_->Color();
+    itemFontPanel_->SetPanelFont(font);
 }
 
 void TDatabasePlayEditForm::LoadKindValues(const model::TPlayItem &item)
@@ -361,24 +368,24 @@ void TDatabasePlayEditForm::LoadKindValues(const model::TPlayItem &item)
     settings.SetText(item.InternalText());
     storedQuery_ = settings.ReadString(kGeneral, "Query", QString());
     const QString overrideUrl = TDatabaseContentServer().OverrideUrl();
-    edt2->setText(overrideUrl.isEmpty() ? item.FileName() : overrideUrl);
+    urlEdit_->setText(overrideUrl.isEmpty() ? item.FileName() : overrideUrl);
     LoadQueryList();
-    edt3->setText(QString::number(settings.ReadInteger(kGeneral, "DataExpiration", 5)));
-    cbo2->setCurrentIndex(settings.ReadInteger(kGeneral, "AlignType", 0));
-    cbo3->setCurrentIndex(settings.ReadInteger(kGeneral, "RefreshType", 0));
-    edt4->setText(QString::number(settings.ReadInteger(kGeneral, "RefreshDelay", 5)));
-    chk1->setChecked(settings.ReadBool("Caption", "Show", false));
-    pnl1->SetPanelFont(ReadFontKeys(settings, "Caption", QString()));
-    chk2->setChecked(settings.ReadBool("ColumnCaption", "Show", true));
-    pnl2->SetPanelFont(ReadFontKeys(settings, "ColumnCaption", QString()));
-    cbo4->SetColor(settings.ReadColor("Item", "OddLineColor", kRed));
-    cbo5->SetColor(settings.ReadColor("Item", "OddLineBackground", 0));
-    cbo6->SetColor(settings.ReadColor("Item", "EvenLineColor", kYellow));
-    cbo7->SetColor(settings.ReadColor("Item", "EvenLineBackground", 0));
+    dataExpirationEdit_->setText(QString::number(settings.ReadInteger(kGeneral, "DataExpiration", 5)));
+    alignTypeBox_->setCurrentIndex(settings.ReadInteger(kGeneral, "AlignType", 0));
+    refreshTypeBox_->setCurrentIndex(settings.ReadInteger(kGeneral, "RefreshType", 0));
+    refreshDelayEdit_->setText(QString::number(settings.ReadInteger(kGeneral, "RefreshDelay", 5)));
+    showCaptionCheck_->setChecked(settings.ReadBool("Caption", "Show", false));
+    captionFontPanel_->SetPanelFont(ReadFontKeys(settings, "Caption", QString()));
+    showColumnCaptionCheck_->setChecked(settings.ReadBool("ColumnCaption", "Show", true));
+    columnCaptionFontPanel_->SetPanelFont(ReadFontKeys(settings, "ColumnCaption", QString()));
+    oddLineColorBox_->SetColor(settings.ReadColor("Item", "OddLineColor", kRed));
+    oddLineBackgroundBox_->SetColor(settings.ReadColor("Item", "OddLineBackground", 0));
+    evenLineColorBox_->SetColor(settings.ReadColor("Item", "EvenLineColor", kYellow));
+    evenLineBackgroundBox_->SetColor(settings.ReadColor("Item", "EvenLineBackground", 0));
     // After the line colours, whose changes set the rows' font colour.
-    pnl3->SetPanelFont(ReadFontKeys(settings, "Item", QString()));
-    chk3->setChecked(settings.ReadBool("GridLine", "Show", true));
-    cbo8->SetColor(settings.ReadColor("GridLine", "Color", kMaroon));
+    itemFontPanel_->SetPanelFont(ReadFontKeys(settings, "Item", QString()));
+    gridLineCheck_->setChecked(settings.ReadBool("GridLine", "Show", true));
+    gridLineColorBox_->SetColor(settings.ReadColor("GridLine", "Color", kMaroon));
     background_->Load(item.BackgroundMode(), item.BackgroundColor1(), 0, item.BackgroundImage());
     fieldItems_.clear();
     const int count = settings.ReadInteger(kFieldItem, "Count", 0);
@@ -399,25 +406,25 @@ void TDatabasePlayEditForm::LoadKindValues(const model::TPlayItem &item)
 
 QString TDatabasePlayEditForm::SettingsText() const
 {
-    const int dataExpiration = model::StrToInt(edt3->text());
-    const int refreshDelay = model::StrToInt(edt4->text());
+    const int dataExpiration = model::StrToInt(dataExpirationEdit_->text());
+    const int refreshDelay = model::StrToInt(refreshDelayEdit_->text());
     core::TInternalInifile settings;
     settings.WriteString(kGeneral, "Query", Query());
     settings.WriteInteger(kGeneral, "DataExpiration", dataExpiration);
-    settings.WriteInteger(kGeneral, "AlignType", cbo2->currentIndex());
-    settings.WriteInteger(kGeneral, "RefreshType", cbo3->currentIndex());
+    settings.WriteInteger(kGeneral, "AlignType", alignTypeBox_->currentIndex());
+    settings.WriteInteger(kGeneral, "RefreshType", refreshTypeBox_->currentIndex());
     settings.WriteInteger(kGeneral, "RefreshDelay", refreshDelay);
-    settings.WriteBool("Caption", "Show", chk1->isChecked());
-    WriteFontKeys(settings, "Caption", QString(), pnl1->PanelFont());
-    settings.WriteBool("ColumnCaption", "Show", chk2->isChecked());
-    WriteFontKeys(settings, "ColumnCaption", QString(), pnl2->PanelFont());
-    WriteFontKeys(settings, "Item", QString(), pnl3->PanelFont());
-    settings.WriteColor("Item", "OddLineColor", cbo4->Color());
-    settings.WriteColor("Item", "OddLineBackground", cbo5->Color());
-    settings.WriteColor("Item", "EvenLineColor", cbo6->Color());
-    settings.WriteColor("Item", "EvenLineBackground", cbo7->Color());
-    settings.WriteBool("GridLine", "Show", chk3->isChecked());
-    settings.WriteColor("GridLine", "Color", cbo8->Color());
+    settings.WriteBool("Caption", "Show", showCaptionCheck_->isChecked());
+    WriteFontKeys(settings, "Caption", QString(), captionFontPanel_->PanelFont());
+    settings.WriteBool("ColumnCaption", "Show", showColumnCaptionCheck_->isChecked());
+    WriteFontKeys(settings, "ColumnCaption", QString(), columnCaptionFontPanel_->PanelFont());
+    WriteFontKeys(settings, "Item", QString(), itemFontPanel_->PanelFont());
+    settings.WriteColor("Item", "OddLineColor", oddLineColorBox_->Color());
+    settings.WriteColor("Item", "OddLineBackground", oddLineBackgroundBox_->Color());
+    settings.WriteColor("Item", "EvenLineColor", evenLineColorBox_->Color());
+    settings.WriteColor("Item", "EvenLineBackground", evenLineBackgroundBox_->Color());
+    settings.WriteBool("GridLine", "Show", gridLineCheck_->isChecked());
+    settings.WriteColor("GridLine", "Color", gridLineColorBox_->Color());
     settings.WriteInteger(kFieldItem, "Count", int(fieldItems_.size()));
     for (int i = 0; i < int(fieldItems_.size()); ++i) {
         const QString section = QStringLiteral("FieldItem_%1").arg(i);
@@ -431,7 +438,7 @@ QString TDatabasePlayEditForm::SettingsText() const
 
 void TDatabasePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
-    item.SetFileName(edt2->text());
+    item.SetFileName(urlEdit_->text());
     const QString text = SettingsText();
     item.SetBackgroundMode(std::uint8_t(background_->Mode()));
     item.SetBackgroundColor1(background_->Color1()->Color());
@@ -441,21 +448,21 @@ void TDatabasePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 
 void TDatabasePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.Integer("DataExpiration", model::StrToInt(edt3->text()));
-    writer.Integer("AlignType", cbo2->currentIndex());
-    writer.Integer("RefreshType", cbo3->currentIndex());
-    writer.Integer("RefreshDelay", model::StrToInt(edt4->text()));
-    writer.Bool("CaptionShow", chk1->isChecked());
-    WriteDefaultFontKeys(writer, "Caption", pnl1->PanelFont());
-    writer.Bool("ColumnCaptionShow", chk2->isChecked());
-    WriteDefaultFontKeys(writer, "ColumnCaption", pnl2->PanelFont());
-    WriteDefaultFontKeys(writer, "Item", pnl3->PanelFont());
-    writer.Integer("ItemOddLineColor", cbo4->Color());
-    writer.Integer("ItemOddLineBackground", cbo5->Color());
-    writer.Integer("ItemEvenLineColor", cbo6->Color());
-    writer.Integer("ItemEvenLineBackground", cbo7->Color());
-    writer.Bool("GridLineShow", chk3->isChecked());
-    writer.Integer("GridLineColor", cbo8->Color());
+    writer.Integer("DataExpiration", model::StrToInt(dataExpirationEdit_->text()));
+    writer.Integer("AlignType", alignTypeBox_->currentIndex());
+    writer.Integer("RefreshType", refreshTypeBox_->currentIndex());
+    writer.Integer("RefreshDelay", model::StrToInt(refreshDelayEdit_->text()));
+    writer.Bool("CaptionShow", showCaptionCheck_->isChecked());
+    WriteDefaultFontKeys(writer, "Caption", captionFontPanel_->PanelFont());
+    writer.Bool("ColumnCaptionShow", showColumnCaptionCheck_->isChecked());
+    WriteDefaultFontKeys(writer, "ColumnCaption", columnCaptionFontPanel_->PanelFont());
+    WriteDefaultFontKeys(writer, "Item", itemFontPanel_->PanelFont());
+    writer.Integer("ItemOddLineColor", oddLineColorBox_->Color());
+    writer.Integer("ItemOddLineBackground", oddLineBackgroundBox_->Color());
+    writer.Integer("ItemEvenLineColor", evenLineColorBox_->Color());
+    writer.Integer("ItemEvenLineBackground", evenLineBackgroundBox_->Color());
+    writer.Bool("GridLineShow", gridLineCheck_->isChecked());
+    writer.Integer("GridLineColor", gridLineColorBox_->Color());
 }
 
 }  // namespace editors

@@ -61,9 +61,9 @@ public:
 
     void LoadQueryList();
     void LoadFieldList();
-    void cbo1Change();
-    void btn1_1Click();
-    void btn1_2Click();
+    void QueryChange();
+    void MoveUpClick();
+    void MoveDownClick();
 
 private:
     void LoadKindValues(const model::TPlayItem &item) override;
@@ -82,34 +82,34 @@ private:
     void RowsFontFollowOddColor();
     QString Query() const;
 
-    QLineEdit *edt2;
-    QToolButton *btn1;
-    QComboBox *cbo1;
-    QGroupBox *grpSettings;
-    QLineEdit *edt3;
-    QComboBox *cbo2;
-    QComboBox *cbo3;
-    QLineEdit *edt4;
-    QCheckBox *chk1;
-    TFontPanel *pnl1;
-    QCheckBox *chk2;
-    TFontPanel *pnl2;
-    TFontPanel *pnl3;
-    TColorBox *cbo4;
-    TColorBox *cbo5;
-    TColorBox *cbo6;
-    TColorBox *cbo7;
-    QCheckBox *chk3;
-    TColorBox *cbo8;
+    QLineEdit *urlEdit_;
+    QToolButton *reloadButton_;
+    QComboBox *queryBox_;
+    QGroupBox *settingsGroup_;
+    QLineEdit *dataExpirationEdit_;
+    QComboBox *alignTypeBox_;
+    QComboBox *refreshTypeBox_;
+    QLineEdit *refreshDelayEdit_;
+    QCheckBox *showCaptionCheck_;
+    TFontPanel *captionFontPanel_;
+    QCheckBox *showColumnCaptionCheck_;
+    TFontPanel *columnCaptionFontPanel_;
+    TFontPanel *itemFontPanel_;
+    TColorBox *oddLineColorBox_;
+    TColorBox *oddLineBackgroundBox_;
+    TColorBox *evenLineColorBox_;
+    TColorBox *evenLineBackgroundBox_;
+    QCheckBox *gridLineCheck_;
+    TColorBox *gridLineColorBox_;
     TBackgroundPanels *background_;
-    QGroupBox *grpColumns;
-    QTreeWidget *lsv1_1;
-    QLineEdit *edt1_1;
-    QLineEdit *edt1_2;
-    QLineEdit *edt1_3;
-    QCheckBox *chk1_1;
-    QPushButton *btn1_1;
-    QPushButton *btn1_2;
+    QGroupBox *columnsGroup_;
+    QTreeWidget *columnList_;
+    QLineEdit *columnCaptionEdit_;
+    QLineEdit *fieldNameEdit_;
+    QLineEdit *columnWidthEdit_;
+    QCheckBox *columnVisibleCheck_;
+    QPushButton *moveUpButton_;
+    QPushButton *moveDownButton_;
 
     std::vector<TFieldItem> fieldItems_;
     QString storedQuery_;

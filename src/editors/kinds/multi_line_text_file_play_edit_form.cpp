@@ -41,33 +41,33 @@ TMultiLineTextFilePlayEditForm::TMultiLineTextFilePlayEditForm(QWidget *owner, m
     AddFileNameField(TextFileFilter,
                      TFileNameEditForm::ppDynamic | TFileNameEditForm::ppNotify | TFileNameEditForm::ppLocal,
                      TFileRow::Placed);
-    rdo1 = Named(new QRadioButton("File:", this), "rdo1");
-    rdo2 = Named(new QRadioButton("Text:", this), "rdo2");
-    Fields()->addRow(rdo1, FileNamePanel());
-    mem1 = Named(new QPlainTextEdit(this), "mem1");
-    mem1->setFixedHeight(80);
-    Fields()->addRow(rdo2, mem1);
+    fileRadio_ = Named(new QRadioButton("File:", this), "rdo1");
+    textRadio_ = Named(new QRadioButton("Text:", this), "rdo2");
+    Fields()->addRow(fileRadio_, FileNamePanel());
+    textMemo_ = Named(new QPlainTextEdit(this), "mem1");
+    textMemo_->setFixedHeight(80);
+    Fields()->addRow(textRadio_, textMemo_);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
     outline_ = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
     Fields()->addRow(outline_.Row);
     play_ = new TRepeatOrPlayTimePanels(this, Fields(), {"cbo4", "pnl1", "edt3", "pnl2", "edt4"});
-    trk1 = NewSpeedBar(this, "trk1");
-    Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), trk1);
+    moveSpeedBar_ = NewSpeedBar(this, "trk1");
+    Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), moveSpeedBar_);
     background_ = new TBackgroundPanels(this, {"cbo5", "pnl3", "cbo6", "cbo7", "pnl4", "edt5", "btn3"});
     Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), background_->NewRow());
 
     auto *regions = Named(new QGroupBox("Region:", this), "grpRegion");
     auto *regionLayout = new QHBoxLayout(regions);
-    lsv1 = Named(new QTreeWidget(regions), "lsv1");
-    lsv1->setRootIsDecorated(false);
-    lsv1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lsv1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lsv1->setHeaderLabels({"Left", "Top", "Width", "Height"});
+    regionList_ = Named(new QTreeWidget(regions), "lsv1");
+    regionList_->setRootIsDecorated(false);
+    regionList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    regionList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    regionList_->setHeaderLabels({"Left", "Top", "Width", "Height"});
     for (int column = 0; column < 4; ++column)
-        lsv1->header()->resizeSection(column, 80);
-    lsv1->setMinimumWidth(4 * 80 + 8);
-    lsv1->setFixedHeight(120);
-    regionLayout->addWidget(lsv1, 1);
+        regionList_->header()->resizeSection(column, 80);
+    regionList_->setMinimumWidth(4 * 80 + 8);
+    regionList_->setFixedHeight(120);
+    regionLayout->addWidget(regionList_, 1);
     auto *boxes = new QGridLayout;
     const char *const labels[] = {"Left:", "Top:", "Width:", "Height:"};
     for (int i = 0; i < 4; ++i) {
@@ -77,49 +77,50 @@ TMultiLineTextFilePlayEditForm::TMultiLineTextFilePlayEditForm(QWidget *owner, m
         boxes->addWidget(regionBoxes_[i], i, 1);
         connect(regionBoxes_[i], &QLineEdit::textChanged, this, &TMultiLineTextFilePlayEditForm::RegionBoxChange);
     }
-    btn1 = Named(new QPushButton("Append", regions), "btn1");
-    btn2 = Named(new QPushButton("Delete", regions), "btn2");
+    appendButton_ = Named(new QPushButton("Append", regions), "btn1");
+    deleteButton_ = Named(new QPushButton("Delete", regions), "btn2");
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btn1);
-    buttons->addWidget(btn2);
+    buttons->addWidget(appendButton_);
+    buttons->addWidget(deleteButton_);
     boxes->addLayout(buttons, 4, 0, 1, 2);
     regionLayout->addLayout(boxes);
     Body()->addWidget(regions);
 
-    connect(mem1, &QPlainTextEdit::textChanged, this, &TMultiLineTextFilePlayEditForm::mem1Change);
-    connect(lsv1, &QTreeWidget::itemSelectionChanged, this, &TMultiLineTextFilePlayEditForm::RegionSelectionChange);
-    connect(btn1, &QPushButton::clicked, this, &TMultiLineTextFilePlayEditForm::btn1Click);
-    connect(btn2, &QPushButton::clicked, this, &TMultiLineTextFilePlayEditForm::btn2Click);
+    connect(textMemo_, &QPlainTextEdit::textChanged, this, &TMultiLineTextFilePlayEditForm::TextChange);
+    connect(regionList_, &QTreeWidget::itemSelectionChanged, this,
+            &TMultiLineTextFilePlayEditForm::RegionSelectionChange);
+    connect(appendButton_, &QPushButton::clicked, this, &TMultiLineTextFilePlayEditForm::AppendClick);
+    connect(deleteButton_, &QPushButton::clicked, this, &TMultiLineTextFilePlayEditForm::DeleteClick);
     EnableRegionBoxes();
     FinishPlayItemForm();
 }
 
 TMultiLineTextFilePlayEditForm::~TMultiLineTextFilePlayEditForm() = default;
 
-void TMultiLineTextFilePlayEditForm::FileNameChanged(const QString &) { rdo1->setChecked(true); }
+void TMultiLineTextFilePlayEditForm::FileNameChanged(const QString &) { fileRadio_->setChecked(true); }
 
-void TMultiLineTextFilePlayEditForm::mem1Change()
+void TMultiLineTextFilePlayEditForm::TextChange()
 {
     if (Loading())
         return;
-    rdo2->setChecked(true);
-    SetCaptionFrom(mem1->toPlainText());
+    textRadio_->setChecked(true);
+    SetCaptionFrom(textMemo_->toPlainText());
 }
 
-void TMultiLineTextFilePlayEditForm::btn1Click()
+void TMultiLineTextFilePlayEditForm::AppendClick()
 {
-    auto *row = new QTreeWidgetItem(lsv1, {"0", "0", "0", "0"});
-    lsv1->setCurrentItem(row);
+    auto *row = new QTreeWidgetItem(regionList_, {"0", "0", "0", "0"});
+    regionList_->setCurrentItem(row);
     row->setSelected(true);
 }
 
-void TMultiLineTextFilePlayEditForm::btn2Click() { delete lsv1->currentItem(); }
+void TMultiLineTextFilePlayEditForm::DeleteClick() { delete regionList_->currentItem(); }
 
 void TMultiLineTextFilePlayEditForm::RegionSelectionChange() { EnableRegionBoxes(); }
 
 void TMultiLineTextFilePlayEditForm::EnableRegionBoxes()
 {
-    const QList<QTreeWidgetItem *> selected = lsv1->selectedItems();
+    const QList<QTreeWidgetItem *> selected = regionList_->selectedItems();
     QTreeWidgetItem *row = selected.isEmpty() ? nullptr : selected.first();
     fillingBoxes_ = true;
     for (int i = 0; i < 4; ++i) {
@@ -131,7 +132,7 @@ void TMultiLineTextFilePlayEditForm::EnableRegionBoxes()
 
 void TMultiLineTextFilePlayEditForm::RegionBoxChange()
 {
-    const QList<QTreeWidgetItem *> selected = lsv1->selectedItems();
+    const QList<QTreeWidgetItem *> selected = regionList_->selectedItems();
     if (fillingBoxes_ || selected.isEmpty())
         return;
     for (int i = 0; i < 4; ++i)
@@ -142,27 +143,27 @@ void TMultiLineTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item
 {
     core::TInternalInifile settings;
     settings.SetText(item.InternalText());
-    (item.AspectRatio() == 1 ? rdo2 : rdo1)->setChecked(true);
-    mem1->setPlainText(settings.ReadString("General", "Text", QString()));
+    (item.AspectRatio() == 1 ? textRadio_ : fileRadio_)->setChecked(true);
+    textMemo_->setPlainText(settings.ReadString("General", "Text", QString()));
     font_->LoadItem(item);
     outline_.Load(item);
     play_->LoadItem(item);
-    trk1->setValue(item.MoveSpeed());
+    moveSpeedBar_->setValue(item.MoveSpeed());
     background_->LoadItem(item);
-    lsv1->clear();
+    regionList_->clear();
     const int count = settings.ReadInteger("Region", "Count", 0);
     for (int i = 0; i < count; ++i) {
         QStringList values;
         for (const char *key : kRegionKeys)
             values.append(settings.ReadString(QStringLiteral("Region%1").arg(i), key, QStringLiteral("0")));
-        new QTreeWidgetItem(lsv1, values);
+        new QTreeWidgetItem(regionList_, values);
     }
     EnableRegionBoxes();
 }
 
 void TMultiLineTextFilePlayEditForm::SaveFileName(model::TPlayItem &item) const
 {
-    if (rdo2->isChecked()) {
+    if (textRadio_->isChecked()) {
         item.SetAspectRatio(1);
         item.SetFileName(QString());
     } else {
@@ -174,17 +175,17 @@ void TMultiLineTextFilePlayEditForm::SaveFileName(model::TPlayItem &item) const
 void TMultiLineTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     core::TInternalInifile settings;
-    settings.WriteString("General", "Text", mem1->toPlainText());
-    settings.WriteInteger("Region", "Count", lsv1->topLevelItemCount());
-    for (int i = 0; i < lsv1->topLevelItemCount(); ++i)
+    settings.WriteString("General", "Text", textMemo_->toPlainText());
+    settings.WriteInteger("Region", "Count", regionList_->topLevelItemCount());
+    for (int i = 0; i < regionList_->topLevelItemCount(); ++i)
         for (int key = 0; key < 4; ++key)
             settings.WriteString(QStringLiteral("Region%1").arg(i), kRegionKeys[key],
-                                 lsv1->topLevelItem(i)->text(key));
+                                 regionList_->topLevelItem(i)->text(key));
     item.SetInternalText(settings.GetText());
     font_->SaveItem(item);
     outline_.Save(item);
     play_->SaveItem(item);
-    item.SetMoveSpeed(trk1->value());
+    item.SetMoveSpeed(moveSpeedBar_->value());
     background_->SaveItem(item);
 }
 
@@ -193,7 +194,7 @@ void TMultiLineTextFilePlayEditForm::WriteDefaultParameters(TDefaultParameterWri
     font_->WriteDefaults(writer);
     outline_.WriteDefaults(writer);
     play_->WriteDefaults(writer);
-    writer.Integer("MoveSpeed", trk1->value());
+    writer.Integer("MoveSpeed", moveSpeedBar_->value());
     background_->WriteDefaults(writer);
 }
 

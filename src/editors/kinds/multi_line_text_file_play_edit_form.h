@@ -41,8 +41,8 @@ public:
     TMultiLineTextFilePlayEditForm(QWidget *owner, model::TWindowItem *window);
     ~TMultiLineTextFilePlayEditForm() override;
 
-    void btn1Click();
-    void btn2Click();
+    void AppendClick();
+    void DeleteClick();
 
 private:
     void LoadKindValues(const model::TPlayItem &item) override;
@@ -52,23 +52,23 @@ private:
     // The file name only for "File:"; "Text:" clears it.
     void SaveFileName(model::TPlayItem &item) const override;
     void FileNameChanged(const QString &name) override;
-    void mem1Change();
+    void TextChange();
     void RegionSelectionChange();
     void RegionBoxChange();
     void EnableRegionBoxes();
 
-    QRadioButton *rdo1;
-    QRadioButton *rdo2;
-    QPlainTextEdit *mem1;
+    QRadioButton *fileRadio_;
+    QRadioButton *textRadio_;
+    QPlainTextEdit *textMemo_;
     std::unique_ptr<TTextFontRows> font_;
     TOutlineRow outline_;
     TRepeatOrPlayTimePanels *play_;
-    QSlider *trk1;
+    QSlider *moveSpeedBar_;
     TBackgroundPanels *background_;
-    QTreeWidget *lsv1;
+    QTreeWidget *regionList_;
     QLineEdit *regionBoxes_[4];
-    QPushButton *btn1;
-    QPushButton *btn2;
+    QPushButton *appendButton_;
+    QPushButton *deleteButton_;
     // Set while the dialog fills the region boxes itself.
     bool fillingBoxes_ = false;
 };

@@ -17,8 +17,8 @@ TNoisePlayEditForm::TNoisePlayEditForm(QWidget *owner, model::TWindowItem *windo
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Noise, "Noise...")
 {
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
-    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
-    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt3);
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
+    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), stayTimeEdit_);
     FinishPlayItemForm();
 }
 
@@ -27,19 +27,19 @@ TNoisePlayEditForm::~TNoisePlayEditForm() = default;
 void TNoisePlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     font_->LoadItem(item);
-    edt3->SetSeconds(item.StayTime());
+    stayTimeEdit_->SetSeconds(item.StayTime());
 }
 
 void TNoisePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     font_->SaveItem(item);
-    item.SetStayTime(edt3->Seconds());
+    item.SetStayTime(stayTimeEdit_->Seconds());
 }
 
 void TNoisePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
     font_->WriteDefaults(writer);
-    writer.Integer("StayTime", edt3->Seconds());
+    writer.Integer("StayTime", stayTimeEdit_->Seconds());
 }
 
 }  // namespace editors

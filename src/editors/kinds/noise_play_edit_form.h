@@ -29,7 +29,7 @@ private:
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
     std::unique_ptr<TTextFontRows> font_;
-    core::TTimeEdit *edt3;
+    core::TTimeEdit *stayTimeEdit_;
 };
 
 }  // namespace editors

@@ -52,78 +52,81 @@ TPixelTextPlayEditForm::TPixelTextPlayEditForm(QWidget *owner, model::TWindowIte
       document_(std::make_unique<render::TPixelTextDocument>())
 {
     auto *style = new QHBoxLayout;
-    cbo1 = Named(new QComboBox(this), "cbo1");
-    cbo1->addItems({"Arial", "Calibri", "Comic Sans MS", "Tahoma", "Times New Roman", "Verdana"});
+    fontNameBox_ = Named(new QComboBox(this), "cbo1");
+    fontNameBox_->addItems({"Arial", "Calibri", "Comic Sans MS", "Tahoma", "Times New Roman", "Verdana"});
     auto *size = Named(new TStepSpinBox(this), "edt2");
     size->setRange(9, 17);
     size->setValue(9);
-    edt2 = size;
-    btn1 = Named(new QPushButton("B", this), "btn1");
-    btn1->setCheckable(true);
-    QFont bold = btn1->font();
+    fontSizeEdit_ = size;
+    boldButton_ = Named(new QPushButton("B", this), "btn1");
+    boldButton_->setCheckable(true);
+    QFont bold = boldButton_->font();
     bold.setBold(true);
-    btn1->setFont(bold);
-    cbo2 = Named(new TColorBox(this), "cbo2");
-    btn2 = Named(new QPushButton("Left", this), "btn2");
-    btn3 = Named(new QPushButton("Center", this), "btn3");
-    btn4 = Named(new QPushButton("Right", this), "btn4");
-    trk1 = Named(new QSlider(Qt::Horizontal, this), "trk1");
-    trk1->setRange(1, 5);
-    trk1->setPageStep(1);
-    trk1->setValue(kDefaultZoom);
-    trk1->setMaximumWidth(120);
-    for (QWidget *control : std::initializer_list<QWidget *>{cbo1, edt2, btn1, cbo2, btn2, btn3, btn4})
+    boldButton_->setFont(bold);
+    fontColorBox_ = Named(new TColorBox(this), "cbo2");
+    alignLeftButton_ = Named(new QPushButton("Left", this), "btn2");
+    alignCenterButton_ = Named(new QPushButton("Center", this), "btn3");
+    alignRightButton_ = Named(new QPushButton("Right", this), "btn4");
+    zoomBar_ = Named(new QSlider(Qt::Horizontal, this), "trk1");
+    zoomBar_->setRange(1, 5);
+    zoomBar_->setPageStep(1);
+    zoomBar_->setValue(kDefaultZoom);
+    zoomBar_->setMaximumWidth(120);
+    for (QWidget *control : std::initializer_list<QWidget *>{fontNameBox_, fontSizeEdit_, boldButton_, fontColorBox_,
+                                                             alignLeftButton_, alignCenterButton_, alignRightButton_})
         style->addWidget(control);
     style->addStretch();
-    style->addWidget(trk1);
-    for (QPushButton *button : {btn1, btn2, btn3, btn4})
+    style->addWidget(zoomBar_);
+    for (QPushButton *button : {boldButton_, alignLeftButton_, alignCenterButton_, alignRightButton_})
         button->setAutoDefault(false);
     Body()->addLayout(style);
 
-    pnl1 = Named(new QWidget(this), "pnl1");
-    auto *panel = new QVBoxLayout(pnl1);
+    editorPanel_ = Named(new QWidget(this), "pnl1");
+    auto *panel = new QVBoxLayout(editorPanel_);
     panel->setContentsMargins(0, 0, 0, 0);
-    editor_ = new TPixelTextEditor(pnl1, document_.get());
+    editor_ = new TPixelTextEditor(editorPanel_, document_.get());
     panel->addWidget(editor_);
-    pnl1->setMinimumSize(480, 240);
-    Body()->addWidget(pnl1, 1);
-    editor_->SetScale(trk1->value());
+    editorPanel_->setMinimumSize(480, 240);
+    Body()->addWidget(editorPanel_, 1);
+    editor_->SetScale(zoomBar_->value());
     editor_->SetWidth(WindowWidth(window));
     editor_->OnSelectionChange = [this](TPixelTextEditor *) { UpdateStyle(); };
     editor_->OnChange = [this](TPixelTextEditor *) { SetCaptionFrom(document_->GetPlainText()); };
 
-    cbo3 = Named(new TColorBox(this), "cbo3");
-    Fields()->addRow(Named(new QLabel("Background:", this), "lblcbo3"), cbo3);
+    backgroundColorBox_ = Named(new TColorBox(this), "cbo3");
+    Fields()->addRow(Named(new QLabel("Background:", this), "lblcbo3"), backgroundColorBox_);
     move_ = new TStayMoveControls(this, Fields(), {"cbo4", "edt4", "trk2"});
 
-    connect(cbo1, &QComboBox::activated, this, [this] {
+    connect(fontNameBox_, &QComboBox::activated, this, [this] {
         if (!Idle())
-            editor_->SelAttributes().SetFontName(cbo1->currentText());
+            editor_->SelAttributes().SetFontName(fontNameBox_->currentText());
     });
     size->OnStep = [this] {
         if (!Idle())
-            editor_->SelAttributes().SetFontSize(edt2->value());
+            editor_->SelAttributes().SetFontSize(fontSizeEdit_->value());
     };
-    connect(btn1, &QPushButton::clicked, this, [this] {
+    connect(boldButton_, &QPushButton::clicked, this, [this] {
         if (!Idle())
-            editor_->SelAttributes().SetFontBold(btn1->isChecked());
+            editor_->SelAttributes().SetFontBold(boldButton_->isChecked());
     });
-    connect(cbo2, &QComboBox::activated, this, [this] {
+    connect(fontColorBox_, &QComboBox::activated, this, [this] {
         if (!Idle())
-            editor_->SelAttributes().SetFontColor(cbo2->Color());
+            editor_->SelAttributes().SetFontColor(fontColorBox_->Color());
     });
-    const std::pair<QPushButton *, quint8> aligns[] = {{btn2, 0}, {btn3, 1}, {btn4, 2}};
+    const std::pair<QPushButton *, quint8> aligns[] = {
+        {alignLeftButton_, 0}, {alignCenterButton_, 1}, {alignRightButton_, 2}};
     for (const auto &[button, align] : aligns) {
         connect(button, &QPushButton::clicked, this, [this, align = align] {
             if (!Idle())
                 editor_->DocAttributes().SetTextAlign(align);
         });
     }
-    connect(trk1, &QSlider::valueChanged, this, [this] {
+    connect(zoomBar_, &QSlider::valueChanged, this, [this] {
         if (!Idle())
-            editor_->SetScale(trk1->value());
+            editor_->SetScale(zoomBar_->value());
     });
-    connect(cbo3, &QComboBox::activated, this, [this] { editor_->SetBackgroundColor(cbo3->Color()); });
+    connect(backgroundColorBox_, &QComboBox::activated, this,
+            [this] { editor_->SetBackgroundColor(backgroundColorBox_->Color()); });
 
     UpdateStyle();
     FinishPlayItemForm();
@@ -139,10 +142,10 @@ void TPixelTextPlayEditForm::UpdateStyle()
 {
     updatingStyle_ = true;
     TPixelTextEditorAttributes &selection = editor_->SelAttributes();
-    cbo1->setCurrentIndex(cbo1->findText(selection.FontName(), Qt::MatchFixedString));
-    edt2->setValue(selection.FontSize());
-    btn1->setChecked(selection.FontBold());
-    cbo2->SetColor(selection.FontColor());
+    fontNameBox_->setCurrentIndex(fontNameBox_->findText(selection.FontName(), Qt::MatchFixedString));
+    fontSizeEdit_->setValue(selection.FontSize());
+    boldButton_->setChecked(selection.FontBold());
+    fontColorBox_->SetColor(selection.FontColor());
     updatingStyle_ = false;
 }
 
@@ -157,14 +160,14 @@ void TPixelTextPlayEditForm::LoadKindValues(const model::TPlayItem &item)
     if (!item.InternalText().isEmpty())
         document_->LoadFromString(item.InternalText().toUtf8());
     editor_->SetBackgroundColor(item.BackgroundColor1());
-    cbo3->SetColor(item.BackgroundColor1());
+    backgroundColorBox_->SetColor(item.BackgroundColor1());
     move_->Load(item.MoveDirection(), item.StayTime(), item.MoveSpeed());
 }
 
 void TPixelTextPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     item.SetInternalText(QString::fromUtf8(document_->SaveToString()));
-    item.SetBackgroundColor1(cbo3->Color());
+    item.SetBackgroundColor1(backgroundColorBox_->Color());
     item.SetMoveDirection(std::uint8_t(move_->DirectionValue()));
     item.SetStayTime(move_->StayTimeValue());
     item.SetMoveSpeed(move_->SpeedValue());
@@ -172,7 +175,7 @@ void TPixelTextPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 
 void TPixelTextPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.Integer("BackgroundColor", cbo3->Color());
+    writer.Integer("BackgroundColor", backgroundColorBox_->Color());
     writer.Integer("MoveDirection", move_->DirectionValue());
     writer.Integer("StayTime", move_->StayTimeValue());
     writer.Integer("MoveSpeed", move_->SpeedValue());

@@ -51,17 +51,17 @@ private:
     void UpdateStyle();
 
     std::unique_ptr<render::TPixelTextDocument> document_;
-    QWidget *pnl1;
+    QWidget *editorPanel_;
     TPixelTextEditor *editor_;
-    QComboBox *cbo1;
-    QSpinBox *edt2;
-    QPushButton *btn1;
-    TColorBox *cbo2;
-    QPushButton *btn2;
-    QPushButton *btn3;
-    QPushButton *btn4;
-    QSlider *trk1;
-    TColorBox *cbo3;
+    QComboBox *fontNameBox_;
+    QSpinBox *fontSizeEdit_;
+    QPushButton *boldButton_;
+    TColorBox *fontColorBox_;
+    QPushButton *alignLeftButton_;
+    QPushButton *alignCenterButton_;
+    QPushButton *alignRightButton_;
+    QSlider *zoomBar_;
+    TColorBox *backgroundColorBox_;
     TStayMoveControls *move_;
     bool updatingStyle_ = false;
 };

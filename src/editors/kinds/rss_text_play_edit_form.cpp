@@ -23,7 +23,7 @@ using workspace::Named;
 
 namespace {
 
-// The entries of cbo3 and the directions they store.
+// The direction list's entries and the directions they store.
 constexpr int kDirections[] = {0, 1, 3};
 
 }  // namespace
@@ -31,40 +31,40 @@ constexpr int kDirections[] = {0, 1, 3};
 TRSSTextPlayEditForm::TRSSTextPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::RSSText, "RSS Text...")
 {
-    edt2 = Named(new QLineEdit(this), "edt2");
-    Fields()->addRow(Named(new QLabel("URL:", this), "lblUrl"), edt2);
+    urlEdit_ = Named(new QLineEdit(this), "edt2");
+    Fields()->addRow(Named(new QLabel("URL:", this), "lblUrl"), urlEdit_);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt3", "cbo2"});
-    cbo3 = Named(new QComboBox(this), "cbo3");
-    cbo3->addItems({"Stay", "Right to Left", "Bottom to Top"});
-    lblStayTime = Named(new QLabel("Stay Time:", this), "lblStayTime");
-    edt4 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
+    moveDirectionBox_ = Named(new QComboBox(this), "cbo3");
+    moveDirectionBox_->addItems({"Stay", "Right to Left", "Bottom to Top"});
+    stayTimeLabel_ = Named(new QLabel("Stay Time:", this), "lblStayTime");
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
     auto *direction = new QHBoxLayout;
-    direction->addWidget(cbo3, 1);
-    direction->addWidget(lblStayTime);
-    direction->addWidget(edt4);
+    direction->addWidget(moveDirectionBox_, 1);
+    direction->addWidget(stayTimeLabel_);
+    direction->addWidget(stayTimeEdit_);
     Fields()->addRow(Named(new QLabel("Move Direction:", this), "lblMoveDirection"), direction);
-    trk1 = NewSpeedBar(this, "trk1");
-    Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), trk1);
+    moveSpeedBar_ = NewSpeedBar(this, "trk1");
+    Fields()->addRow(Named(new QLabel("Move Speed:", this), "lblMoveSpeed"), moveSpeedBar_);
     play_ = new TRepeatOrPlayTimePanels(this, Fields(), {"cbo4", "pnl1", "edt5", "pnl2", "edt6"});
     background_ = new TBackgroundPanels(this, {"cbo5", "pnl3", "cbo6", "cbo7", "pnl4", "edt7", "btn3"});
     Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), background_->NewRow());
 
-    connect(edt2, &QLineEdit::textChanged, this, [this](const QString &url) { SetCaptionFrom(url); });
-    connect(cbo3, &QComboBox::currentIndexChanged, this, &TRSSTextPlayEditForm::cbo3Change);
+    connect(urlEdit_, &QLineEdit::textChanged, this, [this](const QString &url) { SetCaptionFrom(url); });
+    connect(moveDirectionBox_, &QComboBox::currentIndexChanged, this, &TRSSTextPlayEditForm::MoveDirectionChange);
     play_->OnModeChange = [this] { PlayModeChange(); };
     FinishPlayItemForm();
 }
 
 TRSSTextPlayEditForm::~TRSSTextPlayEditForm() = default;
 
-bool TRSSTextPlayEditForm::StayChosen() const { return cbo3->currentIndex() == 0; }
+bool TRSSTextPlayEditForm::StayChosen() const { return moveDirectionBox_->currentIndex() == 0; }
 
-int TRSSTextPlayEditForm::MoveDirectionCode() const { return kDirections[qMax(0, cbo3->currentIndex())]; }
+int TRSSTextPlayEditForm::MoveDirectionCode() const { return kDirections[qMax(0, moveDirectionBox_->currentIndex())]; }
 
-void TRSSTextPlayEditForm::cbo3Change()
+void TRSSTextPlayEditForm::MoveDirectionChange()
 {
-    lblStayTime->setVisible(StayChosen());
-    edt4->setVisible(StayChosen());
+    stayTimeLabel_->setVisible(StayChosen());
+    stayTimeEdit_->setVisible(StayChosen());
     if (!Loading() && StayChosen())
         play_->SetPlayTimeType(1);
 }
@@ -77,24 +77,24 @@ void TRSSTextPlayEditForm::PlayModeChange()
 
 void TRSSTextPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
-    edt2->setText(item.FileName());
+    urlEdit_->setText(item.FileName());
     font_->LoadItem(item);
     const int direction = item.MoveDirection();
-    cbo3->setCurrentIndex(direction == 1 ? 1 : direction == 3 ? 2 : 0);
-    cbo3Change();
-    edt4->SetSeconds(item.StayTime());
-    trk1->setValue(item.MoveSpeed());
+    moveDirectionBox_->setCurrentIndex(direction == 1 ? 1 : direction == 3 ? 2 : 0);
+    MoveDirectionChange();
+    stayTimeEdit_->SetSeconds(item.StayTime());
+    moveSpeedBar_->setValue(item.MoveSpeed());
     play_->LoadItem(item);
     background_->LoadItem(item);
 }
 
 void TRSSTextPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
-    item.SetFileName(edt2->text());
+    item.SetFileName(urlEdit_->text());
     font_->SaveItem(item);
     item.SetMoveDirection(std::uint8_t(MoveDirectionCode()));
-    item.SetStayTime(edt4->Seconds());
-    item.SetMoveSpeed(trk1->value());
+    item.SetStayTime(stayTimeEdit_->Seconds());
+    item.SetMoveSpeed(moveSpeedBar_->value());
     play_->SaveItem(item);
     background_->SaveItem(item);
 }
@@ -103,8 +103,8 @@ void TRSSTextPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &write
 {
     font_->WriteDefaults(writer);
     writer.Integer("MoveDirection", MoveDirectionCode());
-    writer.Integer("StayTime", edt4->Seconds());
-    writer.Integer("MoveSpeed", trk1->value());
+    writer.Integer("StayTime", stayTimeEdit_->Seconds());
+    writer.Integer("MoveSpeed", moveSpeedBar_->value());
     play_->WriteDefaults(writer);
     background_->WriteDefaults(writer);
 }

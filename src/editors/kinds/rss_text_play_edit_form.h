@@ -46,16 +46,16 @@ private:
     void SaveKindValues(model::TPlayItem &item) const override;
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
-    void cbo3Change();
+    void MoveDirectionChange();
     void PlayModeChange();
     bool StayChosen() const;
 
-    QLineEdit *edt2;
+    QLineEdit *urlEdit_;
     std::unique_ptr<TTextFontRows> font_;
-    QComboBox *cbo3;
-    QLabel *lblStayTime;
-    core::TTimeEdit *edt4;
-    QSlider *trk1;
+    QComboBox *moveDirectionBox_;
+    QLabel *stayTimeLabel_;
+    core::TTimeEdit *stayTimeEdit_;
+    QSlider *moveSpeedBar_;
     TRepeatOrPlayTimePanels *play_;
     TBackgroundPanels *background_;
 };

@@ -23,16 +23,16 @@ using workspace::Named;
 TSensorPlayEditForm::TSensorPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Sensor, "Sensor...")
 {
-    mem1 = Named(new QPlainTextEdit(this), "mem1");
-    mem1->setFixedHeight(80);
-    Fields()->addRow(Named(new QLabel("Text:", this), "lblText"), mem1);
+    textMemo_ = Named(new QPlainTextEdit(this), "mem1");
+    textMemo_->setFixedHeight(80);
+    Fields()->addRow(Named(new QLabel("Text:", this), "lblText"), textMemo_);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
     outline_ = NewOutlineRow(this, "chk1", "lblOutlineColor", "cbo3");
     Fields()->addRow(outline_.Row);
-    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
-    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt3);
-    edt5 = Named(new QLineEdit(this), "edt5");
-    Fields()->addRow(Named(new QLabel("Temperature Calibrate:", this), "lblCalibrate"), edt5);
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
+    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), stayTimeEdit_);
+    calibrateEdit_ = Named(new QLineEdit(this), "edt5");
+    Fields()->addRow(Named(new QLabel("Temperature Calibrate:", this), "lblCalibrate"), calibrateEdit_);
     FinishPlayItemForm();
 }
 
@@ -40,27 +40,27 @@ TSensorPlayEditForm::~TSensorPlayEditForm() = default;
 
 void TSensorPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
-    mem1->setPlainText(item.InternalText());
+    textMemo_->setPlainText(item.InternalText());
     font_->LoadItem(item);
     outline_.Load(item);
-    edt3->SetSeconds(item.StayTime());
-    edt5->setText(QString::number(item.EntrySpeed()));
+    stayTimeEdit_->SetSeconds(item.StayTime());
+    calibrateEdit_->setText(QString::number(item.EntrySpeed()));
 }
 
 void TSensorPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
-    item.SetInternalText(MemoText(mem1));
+    item.SetInternalText(MemoText(textMemo_));
     font_->SaveItem(item);
     outline_.Save(item);
-    item.SetStayTime(edt3->Seconds());
-    item.SetEntrySpeed(model::StrToInt(edt5->text()));
+    item.SetStayTime(stayTimeEdit_->Seconds());
+    item.SetEntrySpeed(model::StrToInt(calibrateEdit_->text()));
 }
 
 void TSensorPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
     font_->WriteDefaults(writer);
     outline_.WriteDefaults(writer);
-    writer.Integer("StayTime", edt3->Seconds());
+    writer.Integer("StayTime", stayTimeEdit_->Seconds());
 }
 
 }  // namespace editors

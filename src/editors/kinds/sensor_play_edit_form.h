@@ -33,11 +33,11 @@ private:
     void SaveKindValues(model::TPlayItem &item) const override;
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
-    QPlainTextEdit *mem1;
+    QPlainTextEdit *textMemo_;
     std::unique_ptr<TTextFontRows> font_;
     TOutlineRow outline_;
-    core::TTimeEdit *edt3;
-    QLineEdit *edt5;
+    core::TTimeEdit *stayTimeEdit_;
+    QLineEdit *calibrateEdit_;
 };
 
 }  // namespace editors

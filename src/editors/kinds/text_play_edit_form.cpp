@@ -28,25 +28,25 @@ int WindowWidth(const model::TWindowItem *window) { return window ? window->Righ
 TTextPlayEditForm::TTextPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Text, "Text...")
 {
-    pnl1 = Named(new QWidget(this), "pnl1");
-    auto *panel = new QVBoxLayout(pnl1);
+    editorPanel_ = Named(new QWidget(this), "pnl1");
+    auto *panel = new QVBoxLayout(editorPanel_);
     panel->setContentsMargins(0, 0, 0, 0);
-    rtfEditForm_ = new TRtfEditForm(pnl1, WindowWidth(window));
+    rtfEditForm_ = new TRtfEditForm(editorPanel_, WindowWidth(window));
     panel->addWidget(rtfEditForm_);
     rtfEditForm_->OnTextChange = [this](TRtfEditForm *, const QString &text) { SetCaptionFrom(text); };
-    pnl1->setMinimumSize(480, 240);
-    Body()->addWidget(pnl1, 1);
+    editorPanel_->setMinimumSize(480, 240);
+    Body()->addWidget(editorPanel_, 1);
 
-    chk1 = Named(new QCheckBox("Show Outline of Text.", this), "chk1");
-    Fields()->addRow(chk1);
-    cbo1 = Named(new TColorBox(this), "cbo1");
-    Fields()->addRow(Named(new QLabel("Outline Color:", this), "lblcbo1"), cbo1);
-    cbo2 = Named(new TColorBox(this), "cbo2");
-    Fields()->addRow(Named(new QLabel("Background:", this), "lblcbo2"), cbo2);
+    showOutlineCheck_ = Named(new QCheckBox("Show Outline of Text.", this), "chk1");
+    Fields()->addRow(showOutlineCheck_);
+    outlineColorBox_ = Named(new TColorBox(this), "cbo1");
+    Fields()->addRow(Named(new QLabel("Outline Color:", this), "lblcbo1"), outlineColorBox_);
+    backgroundColorBox_ = Named(new TColorBox(this), "cbo2");
+    Fields()->addRow(Named(new QLabel("Background:", this), "lblcbo2"), backgroundColorBox_);
     move_ = new TStayMoveControls(this, Fields(), {"cbo3", "edt2", "trk1"});
-    connect(cbo2, &QComboBox::activated, this, [this] {
+    connect(backgroundColorBox_, &QComboBox::activated, this, [this] {
         if (!Loading())
-            rtfEditForm_->SetEditorColor(cbo2->Color());
+            rtfEditForm_->SetEditorColor(backgroundColorBox_->Color());
     });
 
     FinishPlayItemForm();
@@ -63,9 +63,9 @@ void TTextPlayEditForm::showEvent(QShowEvent *event)
 void TTextPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     rtfEditForm_->SetRtfText(item.InternalText().toUtf8());
-    chk1->setChecked(item.ShowOutline());
-    cbo1->SetColor(item.OutlineColor());
-    cbo2->SetColor(item.BackgroundColor1());
+    showOutlineCheck_->setChecked(item.ShowOutline());
+    outlineColorBox_->SetColor(item.OutlineColor());
+    backgroundColorBox_->SetColor(item.BackgroundColor1());
     rtfEditForm_->SetEditorColor(item.BackgroundColor1());
     move_->Load(item.MoveDirection(), item.StayTime(), item.MoveSpeed());
 }
@@ -73,9 +73,9 @@ void TTextPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 void TTextPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     item.SetInternalText(QString::fromUtf8(rtfEditForm_->GetRtfText()));
-    item.SetShowOutline(chk1->isChecked());
-    item.SetOutlineColor(cbo1->Color());
-    item.SetBackgroundColor1(cbo2->Color());
+    item.SetShowOutline(showOutlineCheck_->isChecked());
+    item.SetOutlineColor(outlineColorBox_->Color());
+    item.SetBackgroundColor1(backgroundColorBox_->Color());
     item.SetMoveDirection(std::uint8_t(move_->DirectionValue()));
     item.SetStayTime(move_->StayTimeValue());
     item.SetMoveSpeed(move_->SpeedValue());
@@ -83,9 +83,9 @@ void TTextPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 
 void TTextPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.Bool("ShowOutline", chk1->isChecked());
-    writer.Integer("OutlineColor", cbo1->Color());
-    writer.Integer("BackgroundColor", cbo2->Color());
+    writer.Bool("ShowOutline", showOutlineCheck_->isChecked());
+    writer.Integer("OutlineColor", outlineColorBox_->Color());
+    writer.Integer("BackgroundColor", backgroundColorBox_->Color());
     writer.Integer("MoveDirection", move_->DirectionValue());
     writer.Integer("StayTime", move_->StayTimeValue());
     writer.Integer("MoveSpeed", move_->SpeedValue());

@@ -32,11 +32,11 @@ protected:
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
 private:
-    QWidget *pnl1;
+    QWidget *editorPanel_;
     TRtfEditForm *rtfEditForm_;
-    QCheckBox *chk1;
-    TColorBox *cbo1;
-    TColorBox *cbo2;
+    QCheckBox *showOutlineCheck_;
+    TColorBox *outlineColorBox_;
+    TColorBox *backgroundColorBox_;
     TStayMoveControls *move_;
 };
 

@@ -25,21 +25,21 @@ using workspace::Named;
 TTimerPlayEditForm::TTimerPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Timer, "Timer...")
 {
-    dtp1 = Named(new QDateEdit(this), "dtp1");
-    dtp1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-    dtp1->setCalendarPopup(true);
-    dtp2 = Named(new QTimeEdit(this), "dtp2");
-    dtp2->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    destinationDateEdit_ = Named(new QDateEdit(this), "dtp1");
+    destinationDateEdit_->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    destinationDateEdit_->setCalendarPopup(true);
+    destinationTimeEdit_ = Named(new QTimeEdit(this), "dtp2");
+    destinationTimeEdit_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     auto *destination = new QHBoxLayout;
-    destination->addWidget(dtp1, 1);
-    destination->addWidget(dtp2, 1);
+    destination->addWidget(destinationDateEdit_, 1);
+    destination->addWidget(destinationTimeEdit_, 1);
     Fields()->addRow(Named(new QLabel("Destination:", this), "lblDestination"), destination);
-    mem1 = Named(new QPlainTextEdit(this), "mem1");
-    mem1->setFixedHeight(80);
-    Fields()->addRow(Named(new QLabel("Content:", this), "lblContent"), mem1);
+    contentMemo_ = Named(new QPlainTextEdit(this), "mem1");
+    contentMemo_->setFixedHeight(80);
+    Fields()->addRow(Named(new QLabel("Content:", this), "lblContent"), contentMemo_);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt2", "cbo2"});
-    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
-    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt3);
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt3");
+    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), stayTimeEdit_);
     FinishPlayItemForm();
 }
 
@@ -55,20 +55,21 @@ double TTimerPlayEditForm::DestinationDays(const QString &text)
 void TTimerPlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     const double days = DestinationDays(item.FileName());
-    dtp1->setDate(core::DaysToDate(days));
-    dtp2->setTime(core::DaysToTime(days));
-    mem1->setPlainText(item.InternalText());
+    destinationDateEdit_->setDate(core::DaysToDate(days));
+    destinationTimeEdit_->setTime(core::DaysToTime(days));
+    contentMemo_->setPlainText(item.InternalText());
     font_->LoadItem(item);
-    edt3->SetSeconds(item.StayTime());
+    stayTimeEdit_->SetSeconds(item.StayTime());
 }
 
 void TTimerPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     // As written, without any time zone: a day count carries local time as it reads.
-    item.SetFileName(core::FloatToStr(core::DateTimeToDays(QDateTime(dtp1->date(), dtp2->time(), Qt::UTC))));
-    item.SetInternalText(MemoText(mem1));
+    const QDateTime destination(destinationDateEdit_->date(), destinationTimeEdit_->time(), Qt::UTC);
+    item.SetFileName(core::FloatToStr(core::DateTimeToDays(destination)));
+    item.SetInternalText(MemoText(contentMemo_));
     font_->SaveItem(item);
-    item.SetStayTime(edt3->Seconds());
+    item.SetStayTime(stayTimeEdit_->Seconds());
 }
 
 void TTimerPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const

@@ -41,11 +41,11 @@ private:
     void SaveKindValues(model::TPlayItem &item) const override;
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
-    QDateEdit *dtp1;
-    QTimeEdit *dtp2;
-    QPlainTextEdit *mem1;
+    QDateEdit *destinationDateEdit_;
+    QTimeEdit *destinationTimeEdit_;
+    QPlainTextEdit *contentMemo_;
     std::unique_ptr<TTextFontRows> font_;
-    core::TTimeEdit *edt3;
+    core::TTimeEdit *stayTimeEdit_;
 };
 
 }  // namespace editors

@@ -43,28 +43,28 @@ QByteArray Encoded(const QString &text) { return publish::UrlEncode(text.toUtf8(
 TWeatherPlayEditForm::TWeatherPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Weather, "Weather...")
 {
-    edt2 = Named(new QLineEdit(this), "edt2");
-    Fields()->addRow(Named(new QLabel("City:", this), "lblCity"), edt2);
-    edt3 = Named(new QLineEdit(this), "edt3");
-    btn1 = Named(new QPushButton("Check", this), "btn1");
+    cityEdit_ = Named(new QLineEdit(this), "edt2");
+    Fields()->addRow(Named(new QLabel("City:", this), "lblCity"), cityEdit_);
+    regionEdit_ = Named(new QLineEdit(this), "edt3");
+    checkButton_ = Named(new QPushButton("Check", this), "btn1");
     auto *region = new QHBoxLayout;
-    region->addWidget(edt3, 1);
-    region->addWidget(btn1);
+    region->addWidget(regionEdit_, 1);
+    region->addWidget(checkButton_);
     Fields()->addRow(Named(new QLabel("Region:", this), "lblRegion"), region);
-    chk1 = Named(new QCheckBox("Show Weather Image", this), "chk1");
-    Fields()->addRow(chk1);
-    mmo1 = Named(new QPlainTextEdit(this), "mmo1");
-    mmo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    mmo1->setFixedHeight(110);
-    Fields()->addRow(Named(new QLabel("Content:", this), "lblContent"), mmo1);
+    showImageCheck_ = Named(new QCheckBox("Show Weather Image", this), "chk1");
+    Fields()->addRow(showImageCheck_);
+    contentMemo_ = Named(new QPlainTextEdit(this), "mmo1");
+    contentMemo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    contentMemo_->setFixedHeight(110);
+    Fields()->addRow(Named(new QLabel("Content:", this), "lblContent"), contentMemo_);
     font_ = std::make_unique<TTextFontRows>(this, Fields(), TTextFontRows::TNames{"cbo1", "edt5", "cbo2"});
     outline_ = NewOutlineRow(this, "chk2", "lblOutlineColor", "cbo3");
     Fields()->addRow(outline_.Row);
-    edt4 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
-    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), edt4);
+    stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
+    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lblStayTime"), stayTimeEdit_);
     background_ = new TBackgroundPanels(this, {"cbo4", "pnl1", "cbo5", nullptr, "pnl2", "edt6", "btn2"});
     Fields()->addRow(Named(new QLabel("Background:", this), "lblBackground"), background_->NewRow());
-    connect(btn1, &QPushButton::clicked, this, &TWeatherPlayEditForm::btn1Click);
+    connect(checkButton_, &QPushButton::clicked, this, &TWeatherPlayEditForm::CheckClick);
     FinishPlayItemForm();
 }
 
@@ -75,11 +75,11 @@ void TWeatherPlayEditForm::LoadKindValues(const model::TPlayItem &item)
     core::TInternalInifile settings;
     settings.SetText(item.InternalText());
     server_ = item.FileName();
-    edt2->setText(settings.ReadString(kSection, "City", QString()));
-    edt3->setText(settings.ReadString(kSection, "Region", QString()));
-    edt4->SetSeconds(item.StayTime());
-    chk1->setChecked(settings.ReadBool(kSection, "ShowImage", true));
-    mmo1->setPlainText(settings.ReadString(kSection, "Content", QString()));
+    cityEdit_->setText(settings.ReadString(kSection, "City", QString()));
+    regionEdit_->setText(settings.ReadString(kSection, "Region", QString()));
+    stayTimeEdit_->SetSeconds(item.StayTime());
+    showImageCheck_->setChecked(settings.ReadBool(kSection, "ShowImage", true));
+    contentMemo_->setPlainText(settings.ReadString(kSection, "Content", QString()));
     font_->LoadItem(item);
     outline_.Load(item);
     background_->LoadItem(item);
@@ -89,11 +89,11 @@ void TWeatherPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     item.SetFileName(server_);
     core::TInternalInifile settings;
-    settings.WriteString(kSection, "City", edt2->text());
-    settings.WriteString(kSection, "Region", edt3->text());
-    item.SetStayTime(edt4->Seconds());
-    settings.WriteBool(kSection, "ShowImage", chk1->isChecked());
-    settings.WriteString(kSection, "Content", MemoText(mmo1));
+    settings.WriteString(kSection, "City", cityEdit_->text());
+    settings.WriteString(kSection, "Region", regionEdit_->text());
+    item.SetStayTime(stayTimeEdit_->Seconds());
+    settings.WriteBool(kSection, "ShowImage", showImageCheck_->isChecked());
+    settings.WriteString(kSection, "Content", MemoText(contentMemo_));
     item.SetInternalText(settings.GetText());
     font_->SaveItem(item);
     outline_.Save(item);
@@ -104,18 +104,19 @@ void TWeatherPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &write
 {
     font_->WriteDefaults(writer);
     outline_.WriteDefaults(writer);
-    writer.String("City", edt2->text());
-    writer.String("Region", edt3->text());
+    writer.String("City", cityEdit_->text());
+    writer.String("Region", regionEdit_->text());
 }
 
 QByteArray TWeatherPlayEditForm::CheckUrl() const
 {
-    return server_.toUtf8() + "/request.php?city=" + Encoded(edt2->text()) + "&region=" + Encoded(edt3->text());
+    return server_.toUtf8() + "/request.php?city=" + Encoded(cityEdit_->text()) +
+           "&region=" + Encoded(regionEdit_->text());
 }
 
-void TWeatherPlayEditForm::btn1Click()
+void TWeatherPlayEditForm::CheckClick()
 {
-    btn1->setEnabled(false);
+    checkButton_->setEnabled(false);
     try {
         const QByteArray url = CheckUrl();
         const QDomElement root = RequestServerXml(url).Document.documentElement();
@@ -123,14 +124,14 @@ void TWeatherPlayEditForm::btn1Click()
             throw publish::EXmlReplyError(QStringLiteral("The reply of %1 holds no XML document.")
                                               .arg(QString::fromUtf8(platform::THttpClient::DisplayAddress(url))));
         const QDomElement error = root.firstChildElement(QStringLiteral("error"));
-        btn1->setEnabled(true);
+        checkButton_->setEnabled(true);
         if (!error.isNull())
             core::ShowMessageBox(error.attribute(QStringLiteral("message")), core::mkWarning);
         else
             core::ShowMessageBox(FormTranslator().Translator().Lookup("CheckSuccessful", "Check successful."),
                                  core::mkInformation);
     } catch (const std::exception &e) {
-        btn1->setEnabled(true);
+        checkButton_->setEnabled(true);
         core::TDorunApplication::HandleException(e);
     }
 }

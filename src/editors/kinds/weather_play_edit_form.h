@@ -40,7 +40,7 @@ public:
     TWeatherPlayEditForm(QWidget *owner, model::TWindowItem *window);
     ~TWeatherPlayEditForm() override;
 
-    void btn1Click();
+    void CheckClick();
     // The address "Check" asks, for the typed city and region.
     QByteArray CheckUrl() const;
 
@@ -50,14 +50,14 @@ private:
     void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
 
     QString server_;
-    QLineEdit *edt2;
-    QLineEdit *edt3;
-    QCheckBox *chk1;
-    QPlainTextEdit *mmo1;
-    QPushButton *btn1;
+    QLineEdit *cityEdit_;
+    QLineEdit *regionEdit_;
+    QCheckBox *showImageCheck_;
+    QPlainTextEdit *contentMemo_;
+    QPushButton *checkButton_;
     std::unique_ptr<TTextFontRows> font_;
     TOutlineRow outline_;
-    core::TTimeEdit *edt4;
+    core::TTimeEdit *stayTimeEdit_;
     TBackgroundPanels *background_;
 };
 
