@@ -19,7 +19,7 @@
 #include "core/ui/file_open_utility_dialogs.h"
 #include "core/ui/dorun_application.h"
 #include "dorun_editor_app_loader.h"
-#include "editors/play_item_editors.h"
+#include "editors/kinds/play_item_editors.h"
 #include "platform/file_size_signal.h"
 #include "platform/single_instance.h"
 #include "preview/web/web_engine_environment.h"

@@ -1,0 +1,77 @@
+// TClockPlayEditForm, "Clock...", the dialog of the clock item (kind 25):
+// caption, "Style:" ("Text" or "Analog", kept in MoveSpeed 0 or 1; another
+// stored style loads as "Text"), "Stay Time:" and the settings text
+// (InternalText), whose sections TEXT (the panel pnl1, shown for "Text")
+// and ANALOG (pnl2, shown for "Analog") are both written anew on every OK,
+// whatever the style, in this key order:
+//   TEXT    Text, FontName, FontSize, FontColor, ShowOutline, OutlineColor,
+//           BackgroundMode, BackgroundColor, BackgroundImage
+//   ANALOG  GraduationColor, HourNeedleColor, MinuteNeedleColor,
+//           ShowSecondNeedle, SecondNeedleColor, Text1Text, Text1FontName,
+//           Text1FontSize, Text1FontBold, Text1FontItalic, Text1FontColor,
+//           the same six of Text2, BackgroundMode, BackgroundColor,
+//           BackgroundImage
+// The two analog texts' fonts are "Modify Font..." panels (TFontPanel).
+// "Save as Default Parameter" writes Style, StayTime and the Text... and
+// Analog... keys, "TextBackgroudMode" and "AnalogBackgroudMode" spelt so,
+// as the stores written so far hold them.
+#pragma once
+
+#include <memory>
+
+#include "editors/dialogs/custom_play_item_edit_form.h"
+
+class QCheckBox;
+class QComboBox;
+class QPlainTextEdit;
+
+namespace core {
+class TTimeEdit;
+}
+
+namespace editors {
+
+class TBackgroundPanels;
+class TColorBox;
+class TFontPanel;
+class TTextFontRows;
+
+class TClockPlayEditForm : public TCustomPlayItemEditForm {
+    Q_OBJECT
+public:
+    TClockPlayEditForm(QWidget *owner, model::TWindowItem *window);
+    ~TClockPlayEditForm() override;
+
+    // The settings text of the controls.
+    QString SettingsText() const;
+
+private:
+    void LoadKindValues(const model::TPlayItem &item) override;
+    void SaveKindValues(model::TPlayItem &item) const override;
+    void WriteDefaultParameters(TDefaultParameterWriter &writer) const override;
+
+    void StyleChange();
+    void SecondNeedleClick();
+
+    QComboBox *styleBox_;
+    core::TTimeEdit *stayTimeEdit_;
+    QWidget *textPanel_;
+    QPlainTextEdit *formatTextMemo_;
+    std::unique_ptr<TTextFontRows> textFont_;
+    QCheckBox *showOutlineCheck_;
+    TColorBox *outlineColorBox_;
+    TBackgroundPanels *textBackground_;
+    QWidget *analogPanel_;
+    TColorBox *graduationColorBox_;
+    TColorBox *hourNeedleColorBox_;
+    TColorBox *minuteNeedleColorBox_;
+    QCheckBox *secondNeedleCheck_;
+    TColorBox *secondNeedleColorBox_;
+    QComboBox *text1Box_;
+    TFontPanel *text1FontPanel_;
+    QComboBox *text2Box_;
+    TFontPanel *text2FontPanel_;
+    TBackgroundPanels *analogBackground_;
+};
+
+}  // namespace editors
