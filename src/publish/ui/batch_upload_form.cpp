@@ -15,7 +15,7 @@
 #include "core/config_manager.h"
 #include "core/text_file_reader.h"
 #include "core/ui/form_translator.h"
-#include "publish/player_file_uploader.h"
+#include "publish/player/player_file_uploader.h"
 #include "publish/ui/comma_text.h"
 #include "publish/ui/lan_package_upload.h"
 #include "publish/ui/send_log_page.h"

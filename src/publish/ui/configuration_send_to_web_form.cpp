@@ -3,7 +3,7 @@
 #include "core/ui/message_box.h"
 #include "publish/ui/stored_web_server_account.h"
 #include "publish/ui/terminal_select_frame.h"
-#include "publish/web_server_client.h"
+#include "publish/web/web_server_client.h"
 
 namespace publish {
 

@@ -11,7 +11,7 @@
 #include <QList>
 #include <memory>
 
-#include "publish/device_type_flags.h"
+#include "publish/package/device_type_flags.h"
 
 namespace core {
 class TFormTranslator;

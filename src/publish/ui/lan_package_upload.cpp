@@ -6,8 +6,8 @@
 
 #include "core/config_manager.h"
 #include "model/file_db.h"
-#include "publish/package_export_controller.h"
-#include "publish/player_file_uploader.h"
+#include "publish/export/package_export_controller.h"
+#include "publish/player/player_file_uploader.h"
 #include "publish/ui/editor_export_parameter.h"
 #include "publish/ui/temporary_package_file.h"
 

@@ -14,7 +14,7 @@
 
 #include <QStringList>
 
-#include "publish/player_file_uploader.h"
+#include "publish/player/player_file_uploader.h"
 #include "publish/ui/run_dialog.h"
 
 class QLabel;

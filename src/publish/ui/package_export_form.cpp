@@ -16,7 +16,7 @@
 
 #include "core/config_manager.h"
 #include "core/export_package_settings.h"
-#include "publish/package_export_controller.h"
+#include "publish/export/package_export_controller.h"
 #include "publish/ui/device_type_select_form.h"
 #include "publish/ui/editor_export_parameter.h"
 #include "publish/ui/package_include_file_select_form.h"

@@ -1,6 +1,6 @@
 #include "publish/ui/project_web_content.h"
 
-#include "publish/package_export_controller.h"
+#include "publish/export/package_export_controller.h"
 
 namespace publish {
 

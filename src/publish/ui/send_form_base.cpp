@@ -12,7 +12,7 @@
 #include "core/ui/form_translator.h"
 #include "publish/operation_canceled.h"
 #include "publish/ui/send_log_page.h"
-#include "publish/web_server_client.h"
+#include "publish/web/web_server_client.h"
 
 namespace publish {
 

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/config_manager.h"
-#include "publish/package_export_controller.h"
+#include "publish/export/package_export_controller.h"
 #include "publish/ui/editor_export_parameter.h"
 #include "publish/ui/sign_list_panel.h"
 #include "publish/ui/temporary_package_file.h"

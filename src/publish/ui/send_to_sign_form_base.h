@@ -11,8 +11,8 @@
 
 #include <functional>
 
-#include "publish/player_list.h"
-#include "publish/player_file_uploader.h"
+#include "publish/player/player_list.h"
+#include "publish/player/player_file_uploader.h"
 #include "publish/ui/send_form_base.h"
 
 class QVBoxLayout;

@@ -23,8 +23,8 @@
 #include "publish/ui/temporary_package_file.h"
 #include "publish/ui/terminal_select_frame.h"
 #include "publish/ui/web_publish_content.h"
-#include "publish/web_server_client.h"
-#include "publish/web_server_error.h"
+#include "publish/web/web_server_client.h"
+#include "publish/web/web_server_error.h"
 
 namespace publish {
 

@@ -11,7 +11,7 @@
 
 #include <QWidget>
 
-#include "publish/player_list.h"
+#include "publish/player/player_list.h"
 
 class QCheckBox;
 class QPushButton;

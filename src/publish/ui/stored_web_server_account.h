@@ -2,7 +2,7 @@
 // hold them (ConfigManager's "WebServerSettings"), for the publishing dialogs.
 #pragma once
 
-#include "publish/web_server_client.h"
+#include "publish/web/web_server_client.h"
 
 namespace publish {
 

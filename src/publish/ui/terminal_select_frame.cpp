@@ -14,9 +14,9 @@
 #include "publish/ui/check_tree_view.h"
 #include "publish/ui/device_icons.h"
 #include "publish/ui/stored_web_server_account.h"
-#include "publish/web_server_client.h"
-#include "publish/web_server_error.h"
-#include "publish/web_terminal_list.h"
+#include "publish/web/web_server_client.h"
+#include "publish/web/web_server_error.h"
+#include "publish/web/web_terminal_list.h"
 
 namespace publish {
 

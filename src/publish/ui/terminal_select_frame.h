@@ -24,7 +24,7 @@
 #include <functional>
 #include <memory>
 
-#include "publish/device_type_flags.h"
+#include "publish/package/device_type_flags.h"
 
 class QLabel;
 class QPushButton;

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "publish/package_export_parameter.h"
+#include "publish/package/package_export_parameter.h"
 
 namespace publish {
 
