@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "publish/player/player_list.h"
-#include "publish/ui/configuration_send_to_sign_form.h"
+#include "publish/ui/configuration/configuration_send_to_sign_form.h"
 #include "setting_window_fixture.h"
 #include "settings/ui/play_period_edit_form.h"
 #include "settings/ui/setting_package_senders.h"
