@@ -17,7 +17,7 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "publish/package_export_controller.h"
+#include "publish/export/package_export_controller.h"
 #include "workspace/templates/window_template.h"
 
 namespace console {

@@ -3,8 +3,8 @@
 #include "core/clock.h"
 #include "device_picture_table.h"
 #include "monitor_settings.h"
-#include "publish/web_server_client.h"
-#include "publish/web_server_error.h"
+#include "publish/web/web_server_client.h"
+#include "publish/web/web_server_error.h"
 #include "status_text.h"
 
 namespace monitor {

@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "platform/transfer_time_limit.h"
-#include "publish/web_terminal_list.h"
-#include "publish/web_terminal_status.h"
+#include "publish/web/web_terminal_list.h"
+#include "publish/web/web_terminal_status.h"
 #include "terminal_item.h"
 
 namespace monitor {

@@ -22,10 +22,10 @@
 #include "model/program_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "publish/package_export_controller.h"
-#include "publish/package_volume_writer.h"
-#include "publish/play_item_attributes.h"
-#include "publish/play_item_writer_table.h"
+#include "publish/export/package_export_controller.h"
+#include "publish/package/package_volume_writer.h"
+#include "publish/writers/play_item_attributes.h"
+#include "publish/writers/play_item_writer_table.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "bench_files.h"
 #include "core/app_data_utility.h"
 #include "core/config_manager.h"
-#include "publish/player_file_uploader.h"
-#include "publish/player_list.h"
-#include "publish/ui/check_tree_view.h"
-#include "publish/ui/configuration_send_to_sign_form.h"
+#include "publish/player/player_file_uploader.h"
+#include "publish/player/player_list.h"
+#include "publish/ui/configuration/configuration_send_to_sign_form.h"
+#include "publish/ui/terminals/check_tree_view.h"
 #include "support/fake_player.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/compress_utility.h"
 #include "core/temporary_file_list.h"
-#include "publish/pending_package_files.h"
+#include "publish/package/pending_package_files.h"
 #include "settings/settings_error.h"
 
 namespace settings {

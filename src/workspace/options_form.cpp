@@ -24,7 +24,7 @@
 #include "core/ui/message_box.h"
 #include "core/web_server_settings.h"
 #include "model/value_text.h"
-#include "publish/web_server_client.h"
+#include "publish/web/web_server_client.h"
 #include "workspace/form_controls.h"
 
 namespace workspace {

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "publish/player_list.h"
-#include "publish/ui/configuration_send_to_sign_form.h"
+#include "publish/player/player_list.h"
+#include "publish/ui/configuration/configuration_send_to_sign_form.h"
 #include "setting_window_fixture.h"
 #include "settings/ui/play_period_edit_form.h"
 #include "settings/ui/setting_package_senders.h"
