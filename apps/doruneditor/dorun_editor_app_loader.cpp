@@ -35,6 +35,7 @@
 #include "settings/reboot_file.h"
 #include "settings/sensor_file.h"
 #include "settings/setting_managers.h"
+#include "settings/standard_setting_managers.h"
 #include "settings/timed_play_file.h"
 #include "settings/timing_file.h"
 #include "settings/touch_screen_file.h"
@@ -99,27 +100,10 @@ void TDorunEditorAppLoader::CreateManagers()
     CreateManager(render::ThumbnailCacheManager);
     CreateManager(core::FileMD5Manager);
     CreateManager(render::FileConvertManager);
-    // The terminal-settings managers follow, one line per kind in the order
-    // of the kind table, each created into its slot of
-    // settings::SettingManagers (which refuses any other order), so that the
+    // The terminal-settings managers follow, each created into its slot of
+    // settings::SettingManagers in the order of the kind table, so that the
     // loader frees them in reverse before the core managers.
-    using namespace settings;
-    CreateManager<TPlayControlManager>(SettingManagers.Slot(TPlayControlManager::Kind));
-    CreateManager<TPlayPeriodManager>(SettingManagers.Slot(TPlayPeriodManager::Kind));
-    CreateManager<TPlayFilterManager>(SettingManagers.Slot(TPlayFilterManager::Kind));
-    CreateManager<TDynamicContentManager>(SettingManagers.Slot(TDynamicContentManager::Kind));
-    CreateManager<TTimingManager>(SettingManagers.Slot(TTimingManager::Kind));
-    CreateManager<TLogoManager>(SettingManagers.Slot(TLogoManager::Kind));
-    CreateManager<TVolumeManager>(SettingManagers.Slot(TVolumeManager::Kind));
-    CreateManager<TNetworkManager>(SettingManagers.Slot(TNetworkManager::Kind));
-    CreateManager<TRebootManager>(SettingManagers.Slot(TRebootManager::Kind));
-    CreateManager<TSensorManager>(SettingManagers.Slot(TSensorManager::Kind));
-    CreateManager<TPowerManager>(SettingManagers.Slot(TPowerManager::Kind));
-    CreateManager<TLedManager>(SettingManagers.Slot(TLedManager::Kind));
-    CreateManager<TLedScreenParameterManager>(SettingManagers.Slot(TLedScreenParameterManager::Kind));
-    CreateManager<TWatchDogManager>(SettingManagers.Slot(TWatchDogManager::Kind));
-    CreateManager<TTouchScreenManager>(SettingManagers.Slot(TTouchScreenManager::Kind));
-    CreateManager<TTimedPlayManager>(SettingManagers.Slot(TTimedPlayManager::Kind));
+    settings::CreateSettingManagers(*this);
 }
 
 template <class TForm, class TManager>
