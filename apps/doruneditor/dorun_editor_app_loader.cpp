@@ -60,7 +60,7 @@
 #include "settings/ui/watchdog_edit_form.h"
 #include "workspace/main_form.h"
 #include "workspace/main_form_actions.h"
-#include "workspace/options_form.h"
+#include "workspace/workspace_dialogs.h"
 
 TDorunEditorAppLoader::TDorunEditorAppLoader() = default;
 
@@ -69,7 +69,6 @@ TDorunEditorAppLoader::~TDorunEditorAppLoader() { FreeForms(); }
 void TDorunEditorAppLoader::FreeForms()
 {
     FreeSettingForms();
-    workspace::MainForm = nullptr;
     mainForm_.reset();
 }
 
@@ -121,7 +120,7 @@ void TDorunEditorAppLoader::CreateSettingForm(TForm *&global, const QString &act
 // freed in the reverse order of their creation.
 void TDorunEditorAppLoader::FreeSettingForms()
 {
-    workspace::ShowPlayControlSettings = nullptr;
+    workspace::RegisterOptionsDialog({});
     settings::ui::SettingPackageSenders = {};
     while (!settingForms_.empty()) {
         TSettingForm &last = settingForms_.back();
@@ -137,7 +136,6 @@ void TDorunEditorAppLoader::FreeSettingForms()
 void TDorunEditorAppLoader::CreateForms()
 {
     mainForm_ = std::make_unique<workspace::TMainForm>(*model::FileManager, *core::ConfigManager);
-    workspace::MainForm = mainForm_.get();
     mainForm_->SetLanguageFilter(&LanguageFilter());
     WirePublishing();
     CreateSettingForms();
@@ -197,7 +195,7 @@ void TDorunEditorAppLoader::CreateSettingForms()
     CreateSettingForm<TTouchScreenEditForm, TTouchScreenManager>(TouchScreenEditForm,
                                                                  "Act_TouchScreenConfiguration");
     CreateSettingForm<TTimedPlayEditForm, TTimedPlayManager>(TimedPlayEditForm, "Act_TimedPlayConfiguration");
-    workspace::ShowPlayControlSettings = [] { PlayControlEditForm->ShowWindow(); };
+    workspace::RegisterOptionsDialog([] { PlayControlEditForm->ShowWindow(); });
 }
 
 bool TDorunEditorAppLoader::Load()

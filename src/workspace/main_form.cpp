@@ -41,8 +41,6 @@
 
 namespace workspace {
 
-TMainForm *MainForm = nullptr;
-
 namespace {
 
 constexpr int MaxPathLength = 40;
