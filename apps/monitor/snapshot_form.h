@@ -6,8 +6,8 @@
 // the next "Snapshot...", which starts again from an empty wall at the page
 // it showed).
 //
-// A page's pictures are fetched (one HTTP GET each, user agent and accept
-// header of the design's client) before the wall is repainted, never
+// A page's pictures are fetched (one HTTP GET each, with the UserAgent and
+// Accept below) before the wall is repainted, never
 // inside the paint event: the HTTP client pumps events, and a paint must
 // not run requests. Every repaint the wall asks for (a changed fetch, a page
 // step, the end of an enlargement) fetches the page's pictures again; a

@@ -1,7 +1,7 @@
 // Times a content-package export of a project with 200 media files totalling
 // 2 GiB against the floor of the same work done directly on the same files:
-// their MD5 digests plus one archive of them, made as the design makes every
-// archive (TCompressUtility: 7za a -tzip -p..., at idle priority). Each phase
+// their MD5 digests plus one archive of them, made as every archive of the
+// suite is (TCompressUtility: 7za a -tzip -p..., at idle priority). Each phase
 // is timed too: digests and copies, then archiving, for the export.
 // Usage: package_bench [file count] [MiB in total] [rounds]
 #include <QCoreApplication>

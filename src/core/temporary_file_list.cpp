@@ -19,7 +19,7 @@ namespace core {
 
 namespace {
 
-// The extension as the original platform takes it: from the last dot of the
+// The extension of a file name: from the last dot of the
 // file name part, dot included; empty when the name has no dot.
 QString FileExtension(const QString &fileName)
 {

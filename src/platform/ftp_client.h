@@ -1,6 +1,6 @@
-// Blocking FTP client over libcurl, standing in for the design's FTP
-// component. Put opens its own connection, logs in with the user name and
-// password (handed to curl apart from the address), stores the bytes as a new
+// Blocking FTP client over libcurl that stores files on a server. Put opens
+// its own connection, logs in with the user name and password (handed to
+// curl apart from the address), stores the bytes as a new
 // file in the server's current folder in binary mode, and closes the
 // connection again. Passive mode asks for EPSV, then PASV; active mode sends
 // PORT with the address of the control connection.

@@ -1,5 +1,5 @@
-// Blocking HTTP client over libcurl, standing in for the design's HTTP
-// component. A request runs on the calling thread until its reply arrives or
+// Blocking HTTP client over libcurl: GET and POST with time-outs and
+// progress. A request runs on the calling thread until its reply arrives or
 // fails; the transfer events fire on that thread and pump pending Qt events so
 // the interface stays responsive. Failure messages name the scheme, host and
 // path only: a query string (which may carry a password digest) never appears

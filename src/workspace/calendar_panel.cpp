@@ -18,8 +18,7 @@ namespace workspace {
 
 namespace {
 
-// The design's texts draw in the raster font's smallest size; this is the
-// same small, fixed size on every platform.
+// The panel's texts draw in one small, fixed size on every platform.
 QFont PanelFont()
 {
     QFont font;

@@ -11,10 +11,10 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "core/clock_timer.h"
 #include "core/config_manager.h"
 #include "core/default_screen_settings.h"
 #include "core/ui/form_translator.h"
@@ -40,8 +40,6 @@
 #include "workspace/window_edit_panel.h"
 
 namespace workspace {
-
-TMainForm *MainForm = nullptr;
 
 namespace {
 
@@ -92,7 +90,10 @@ TMainForm::TMainForm(model::TFileManager &fileManager, core::TConfigManager &con
 
     // The explorer's folder views are slow to build: they come once the
     // window shows.
-    QTimer::singleShot(100, this, [this] { fileExplorerForm_->show(); });
+    auto *showExplorer = new core::TClockTimer(this);
+    showExplorer->SetSingleShot(true);
+    connect(showExplorer, &core::TClockTimer::Timeout, this, [this] { fileExplorerForm_->show(); });
+    showExplorer->Start(100);
 }
 
 TMainForm::~TMainForm()

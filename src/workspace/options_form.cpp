@@ -29,8 +29,6 @@
 
 namespace workspace {
 
-std::function<void()> ShowPlayControlSettings;
-
 namespace {
 
 struct TPageCaption {
@@ -43,7 +41,8 @@ const TPageCaption PageCaptions[] = {
 
 }  // namespace
 
-TOptionsForm::TOptionsForm(QWidget *owner, int pageIndex) : TCustomEditForm(owner)
+TOptionsForm::TOptionsForm(QWidget *owner, int pageIndex, std::function<void()> showPlayControlSettings)
+    : TCustomEditForm(owner)
 {
     setWindowTitle("Options...");
     pgc1 = Named(new QTabWidget(this), "pgc1");
@@ -113,10 +112,10 @@ TOptionsForm::TOptionsForm(QWidget *owner, int pageIndex) : TCustomEditForm(owne
     verification->addLayout(codeRow);
     btn4 = Named(new QPushButton("Set the Verification code for player", pages[2]), "btn4");
     btn4->setAutoDefault(false);
-    btn4->setEnabled(bool(ShowPlayControlSettings));
-    connect(btn4, &QPushButton::clicked, this, [] {
-        if (ShowPlayControlSettings)
-            ShowPlayControlSettings();
+    btn4->setEnabled(bool(showPlayControlSettings));
+    connect(btn4, &QPushButton::clicked, this, [showPlayControlSettings] {
+        if (showPlayControlSettings)
+            showPlayControlSettings();
     });
     verification->addWidget(btn4, 0, Qt::AlignLeft);
     verification->addStretch();
@@ -247,9 +246,10 @@ void TOptionsForm::CheckClick()
     core::ShowMessageBox("Check successful.", core::mkInformation);
 }
 
-bool RunOptionsForm(QWidget *owner, int pageIndex, core::TConfigManager &settings)
+bool RunOptionsForm(QWidget *owner, int pageIndex, core::TConfigManager &settings,
+                    const std::function<void()> &showPlayControlSettings)
 {
-    TOptionsForm form(owner, pageIndex);
+    TOptionsForm form(owner, pageIndex, showPlayControlSettings);
     form.LoadSettings(settings);
     if (form.exec() != QDialog::Accepted)
         return false;

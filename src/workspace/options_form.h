@@ -5,7 +5,10 @@
 // to be integers (a bad one keeps the dialog open with nothing taken).
 // "Check" tests the web-server account as typed on the page, whether or not
 // the dialog is then confirmed: success or the server's refusal shows in a
-// message box. The Options runner of TConfigManager::ShowOptionsDialog.
+// message box. "Set the Verification code for player" runs the call the
+// dialog is given (showing the play-control settings window, where the
+// players' verification code is set); without one it stays disabled. The
+// Options runner of TConfigManager::ShowOptionsDialog.
 #pragma once
 
 #include <functional>
@@ -27,7 +30,7 @@ namespace workspace {
 class TOptionsForm : public TCustomEditForm {
     Q_OBJECT
 public:
-    TOptionsForm(QWidget *owner, int pageIndex);
+    TOptionsForm(QWidget *owner, int pageIndex, std::function<void()> showPlayControlSettings);
 
     void LoadSettings(core::TConfigManager &settings);
     void SaveSettings(core::TConfigManager &settings) const;
@@ -67,12 +70,8 @@ private:
     QPushButton *btn5;
 };
 
-// Shows the play-control settings window, where the players' verification
-// code is set; the program sets it once that window exists. While it is
-// unset "Set the Verification code for player" stays disabled.
-extern std::function<void()> ShowPlayControlSettings;
-
 // Shows the dialog over the settings; on OK writes it back; true on OK.
-bool RunOptionsForm(QWidget *owner, int pageIndex, core::TConfigManager &settings);
+bool RunOptionsForm(QWidget *owner, int pageIndex, core::TConfigManager &settings,
+                    const std::function<void()> &showPlayControlSettings);
 
 }  // namespace workspace

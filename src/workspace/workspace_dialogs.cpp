@@ -32,9 +32,15 @@ void RegisterWorkspaceDialogs()
                                       [](model::TSpotItem *spot) { return ExecuteSpotFlashFileEditForm(nullptr, spot); });
     TItemEditDialogs::SetSpotEditForm(Kind::ImageFile,
                                       [](model::TSpotItem *spot) { return ExecuteSpotImageFileEditForm(nullptr, spot); });
+    RegisterOptionsDialog({});
+}
+
+void RegisterOptionsDialog(std::function<void()> showPlayControlSettings)
+{
     core::TConfigManager::SetOptionsDialogRunner(
-        [](QObject *owner, int pageIndex, core::TConfigManager &settings) {
-            return RunOptionsForm(TCustomEditForm::OwnerWidget(owner), pageIndex, settings);
+        [showPlayControlSettings = std::move(showPlayControlSettings)](QObject *owner, int pageIndex,
+                                                                       core::TConfigManager &settings) {
+            return RunOptionsForm(TCustomEditForm::OwnerWidget(owner), pageIndex, settings, showPlayControlSettings);
         });
 }
 

@@ -5,8 +5,17 @@
 // start, before any item is edited; calling it again changes nothing.
 #pragma once
 
+#include <functional>
+
 namespace workspace {
 
 void RegisterWorkspaceDialogs();
+
+// The Options dialog behind TConfigManager::ShowOptionsDialog, its
+// "Set the Verification code for player" running showPlayControlSettings
+// (disabled while that is empty, as RegisterWorkspaceDialogs leaves it). The
+// program gives it the play-control settings window's show once that window
+// exists, and takes it back before the window goes.
+void RegisterOptionsDialog(std::function<void()> showPlayControlSettings);
 
 }  // namespace workspace

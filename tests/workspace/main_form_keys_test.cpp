@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "core/manual_clock.h"
 #include "dialog_driver.h"
 #include "main_form_fixture.h"
 #include "model/content_item.h"
@@ -43,7 +44,7 @@ protected:
         form->OpenStartupFile();
         ShowActive();
         ShowPlayList();
-        QTest::qWait(150);  // the file explorer shows
+        clock.Advance(100);  // the file explorer shows
     }
 
     // The first window, with two play items, selected in the tree.
@@ -79,6 +80,8 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), widget);
     }
 
+    core::TManualClock clock;
+    core::TScopedClock scopedClock{clock};
     model::TWindowItem *window = nullptr;
     workspace::TNormalPlayEditForm *editor = nullptr;
 };

@@ -176,7 +176,7 @@ TEST_F(OptionsFormTest, CheckShowsTheMediaServersRefusalAfterTheFirstServerAccep
 TEST_F(OptionsFormTest, SetTheVerificationCodeShowsThePlayControlSettings)
 {
     int shown = 0;
-    ShowPlayControlSettings = [&shown] { ++shown; };
+    RegisterOptionsDialog([&shown] { ++shown; });
     WhenShown<TOptionsForm>([](TOptionsForm *form) {
         auto *button = Child<QPushButton>(form, "btn4");
         EXPECT_TRUE(button->isEnabled());
@@ -184,7 +184,7 @@ TEST_F(OptionsFormTest, SetTheVerificationCodeShowsThePlayControlSettings)
         form->CancelButton()->click();
     });
     EXPECT_FALSE(settings_->ShowOptionsDialog(nullptr, 2));
-    ShowPlayControlSettings = nullptr;
+    RegisterOptionsDialog({});
     EXPECT_EQ(shown, 1);
 }
 

@@ -1,5 +1,5 @@
 // The messages between players, preview windows and their hosts, posted as
-// QEvents of the design's message numbers and never sent:
+// QEvents numbered after the messages they carry and never sent:
 //
 //  - WM_PLAYFINISHED: a player to its preview window, the item has played out;
 //  - WM_EFFECTDONE: an image controller to its player, the picture has stayed;

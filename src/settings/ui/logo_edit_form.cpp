@@ -30,8 +30,6 @@
 
 namespace settings::ui {
 
-TLogoEditForm *LogoEditForm = nullptr;
-
 namespace {
 
 const QStringList kFontNames = {"Arial", "Calibri", "Comic Sans MS", "Tahoma", "Times New Roman", "Verdana"};
@@ -59,8 +57,8 @@ struct TDisabled {
 
 }  // namespace
 
-TLogoEditForm::TLogoEditForm(TLogoManager &manager, QWidget *parent)
-    : TKindEditForm(manager, Options(), parent)
+TLogoEditForm::TLogoEditForm(TLogoManager &manager, const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, Options(), parent)
 {
     resize(838, 452 + 60);
     QMenu *edit = AddMenu(nullptr, "&Edit", 2);

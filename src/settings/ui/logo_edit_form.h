@@ -46,7 +46,7 @@ class TLogoEditForm : public TKindEditForm<TLogoManager> {
 public:
     static constexpr int kCheckTimeout = 5000;
 
-    explicit TLogoEditForm(TLogoManager &manager, QWidget *parent = nullptr);
+    TLogoEditForm(TLogoManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
     TSettingListPanel &Panel() const { return *panel_; }
     TLogoPreviewLabel &PreviewLabel() const { return *previewLabel_; }
@@ -92,7 +92,5 @@ private:
     QSpinBox *spnFontSize_;
     editors::TColorBox *cbxFontColor_;
 };
-
-extern TLogoEditForm *LogoEditForm;
 
 }  // namespace settings::ui

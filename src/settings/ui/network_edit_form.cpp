@@ -15,8 +15,6 @@
 
 namespace settings::ui {
 
-TNetworkEditForm *NetworkEditForm = nullptr;
-
 namespace {
 
 const char *const kAddressCaptions[] = {"Address:", "Netmask:", "Gateway:", "DNS1:", "DNS2:"};
@@ -63,8 +61,8 @@ void ShowPasswordState(QLineEdit *box, bool unreadable)
 
 }  // namespace
 
-TNetworkEditForm::TNetworkEditForm(TNetworkManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TNetworkEditForm", "Network", true}, parent)
+TNetworkEditForm::TNetworkEditForm(TNetworkManager &manager, const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, {"TNetworkEditForm", "Network", true}, parent)
 {
     resize(716, 519 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Time"}, {420}, this);

@@ -32,7 +32,7 @@ class TSettingListPanel;
 
 class TNetworkEditForm : public TKindEditForm<TNetworkManager> {
 public:
-    explicit TNetworkEditForm(TNetworkManager &manager, QWidget *parent = nullptr);
+    TNetworkEditForm(TNetworkManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
     static constexpr const char *UnreadablePasswordPrompt = "Cannot be read on this computer: type it again.";
 
@@ -69,7 +69,5 @@ private:
     core::TTimeEdit *edtRebootInterval_;
     QTimeEdit *dtpConnect_, *dtpDisconnect_;
 };
-
-extern TNetworkEditForm *NetworkEditForm;
 
 }  // namespace settings::ui

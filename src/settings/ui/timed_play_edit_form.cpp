@@ -27,8 +27,6 @@
 
 namespace settings::ui {
 
-TTimedPlayEditForm *TimedPlayEditForm = nullptr;
-
 namespace {
 
 const QString kMediaFilter = QStringLiteral(
@@ -69,8 +67,9 @@ double Today() { return std::floor(core::Clock().Now()); }
 
 }  // namespace
 
-TTimedPlayEditForm::TTimedPlayEditForm(TTimedPlayManager &manager, QWidget *parent)
-    : TKindEditForm(manager, Options(),
+TTimedPlayEditForm::TTimedPlayEditForm(TTimedPlayManager &manager, const TSettingPackageSenders &senders,
+                                       QWidget *parent)
+    : TKindEditForm(manager, senders, Options(),
                     [&manager](const QString &target) { ExportPackage(manager.SettingsFile(), target); }, parent)
 {
     resize(920, 420);
@@ -178,11 +177,11 @@ QStringList TTimedPlayEditForm::RowTexts(const TTimedPlayItem &Item) const
 
 void TTimedPlayEditForm::LoadDocument() { panel_->Reload(); }
 
-bool TTimedPlayEditForm::CanSendToWeb() const { return bool(SettingPackageSenders.SendTimedPlayToWeb); }
+bool TTimedPlayEditForm::CanSendToWeb() const { return bool(Senders().SendTimedPlayToWeb); }
 
 void TTimedPlayEditForm::SendDocumentToWeb()
 {
-    SettingPackageSenders.SendTimedPlayToWeb(this, Manager().GetFileName(), Document());
+    Senders().SendTimedPlayToWeb(this, Manager().GetFileName(), Document());
 }
 
 TTimedPlayItem *TTimedPlayEditForm::SelectedItem() const

@@ -14,8 +14,8 @@
 //    their radio buttons; the play type, radio buttons, file edit and browse
 //    button only while an entry is selected.
 //  - Tools: "&Send to WEB..." hands the window, the list's file name and the
-//    list as it is in memory (nothing saved first) to
-//    SettingPackageSenders.SendTimedPlayToWeb; "&Export Package..." writes a
+//    list as it is in memory (nothing saved first) to its senders'
+//    SendTimedPlayToWeb; "&Export Package..." writes a
 //    timed-play content package into the ".package" chosen. No Send to Sign.
 // Title word "TimedPlay"; after a language change the menus, the columns and
 // the title.
@@ -42,7 +42,7 @@ class TSettingListPanel;
 
 class TTimedPlayEditForm : public TKindEditForm<TTimedPlayManager> {
 public:
-    explicit TTimedPlayEditForm(TTimedPlayManager &manager, QWidget *parent = nullptr);
+    TTimedPlayEditForm(TTimedPlayManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
     // The row's three texts: play type, dates and ticked times ("-" for an
     // immediate entry), file name.
@@ -77,7 +77,5 @@ private:
     QRadioButton *rbPlayTime_;
     core::TTimeEdit *edtPlayTime_;
 };
-
-extern TTimedPlayEditForm *TimedPlayEditForm;
 
 }  // namespace settings::ui

@@ -10,10 +10,8 @@
 
 namespace settings::ui {
 
-TTimingEditForm *TimingEditForm = nullptr;
-
-TTimingEditForm::TTimingEditForm(TTimingManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TTimingEditForm", "Timing", false}, parent)
+TTimingEditForm::TTimingEditForm(TTimingManager &manager, const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, {"TTimingEditForm", "Timing", false}, parent)
 {
     resize(572, 159 + 60);
     auto *page = new QWidget(this);

@@ -21,7 +21,7 @@ namespace settings::ui {
 
 class TTimingEditForm : public TKindEditForm<TTimingManager> {
 public:
-    explicit TTimingEditForm(TTimingManager &manager, QWidget *parent = nullptr);
+    TTimingEditForm(TTimingManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
 protected:
     void LoadDocument() override;
@@ -33,7 +33,5 @@ private:
     QLineEdit *edtServer_;
     core::TTimeEdit *edtInterval_;
 };
-
-extern TTimingEditForm *TimingEditForm;
 
 }  // namespace settings::ui

@@ -15,8 +15,6 @@
 
 namespace settings::ui {
 
-TTouchScreenEditForm *TouchScreenEditForm = nullptr;
-
 namespace {
 
 const QString kFlashFilter = QStringLiteral("Flash Files (*.swf)|*.swf|All Files|*.*");
@@ -24,8 +22,9 @@ const QString kFlashExt = QStringLiteral("*.swf");
 
 }  // namespace
 
-TTouchScreenEditForm::TTouchScreenEditForm(TTouchScreenManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TTouchScreenEditForm", "TouchScreen", false}, parent)
+TTouchScreenEditForm::TTouchScreenEditForm(TTouchScreenManager &manager, const TSettingPackageSenders &senders,
+                                           QWidget *parent)
+    : TKindEditForm(manager, senders, {"TTouchScreenEditForm", "TouchScreen", false}, parent)
 {
     resize(632, 191 + 60);
     auto *page = new QWidget(this);

@@ -23,7 +23,8 @@ namespace settings::ui {
 
 class TTouchScreenEditForm : public TKindEditForm<TTouchScreenManager> {
 public:
-    explicit TTouchScreenEditForm(TTouchScreenManager &manager, QWidget *parent = nullptr);
+    TTouchScreenEditForm(TTouchScreenManager &manager, const TSettingPackageSenders &senders,
+                         QWidget *parent = nullptr);
 
 protected:
     void LoadDocument() override;
@@ -38,7 +39,5 @@ private:
     QToolButton *btn1_;
     core::TTimeEdit *edt2_;
 };
-
-extern TTouchScreenEditForm *TouchScreenEditForm;
 
 }  // namespace settings::ui

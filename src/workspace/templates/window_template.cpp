@@ -22,8 +22,8 @@ const QString kOrientationName = QStringLiteral("screenorientation");
 // The orientation codes and their attribute values, by code.
 const int kOrientationDegrees[] = {0, 90, 270};
 
-// An attribute read as the original platform converts a variant to an
-// integer: a missing attribute is a null variant, which has no integer value.
+// An attribute read as an integer: a missing attribute is a null value,
+// which has no integer value.
 // The conversion's message comes after Where (the file and the window) and
 // the attribute's name.
 int IntegerAttribute(const QDomElement &element, const QString &name, const QString &where)

@@ -474,7 +474,7 @@ TEST_F(LogoEditFormTest, LanguageChangeTranslatesTheMenusByTheirTags)
                            "Menu_3=&Ausrichtung\r\nMenu_4=&Extras\r\nlsv1.Columns[0]=Art\r\nImage=Bild\r\n");
     platform::TLanguageFilter filter(lang.path());
     filter.Activate();
-    TLogoEditForm translated(*manager);
+    TLogoEditForm translated(*manager, senders_);
     filter.SetLanguageIndex(0);
     const QList<QAction *> menus = translated.menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);

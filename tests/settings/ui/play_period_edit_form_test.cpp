@@ -209,7 +209,7 @@ TEST_F(PlayPeriodEditFormTest, SendsWriteThePackageIntoTheExportFolderAndHandItO
 TEST_F(PlayPeriodEditFormTest, FileExportAndSendCommandsAreDisabledWhileASendRuns)
 {
     QStringList enabled;
-    settings::ui::SettingPackageSenders.SendToWeb = [&](QWidget *, const QString &) {
+    senders_.SendToWeb = [&](QWidget *, const QString &) {
         for (QAction *action : form->findChildren<QAction *>())
             if (action->isEnabled() && !action->objectName().isEmpty())
                 enabled << action->objectName();
@@ -225,8 +225,8 @@ TEST_F(PlayPeriodEditFormTest, FileExportAndSendCommandsAreDisabledWhileASendRun
 
 TEST_F(PlayPeriodEditFormTest, UnsetSendersLeaveTheirCommandsDisabled)
 {
-    settings::ui::SettingPackageSenders = {};
-    TPlayPeriodEditForm unwired(*manager);
+    senders_ = {};
+    TPlayPeriodEditForm unwired(*manager, senders_);
     EXPECT_FALSE(unwired.Action("Act_SendToWeb")->isEnabled());
     EXPECT_FALSE(unwired.Action("Act_SendToSign")->isEnabled());
     EXPECT_TRUE(unwired.Action("Act_Export")->isEnabled());
@@ -240,7 +240,7 @@ TEST_F(PlayPeriodEditFormTest, LanguageChangeTranslatesMenusColumnsAndRebuildsTh
               "lsv1.Columns[0]=Beginn\r\nlsv1.Columns[1]=Ende\r\nbtnAdd.Caption=Neu\r\n");
     platform::TLanguageFilter filter(lang.path());
     filter.Activate();
-    auto translated = std::make_unique<TPlayPeriodEditForm>(*manager);
+    auto translated = std::make_unique<TPlayPeriodEditForm>(*manager, senders_);
     filter.SetLanguageIndex(0);
     auto *l = Child<QTreeWidget>(translated.get(), "lsv1");
     EXPECT_EQ(l->headerItem()->text(0), "Beginn");

@@ -27,11 +27,11 @@ TEST_F(SendToSignTest, ThePackageReachesThePlayerThroughTheSendDialog)
     publish::TPlayerList signs;
     signs.Add({"one", "127.0.0.1"});
     signs.SavePlayers();
-    settings::ui::SettingPackageSenders.SendToSign = publish::ExecuteConfigurationSendToSignForm;
+    senders_.SendToSign = publish::ExecuteConfigurationSendToSignForm;
 
     auto manager = LoadedManager<settings::TPlayPeriodManager>();
     manager->SettingsFile().AddNewItem().SetStopTime(0.5);
-    settings::ui::TPlayPeriodEditForm form(*manager);
+    settings::ui::TPlayPeriodEditForm form(*manager, senders_);
     bool answered = false;
     workspacetest::WhenShown<TConfigurationSendToSignForm>([&](TConfigurationSendToSignForm *dialog) {
         dialog->SetPlayerPort(player.Port());
