@@ -172,8 +172,17 @@ TEST_F(WeatherPlayerTest, AFailureIsLoggedRetriedAfterAMinuteAndKeepsThePicture)
     ASSERT_TRUE(WaitUntil([&] { return Clock.WaitingWorkers() == 1; }));
     Clock.Advance(60000);
     ASSERT_TRUE(WaitUntil([&] { return peer.RequestCount() == 3; }));
-    Clock.Advance(10000);
-    ASSERT_TRUE(WaitUntil([&] { return LogLines().size() == 2; }));
+    // The reply's first bytes reach the worker at a moment the test cannot
+    // see, and restart the ten seconds; the clock moves on a second at a time
+    // until the request fails, never sooner than ten seconds after it came.
+    const qint64 asked = Clock.SteadyMilliseconds();
+    ASSERT_TRUE(WaitUntil([&] {
+        if (LogLines().size() == 2)
+            return true;
+        Clock.Advance(1000);
+        return false;
+    }));
+    EXPECT_GE(Clock.SteadyMilliseconds() - asked, 10000);
     EXPECT_EQ(LogLines()[1], QString::fromStdString("TWeatherQueryThread:Request to " + peer.BaseUrl() +
                                                     "/request.php failed: Read timed out."));
     peer.Release();
