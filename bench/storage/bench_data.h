@@ -31,6 +31,9 @@ struct TBenchFigures {
     double Filter = 0;
     double Update = 0;
     double Reopen = 0;
+    // Read all in index order again, the database opened exclusively
+    // (SQLite: the same read as ReadInIndexOrder).
+    double ReadExclusive = 0;
     // Rows seen while reading, looking up and filtering: equal for both engines.
     std::int64_t Checksum = 0;
 };
@@ -50,5 +53,6 @@ private:
 // Runs every operation over the records in a fresh file in folder.
 TBenchFigures RunSqlite(const std::string &folder, const std::vector<TBenchRecord> &records,
                         const std::vector<std::string> &lookups);
+// KeepAs, when given, is where the engine's file goes at the end.
 TBenchFigures RunKeel(const std::string &folder, const std::vector<TBenchRecord> &records,
-                      const std::vector<std::string> &lookups);
+                      const std::vector<std::string> &lookups, const std::string &keepAs = {});

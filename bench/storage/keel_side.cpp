@@ -32,7 +32,7 @@ void CreateItemsTable(const std::string &file)
 }  // namespace
 
 TBenchFigures RunKeel(const std::string &folder, const std::vector<TBenchRecord> &records,
-                      const std::vector<std::string> &lookups)
+                      const std::vector<std::string> &lookups, const std::string &keepAs)
 {
     TBenchFigures figures;
     const std::string file = folder + "/bench.kdb";
@@ -104,6 +104,26 @@ TBenchFigures RunKeel(const std::string &folder, const std::vector<TBenchRecord>
         figures.Checksum += !table.Eof();
         figures.Reopen = watch.Seconds();
     }
-    std::remove(file.c_str());
+    {
+        // A database opened exclusively: no other opener, so no lock per record.
+        TKeelDatabase database;
+        database.SetDatabaseName(file);
+        database.SetExclusive(true);
+        database.Open();
+        TKeelTable table;
+        table.SetDatabaseName(file);
+        table.SetTableName("Items");
+        table.SetIndexName("ByName");
+        table.Open();
+        TField &name = table.FieldByName("Name");
+        TStopwatch watch;
+        for (table.First(); !table.Eof(); table.Next())
+            figures.Checksum += !name.AsString().empty();
+        figures.ReadExclusive = watch.Seconds();
+    }
+    if (keepAs.empty())
+        std::remove(file.c_str());
+    else
+        std::rename(file.c_str(), keepAs.c_str());
     return figures;
 }

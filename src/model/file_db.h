@@ -15,6 +15,7 @@
 
 #include "model/item_event.h"
 #include "model/region_item.h"
+#include "storage/keel_db_file_io.h"
 
 #include <QString>
 #include <memory>
@@ -57,9 +58,10 @@ public:
     void SaveToFile(const QString &fileName);
 
     // Saves the tree as a whole new current-format file that takes the place
-    // of `fileName` only once it is complete: created under a temporary name
-    // in the same folder, written, compacted and flushed to disk, then
-    // renamed over the old file. Any failure leaves the old file (or its
+    // of `fileName` only once it is complete: made in memory, each table's
+    // rows in one run in table order (the layout of a compacted file),
+    // written under a temporary name in the same folder and flushed to disk,
+    // then renamed over the old file. Any failure leaves the old file (or its
     // absence) as it was and removes the temporary file; the temporary files
     // that a killed save of the same file left behind go first.
     void ReplaceFile(const QString &fileName);
@@ -73,9 +75,10 @@ public:
     TEvent<TFileDB *> OnModified;
 
 private:
-    // CreateEmptyFile; with Raise a file that cannot be made raises
+    // CreateEmptyFile of the engine's database Name (a file, or a memory
+    // stream); with Raise a file that cannot be made raises
     // EFileDBWriteError with the engine's reason.
-    static void MakeEmptyFile(const QString &fileName, bool raise);
+    static void MakeEmptyFile(const std::string &name, storage::TKeelDBMediumType medium, bool raise);
     void HandleRootModified(TItem *sender);
     void Modified();
 

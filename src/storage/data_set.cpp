@@ -3,6 +3,8 @@
 #include "storage/algo/database_error.h"
 #include "storage/keel_field_types.h"
 
+#include <cstdint>
+
 namespace storage {
 
 TDataSet::~TDataSet() = default;
@@ -254,19 +256,32 @@ void TDataSet::GotoBookmark(TBookmark bookmark)
     Fire(AfterScroll);
 }
 
-TField *TDataSet::FindField(const std::string &name) const
+void TDataSet::ForgetFoundFields()
 {
-    for (const auto &field : fields_)
-        if (SameName(field->FieldName(), name))
-            return field.get();
+    foundFields_.fill({});
+}
+
+TField *TDataSet::FindField(std::string_view name) const
+{
+    const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(name.data()) ^ name.size()) * 0x9E3779B97F4A7C15ull;
+    TFoundField &found = foundFields_[(key >> 58) % foundFields_.size()];
+    // The first field of a name is the first of every name equal to it.
+    if (found.Name == name.data() && found.Size == name.size() && found.Position < fields_.size() &&
+        SameName(fields_[found.Position]->FieldName(), name))
+        return fields_[found.Position].get();
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (SameName(fields_[i]->FieldName(), name)) {
+            found = {name.data(), name.size(), i};
+            return fields_[i].get();
+        }
     return nullptr;
 }
 
-TField &TDataSet::FieldByName(const std::string &name) const
+TField &TDataSet::FieldByName(std::string_view name) const
 {
     TField *field = FindField(name);
     if (!field)
-        throw EDatabaseError("Field '" + name + "' not found");
+        throw EDatabaseError("Field '" + std::string(name) + "' not found");
     return *field;
 }
 
@@ -279,6 +294,7 @@ TField &TDataSet::AddField(const std::string &name, TFieldType dataType, std::in
         if (SameName(fieldDefs_[i].Name, name))
             fieldNo = static_cast<std::int32_t>(i) + 1;
     fields_.push_back(std::make_unique<TField>(*this, name, dataType, size, fieldNo));
+    ForgetFoundFields();
     return *fields_.back();
 }
 
@@ -298,18 +314,22 @@ void TDataSet::CreateDefaultFields()
             bound.push_back(std::make_unique<TField>(*this, field->FieldName(), def.DataType, def.Size, fieldNo));
         }
         fields_ = std::move(bound);
+        ForgetFoundFields();
         return;
     }
     for (std::size_t i = 0; i < fieldDefs_.size(); ++i)
         fields_.push_back(std::make_unique<TField>(*this, fieldDefs_[i].Name, fieldDefs_[i].DataType,
                                                    fieldDefs_[i].Size, static_cast<std::int32_t>(i) + 1));
+    ForgetFoundFields();
     defaultFields_ = true;
 }
 
 void TDataSet::DestroyDefaultFields()
 {
-    if (defaultFields_)
+    if (defaultFields_) {
         fields_.clear();
+        ForgetFoundFields();
+    }
     defaultFields_ = false;
 }
 

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace storage {
@@ -69,9 +71,10 @@ public:
 
     std::int32_t FieldCount() const { return static_cast<std::int32_t>(fields_.size()); }
     TField &Fields(std::int32_t index) const { return *fields_.at(static_cast<std::size_t>(index)); }
-    TField *FindField(const std::string &name) const;
+    // The first field object of that name (without regard to case), or null.
+    TField *FindField(std::string_view name) const;
     // "Field '<name>' not found" when missing.
-    TField &FieldByName(const std::string &name) const;
+    TField &FieldByName(std::string_view name) const;
     // Adds a field object before opening; without any, opening creates one per field definition.
     TField &AddField(const std::string &name, TFieldType dataType, std::int32_t size);
     const TFieldDefList &FieldDefs() const { return fieldDefs_; }
@@ -133,9 +136,20 @@ protected:
 
 private:
     void FetchFirst();
+    // Forgets the lookups of FindField after the field objects changed.
+    void ForgetFoundFields();
 
     TDataSetState state_ = dsInactive;
     std::vector<std::unique_ptr<TField>> fields_;
+    // FindField's recent answers, by the address and length of the name it
+    // was asked for: callers name their fields with the same texts again and
+    // again. An answer counts only while its field still has that name.
+    struct TFoundField {
+        const char *Name = nullptr;
+        std::size_t Size = 0;
+        std::size_t Position = 0;
+    };
+    mutable std::array<TFoundField, 64> foundFields_{};
     bool eof_ = true;
     bool bof_ = true;
     bool hasRecord_ = false;

@@ -5,6 +5,8 @@
 #include "storage/field_buffers.h"
 #include "storage/keel_field_types.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +16,27 @@ namespace storage {
 
 namespace {
 
+// A value's bytes in the record buffer's form, zeroed; on the stack for
+// every type but long strings.
+class TValueBytes {
+public:
+    explicit TValueBytes(std::size_t size) : size_(size)
+    {
+        if (size > small_.size())
+            large_.assign(size, 0);
+    }
+    std::uint8_t *data() { return size_ > small_.size() ? large_.data() : small_.data(); }
+    const std::uint8_t *data() const { return size_ > small_.size() ? large_.data() : small_.data(); }
+    std::size_t size() const { return size_; }
+
+private:
+    std::size_t size_;
+    std::array<std::uint8_t, 64> small_{};
+    std::vector<std::uint8_t> large_;
+};
+
 template <class T>
-T Load(const std::vector<std::uint8_t> &bytes)
+T Load(const TValueBytes &bytes)
 {
     T value{};
     std::memcpy(&value, bytes.data(), std::min(sizeof(T), bytes.size()));
@@ -23,11 +44,9 @@ T Load(const std::vector<std::uint8_t> &bytes)
 }
 
 template <class T>
-std::vector<std::uint8_t> Bytes(T value, std::size_t size)
+void Store(TValueBytes &bytes, T value)
 {
-    std::vector<std::uint8_t> bytes(std::max(size, sizeof(T)), 0);
-    std::memcpy(bytes.data(), &value, sizeof(T));
-    return bytes;
+    std::memcpy(bytes.data(), &value, std::min(sizeof(T), bytes.size()));
 }
 
 }  // namespace
@@ -105,7 +124,7 @@ std::string TField::AsString() const
         stream->Read(text.data(), static_cast<std::int64_t>(text.size()));
         return text;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(DataSize()) + 1, 0);
+    TValueBytes bytes(static_cast<std::size_t>(DataSize()) + 1);
     if (!dataSet_.GetFieldData(*this, bytes.data()))
         return {};
     return FieldValueText(dataType_, bytes.data(), DataSize());
@@ -119,7 +138,7 @@ void TField::SetAsString(const std::string &value)
         return;
     }
     if (IsStringFieldType(dataType_)) {
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(DataSize()), 0);
+        TValueBytes bytes(static_cast<std::size_t>(DataSize()));
         std::memcpy(bytes.data(), value.data(), std::min(value.size(), bytes.size() - 1));
         dataSet_.SetFieldData(*this, bytes.data());
         return;
@@ -151,7 +170,7 @@ void TField::SetAsString(const std::string &value)
 
 double TField::NumericValue() const
 {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max(DataSize(), 8)), 0);
+    TValueBytes bytes(static_cast<std::size_t>(std::max(DataSize(), 8)));
     if (!dataSet_.GetFieldData(*this, bytes.data()))
         return 0;
     switch (dataType_) {
@@ -182,38 +201,39 @@ double TField::NumericValue() const
 
 void TField::SetNumericValue(double value, std::int64_t integer, bool isInteger)
 {
-    const auto size = static_cast<std::size_t>(DataSize());
-    std::vector<std::uint8_t> bytes;
+    // At least the value's own size, as a buffer of the field's size and
+    // zeros after the value.
+    TValueBytes bytes(std::max<std::size_t>(static_cast<std::size_t>(DataSize()), 8));
     const std::int64_t whole = isInteger ? integer : static_cast<std::int64_t>(std::llround(value));
     switch (dataType_) {
     case ftSmallint:
-        bytes = Bytes(static_cast<std::int16_t>(whole), size);
+        Store(bytes, static_cast<std::int16_t>(whole));
         break;
     case ftInteger:
     case ftAutoInc:
-        bytes = Bytes(static_cast<std::int32_t>(whole), size);
+        Store(bytes, static_cast<std::int32_t>(whole));
         break;
     case ftWord:
-        bytes = Bytes(static_cast<std::uint16_t>(whole), size);
+        Store(bytes, static_cast<std::uint16_t>(whole));
         break;
     case ftLargeint:
-        bytes = Bytes(whole, size);
+        Store(bytes, whole);
         break;
     case ftBoolean:
-        bytes = Bytes(static_cast<std::uint16_t>(whole != 0 ? 1 : 0), size);
+        Store(bytes, static_cast<std::uint16_t>(whole != 0 ? 1 : 0));
         break;
     case ftFloat:
     case ftCurrency:
-        bytes = Bytes(isInteger ? static_cast<double>(integer) : value, size);
+        Store(bytes, isInteger ? static_cast<double>(integer) : value);
         break;
     case ftDate:
-        bytes = Bytes(DateTimeToNativeDate(value), size);
+        Store(bytes, DateTimeToNativeDate(value));
         break;
     case ftTime:
-        bytes = Bytes(DateTimeToNativeTime(value), size);
+        Store(bytes, DateTimeToNativeTime(value));
         break;
     case ftDateTime:
-        bytes = Bytes(DateTimeToNativeDateTime(value), size);
+        Store(bytes, DateTimeToNativeDateTime(value));
         break;
     default:
         if (IsStringFieldType(dataType_)) {
@@ -246,7 +266,7 @@ std::int64_t TField::AsLargeInt() const
         return number;
     }
     if (dataType_ == ftLargeint) {
-        std::vector<std::uint8_t> bytes(8, 0);
+        TValueBytes bytes(8);
         dataSet_.GetFieldData(*this, bytes.data());
         return Load<std::int64_t>(bytes);
     }

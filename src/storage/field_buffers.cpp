@@ -27,12 +27,11 @@ std::string TFieldBufferItem::AsText() const
 
 TFieldBufferItem &TFieldBuffers::Add(void *buffer, std::int32_t fieldType, std::int32_t size)
 {
-    auto item = std::make_unique<TFieldBufferItem>();
-    item->Buffer = buffer;
-    item->FieldType = fieldType;
-    item->Size = size;
-    items_.push_back(std::move(item));
-    return *items_.back();
+    TFieldBufferItem &item = items_.emplace_back();
+    item.Buffer = buffer;
+    item.FieldType = fieldType;
+    item.Size = size;
+    return item;
 }
 
 namespace {

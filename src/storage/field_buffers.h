@@ -3,13 +3,13 @@
 // field order. An item refers to the value bytes inside a record buffer (a
 // blob field's item to its TOptimBlobStream); the list owns its items, never
 // the bytes. An inactive item (a field the data set has no field object for)
-// is left alone by record reads and writes.
+// is left alone by record reads and writes. A reference to an item stays
+// valid until the next Add or Clear.
 #pragma once
 
 #include "storage/expr_node_types.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,12 +33,14 @@ public:
 class TFieldBuffers {
 public:
     std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
-    TFieldBufferItem &Items(std::int32_t index) const { return *items_.at(static_cast<std::size_t>(index)); }
+    TFieldBufferItem &Items(std::int32_t index) { return items_.at(static_cast<std::size_t>(index)); }
+    const TFieldBufferItem &Items(std::int32_t index) const { return items_.at(static_cast<std::size_t>(index)); }
     TFieldBufferItem &Add(void *buffer, std::int32_t fieldType, std::int32_t size);
+    void Reserve(std::int32_t count) { items_.reserve(static_cast<std::size_t>(count)); }
     void Clear() { items_.clear(); }
 
 private:
-    std::vector<std::unique_ptr<TFieldBufferItem>> items_;
+    std::vector<TFieldBufferItem> items_;
 };
 
 // Text of a stored value of the given type (native record-buffer form):

@@ -48,6 +48,13 @@ void TKDEDataSet::AllocateBuffers()
             recordDataSize_ += slotSizes_.back();
         }
     }
+    // The field objects stay as they are while the data set is open.
+    fieldActive_.assign(fieldDefs_.size(), false);
+    for (std::int32_t f = 0; f < FieldCount(); ++f) {
+        const std::int32_t fieldNo = Fields(f).FieldNo();
+        if (fieldNo >= 1 && static_cast<std::size_t>(fieldNo) <= fieldActive_.size())
+            fieldActive_[static_cast<std::size_t>(fieldNo - 1)] = true;
+    }
     activeBuffer_ = AllocRecordBuffer();
     keyBuffers_[0] = AllocRecordBuffer();
     keyBuffers_[1] = AllocRecordBuffer();
@@ -83,17 +90,14 @@ void TKDEDataSet::ClearRecordBuffer(TKeelRecordBuffer &buffer) const
 void TKDEDataSet::BuildFieldBuffers(TKeelRecordBuffer &buffer, TFieldBuffers &buffers) const
 {
     buffers.Clear();
+    buffers.Reserve(static_cast<std::int32_t>(fieldDefs_.size()));
     for (std::size_t i = 0; i < fieldDefs_.size(); ++i) {
-        const auto fieldNo = static_cast<std::int32_t>(i) + 1;
         const TFieldDef &def = fieldDefs_[i];
         TFieldBufferItem &item =
-            BlobSlot(fieldNo) >= 0
-                ? buffers.Add(buffer.Blobs[static_cast<std::size_t>(BlobSlot(fieldNo))].get(), def.DataType, 0)
-                : buffers.Add(buffer.Data.data() + SlotOffset(fieldNo), def.DataType, slotSizes_[i]);
-        bool hasField = false;
-        for (std::int32_t f = 0; f < FieldCount() && !hasField; ++f)
-            hasField = Fields(f).FieldNo() == fieldNo;
-        item.Active = hasField;
+            blobSlots_[i] >= 0
+                ? buffers.Add(buffer.Blobs[static_cast<std::size_t>(blobSlots_[i])].get(), def.DataType, 0)
+                : buffers.Add(buffer.Data.data() + slotOffsets_[i], def.DataType, slotSizes_[i]);
+        item.Active = fieldActive_[i];
     }
 }
 

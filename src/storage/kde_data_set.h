@@ -70,6 +70,8 @@ private:
     std::vector<std::int32_t> slotOffsets_;
     std::vector<std::int32_t> slotSizes_;
     std::vector<std::int32_t> blobSlots_;  // -1 for fields that are no blob
+    // Per table field: a field object stands for it.
+    std::vector<bool> fieldActive_;
     std::int32_t blobCount_ = 0;
 };
 

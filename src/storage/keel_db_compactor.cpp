@@ -171,7 +171,12 @@ bool CompactDatabaseFile(TKeelDatabase &database)
                 !rebuilt.SetComments(comments) || !rebuilt.SetExtData(extData.data(), keelformat::kExtDataSize))
                 throw EDatabaseError("General error");
             CreateTables(database, rebuilt);
-            CopyRecords(database, rebuilt);
+            {
+                // The rebuilt file is this compaction's alone until it is
+                // renamed: one hold of its lock serves every record.
+                const TKeelDBFileLock hold(*rebuilt.FileIO());
+                CopyRecords(database, rebuilt);
+            }
             rebuilt.FlushDatabase();
             rebuilt.Close();
         }

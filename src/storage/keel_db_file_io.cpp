@@ -9,6 +9,7 @@
 #include "storage/keel_field_types.h"
 #include "storage/memory_database_names.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <set>
@@ -103,6 +104,7 @@ void TKeelDBFileIO::CloseDatabaseFile()
     stream_ = nullptr;
     lockDepth_ = 0;
     ++holdStamp_;
+    readAhead_.Clear();
 }
 
 void TKeelDBFileIO::FlushDatabaseFile()
@@ -140,8 +142,10 @@ void TKeelDBFileIO::UnlockDatabaseFile()
 {
     if (!fileStream_ || exclusive_ || lockDepth_ == 0)
         return;
-    if (--lockDepth_ == 0)
+    if (--lockDepth_ == 0) {
+        readAhead_.Clear();
         fileStream_->UnlockByte();
+    }
 }
 
 bool TKeelDBFileIO::CheckPassword(const std::string &password)
@@ -209,20 +213,23 @@ void TKeelDBFileIO::DecodeStreamData(TStream &source, TStream &dest, bool compre
 
 void TKeelDBFileIO::EncodeBufferData(const void *source, void *dest, bool encrypt, std::int32_t size)
 {
-    std::lock_guard<std::recursive_mutex> guard(codingLock_);
-    if (encrypt)
+    // A plain copy uses no module, so it needs no guard.
+    if (encrypt) {
+        std::lock_guard<std::recursive_mutex> guard(codingLock_);
         encryptMgr_.EncodeBytes(source, dest, size);
-    else if (source != dest)
+    } else if (source != dest) {
         std::memmove(dest, source, static_cast<std::size_t>(size));
+    }
 }
 
 void TKeelDBFileIO::DecodeBufferData(const void *source, void *dest, bool encrypted, std::int32_t size)
 {
-    std::lock_guard<std::recursive_mutex> guard(codingLock_);
-    if (encrypted)
+    if (encrypted) {
+        std::lock_guard<std::recursive_mutex> guard(codingLock_);
         encryptMgr_.DecodeBytes(source, dest, size);
-    else if (source != dest)
+    } else if (source != dest) {
         std::memmove(dest, source, static_cast<std::size_t>(size));
+    }
 }
 
 void TKeelDBFileIO::ReportOperationProgress(std::int64_t done, std::int64_t total)
@@ -262,6 +269,14 @@ void TKeelDBFileIO::ReadAt(std::int64_t position, void *buffer, std::int64_t cou
     const std::int64_t end = position + count;
     if (position < 0 || count < 0 || (end > KnownLength() && end > FileLength()))
         Damaged(std::string(what) + " lies outside the file");
+    if (!readAhead_.Empty()) {
+        if (readAheadStamp_ == holdStamp_ && HoldsFileAlone()) {
+            if (readAhead_.Read(position, buffer, count))
+                return;
+        } else {
+            readAhead_.Clear();
+        }
+    }
     if (fileStream_) {
         if (!fileStream_->ReadAt(position, buffer, count))
             throw EReadError();
@@ -276,12 +291,33 @@ void TKeelDBFileIO::WriteAt(std::int64_t position, const void *buffer, std::int6
     if (!stream_)
         throw EDatabaseError("General error");
     if (fileStream_) {
-        if (!fileStream_->WriteAt(position, buffer, count))
+        if (!fileStream_->WriteAt(position, buffer, count)) {
+            // What landed of the write is not known.
+            readAhead_.Clear();
             throw EWriteError(WriteErrorMessage(fileName_, fileStream_->LastError()));
+        }
+        readAhead_.Patch(position, buffer, count);
         return;
     }
     stream_->SetPosition(position);
     stream_->WriteBuffer(buffer, count);
+}
+
+void TKeelDBFileIO::ReadAhead(std::int64_t position, std::int64_t count)
+{
+    if (!fileStream_ || !HoldsFileAlone() || position < 0 || count <= 0)
+        return;
+    if (readAheadStamp_ != holdStamp_) {
+        readAhead_.Clear();
+        readAheadStamp_ = holdStamp_;
+    }
+    count = std::min(count, FileLength() - position);
+    if (count <= 0 || readAhead_.Holds(position, count))
+        return;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
+    if (!fileStream_->ReadAt(position, bytes.data(), count))
+        throw EReadError();
+    readAhead_.Add(position, std::move(bytes));
 }
 
 std::int64_t TKeelDBFileIO::KnownLength()

@@ -20,6 +20,7 @@
 #include "storage/keel_db_file_io_owner.h"
 #include "storage/keel_db_format.h"
 #include "storage/keel_index_def.h"
+#include "storage/keel_read_ahead.h"
 #include "storage/keel_table_header.h"
 
 #include <array>
@@ -135,6 +136,12 @@ public:
     std::int64_t KnownLength();
     void ReadAt(std::int64_t position, void *buffer, std::int64_t count, const char *what);
     void WriteAt(std::int64_t position, const void *buffer, std::int64_t count);
+    // While this handle holds a disk file alone: reads [Position, Position +
+    // Count), cut at the end of the file, into memory in one read, from
+    // where ReadAt serves the reads within it until the hold ends (this
+    // handle's writes are copied there). Nothing otherwise, or when the
+    // bytes are in memory already.
+    void ReadAhead(std::int64_t position, std::int64_t count);
     // A damaged-file error naming What.
     [[noreturn]] void Damaged(const std::string &what) const;
 
@@ -184,6 +191,9 @@ private:
     std::recursive_mutex codingLock_;
     std::int32_t lockDepth_ = 0;
     std::uint64_t holdStamp_ = 1;
+    TKeelReadAhead readAhead_;
+    // The hold stamp the bytes read ahead belong to.
+    std::uint64_t readAheadStamp_ = 0;
 };
 
 // Holds the file lock for one operation and releases it in every outcome.

@@ -85,9 +85,9 @@ void FillRandomBytes(void *buffer, std::int32_t count, std::uint8_t low, std::ui
         bytes[i] = static_cast<std::uint8_t>(low + draw(generator));
 }
 
-bool SameName(const std::string &a, const std::string &b)
+bool SameName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 }  // namespace storage

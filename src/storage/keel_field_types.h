@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace storage {
 
@@ -32,6 +33,6 @@ bool IsValidObjectName(const std::string &name);
 void FillRandomBytes(void *buffer, std::int32_t count, std::uint8_t low, std::uint8_t high);
 
 // Case-insensitive equality of names (ASCII letters).
-bool SameName(const std::string &a, const std::string &b);
+bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace storage

@@ -230,7 +230,10 @@ void TKeelTable::InternalInitRecord()
     ClearRecordBuffer(*activeBuffer_);
     std::int32_t today = 0;
     std::int32_t now = 0;
-    LocalNow(today, now);
+    // The clock is read only for a table with a Date or Time field.
+    if (std::any_of(fieldDefs_.begin(), fieldDefs_.end(),
+                    [](const TFieldDef &def) { return def.DataType == ftDate || def.DataType == ftTime; }))
+        LocalNow(today, now);
     const double zero = static_cast<double>(kDateDelta) * 86400000.0;
     TFieldBuffers buffers;
     BuildFieldBuffers(*activeBuffer_, buffers);
@@ -268,10 +271,10 @@ void TKeelTable::InternalPost()
         tableIO_->AppendRecordData(buffers, this);
     }
     FollowTableChanges(writtenRecord_);
-    // The buffer holds what was stored (texts cut, the counter filled in), so
-    // the read after the post need not fetch it again; a blob's buffer is
-    // read from the file lazily, so a table with blobs reads it back.
-    postedValuesHeld_ = !tableIO_->HasBlobFields();
+    // The buffer holds what was stored (texts cut, the counter filled in, a
+    // blob's holder the value it wrote), so the read after the post need not
+    // fetch it again.
+    postedValuesHeld_ = true;
 }
 
 void TKeelTable::RecordAppended(std::int32_t indexNumber, std::int32_t insertPosition, const TRecordListItem &item)
@@ -319,7 +322,7 @@ void TKeelTable::RecordMoved(std::int32_t indexNumber, std::int32_t oldPosition,
     if (oldPosition < 0 || oldPosition >= count)
         return;
     const std::int32_t target = std::clamp(newPosition > oldPosition ? newPosition - 1 : newPosition, 0, count - 1);
-    TKeelTableIO::MoveListItem(recordList_, oldPosition, target);
+    recordList_.Move(static_cast<std::size_t>(oldPosition), static_cast<std::size_t>(target));
     cursor_ = target;
 }
 

@@ -67,7 +67,7 @@ void TKeelTableIO::ClearTable()
     indexLoaded_.clear();
     recordSize_ = 0;
     autoIncField_ = -1;
-    hasBlobFields_ = false;
+    blobFields_.clear();
     tableNumber_ = -1;
     keyCache_.clear();
     syncedStamp_ = 0;
@@ -92,7 +92,8 @@ void TKeelTableIO::ReadTable()
         recordSize_ += widths_.back();
         if (def.FieldType == ftAutoInc && autoIncField_ < 0)
             autoIncField_ = f;
-        hasBlobFields_ = hasBlobFields_ || IsBlobFieldType(def.FieldType);
+        if (IsBlobFieldType(def.FieldType))
+            blobFields_.push_back(f);
     }
     for (std::int32_t k = 0; k < header.IndexCount(); ++k) {
         TKeelIndexDef &def = indexDefs_.Add(header.IndexName(k));
@@ -480,6 +481,12 @@ std::int32_t TKeelTableIO::SearchItems(const TFieldBuffers &buffers, std::int32_
         outcome = soAfter;
         return last;
     }
+    // A key before every entry (the 0 of an AutoInc value still to be
+    // given out) ends the full search at the first entry as well.
+    if (last > 0 && CompareKey(buffers, itemAt(0), partial, fieldCount, indexNumber) < 0) {
+        outcome = soBefore;
+        return 0;
+    }
     std::int32_t lo = 0;
     std::int32_t hi = size - 1;
     std::int32_t mid = 0;
@@ -628,26 +635,37 @@ void TKeelTableIO::EncodeBlob(const TFieldBufferItem &item, std::int32_t field, 
 void TKeelTableIO::StoreBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded,
                              std::int64_t position, std::int32_t allocated)
 {
-    const auto stored = static_cast<std::int32_t>(encoded.GetSize());
     std::vector<std::uint8_t> image(static_cast<std::size_t>(allocated), 0);
+    PutBlobImage(encoded, image.data());
+    fileIO_.WriteAt(position, image.data(), allocated);
+    VerifyBlob(item, field, encoded, position, allocated);
+}
+
+void TKeelTableIO::PutBlobImage(TMemoryStream &encoded, std::uint8_t *image)
+{
     // An empty blob's stream holds no memory at all: nothing to copy.
-    const auto take = [&] {
-        if (stored > 0)
-            std::memcpy(image.data(), encoded.Memory(), static_cast<std::size_t>(stored));
-    };
-    if (!fileIO_.CRCVerify()) {
-        take();
-        fileIO_.WriteAt(position, image.data(), allocated);
+    if (encoded.GetSize() > 0)
+        std::memcpy(image, encoded.Memory(), static_cast<std::size_t>(encoded.GetSize()));
+}
+
+void TKeelTableIO::VerifyBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded,
+                              std::int64_t position, std::int32_t allocated)
+{
+    if (!fileIO_.CRCVerify())
         return;
-    }
     TOptimBlobStream *blob = item.Buffer ? item.Blob() : nullptr;
     const std::uint32_t expected =
         blob ? CalcCRC32(blob->Memory(), static_cast<std::int32_t>(blob->GetSize())) : CalcCRC32(nullptr, 0);
+    std::vector<std::uint8_t> image;
     for (int attempt = 0; attempt < kBlobVerifyAttempts; ++attempt) {
-        if (attempt > 0)
+        if (attempt > 0) {
+            // Written again, as encoded again.
             EncodeBlob(item, field, encoded);
-        take();
-        fileIO_.WriteAt(position, image.data(), allocated);
+            image.assign(static_cast<std::size_t>(allocated), 0);
+            PutBlobImage(encoded, image.data());
+            fileIO_.WriteAt(position, image.data(), allocated);
+        }
+        const auto stored = static_cast<std::int32_t>(encoded.GetSize());
         TMemoryStream readBack;
         readBack.SetSize(stored);
         fileIO_.ReadAt(position, readBack.Memory(), stored, "blob data");
@@ -661,6 +679,34 @@ void TKeelTableIO::StoreBlob(const TFieldBufferItem &item, std::int32_t field, T
             return;
     }
     throw EDatabaseError("Blob data of field '" + fieldDefs_.Items(field).Name + "' cannot be verified");
+}
+
+void TKeelTableIO::WriteHeaderChanges(const TKeelTableHeader &header)
+{
+    // The file holds header_ (read or written under this hold of the file):
+    // the bytes from the first to the last that differ make it the new one.
+    const auto &before = header_.Bytes;
+    const auto &after = header.Bytes;
+    const std::size_t size = after.size();
+    // Eight bytes at a time, then byte by byte within the word that differs.
+    const auto sameWord = [&](std::size_t at) { return std::memcmp(before.data() + at, after.data() + at, 8) == 0; };
+    std::size_t first = 0;
+    while (first + 8 <= size && sameWord(first))
+        first += 8;
+    while (first < size && before[first] == after[first])
+        ++first;
+    if (first == size)
+        return;
+    std::size_t end = size;
+    while (end >= first + 8 && sameWord(end - 8))
+        end -= 8;
+    while (before[end - 1] == after[end - 1])
+        --end;
+    const std::size_t last = end - 1;
+    if (tableNumber_ < 0 || tableNumber_ >= fileIO_.TableCount())
+        throw EDatabaseError("General error");
+    fileIO_.WriteAt(static_cast<std::int64_t>(fileIO_.TablePosition(tableNumber_)) + static_cast<std::int64_t>(first),
+                    after.data() + first, static_cast<std::int64_t>(last - first + 1));
 }
 
 std::int64_t TKeelTableIO::RecordEntryPosition(std::int32_t recordNumber) const
@@ -726,56 +772,64 @@ void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *
     // From here on the file and the tab copies change; a failure part way
     // reloads the lists from what the file then holds.
     try {
-        if (n % kTabEntries == 0) {
-            const auto blockPosition = static_cast<std::int32_t>(length);
-            dataPosition = blockPosition + kRecordTabBlockSize;
-            std::vector<std::uint8_t> block(kRecordTabBlockSize, 0);
-            PutInt32(block.data() + 4, dataPosition);
-            fileIO_.WriteAt(blockPosition, block.data(), kRecordTabBlockSize);
+        // The record goes to the end of the file, its blobs right behind its
+        // fixed part, and a new record-tab block right before it: one write.
+        const bool newBlock = n % kTabEntries == 0;
+        const std::int64_t blockPosition = length;
+        dataPosition = static_cast<std::int32_t>(newBlock ? length + kRecordTabBlockSize : length);
+        const std::vector<bool> cut = NormaliseStrings(buffers);
+        for (std::size_t f = 0; f < cut.size(); ++f)
+            changed[f] = changed[f] || cut[f];
+        // The blob fields' encoded values, in field order.
+        std::vector<TMemoryStream> encoded(blobFields_.size());
+        std::int64_t imageSize = (newBlock ? kRecordTabBlockSize : 0) + recordSize_;
+        for (std::size_t b = 0; b < blobFields_.size(); ++b) {
+            EncodeBlob(buffers.Items(blobFields_[b]), blobFields_[b], encoded[b]);
+            imageSize += BlobAllocation(static_cast<std::int32_t>(encoded[b].GetSize()));
+        }
+        std::vector<std::uint8_t> &image = writeImage_;
+        image.assign(static_cast<std::size_t>(imageSize), 0);
+        std::uint8_t *fixedPart = image.data() + (newBlock ? kRecordTabBlockSize : 0);
+        if (newBlock)
+            PutInt32(image.data() + 4, dataPosition);
+        for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f)
+            if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType))
+                EncodeField(buffers.Items(f), f, fixedPart);
+        std::vector<std::int64_t> blobPositions;
+        std::int64_t blobPosition = static_cast<std::int64_t>(dataPosition) + recordSize_;
+        for (std::size_t b = 0; b < blobFields_.size(); ++b) {
+            const auto stored = static_cast<std::int32_t>(encoded[b].GetSize());
+            const std::int32_t allocated = BlobAllocation(stored);
+            PutBlobImage(encoded[b], image.data() + (blobPosition - blockPosition));
+            std::uint8_t *descriptor = fixedPart + FieldOffset(blobFields_[b]);
+            PutInt32(descriptor, static_cast<std::int32_t>(blobPosition));
+            PutInt32(descriptor + 4, stored);
+            PutInt32(descriptor + 8, allocated);
+            blobPositions.push_back(blobPosition);
+            blobPosition += allocated;
+        }
+        if (newBlock) {
+            fileIO_.WriteAt(blockPosition, image.data(), imageSize);
             if (n == 0) {
-                header.SetRecordTabPosition(blockPosition);
+                header.SetRecordTabPosition(static_cast<std::int32_t>(blockPosition));
             } else {
                 std::uint8_t link[4];
-                PutInt32(link, blockPosition);
+                PutInt32(link, static_cast<std::int32_t>(blockPosition));
                 fileIO_.WriteAt(recordBlocks.back(), link, 4);
             }
-            recordBlocks.push_back(blockPosition);
+            recordBlocks.push_back(static_cast<std::int32_t>(blockPosition));
         } else {
-            dataPosition = static_cast<std::int32_t>(length);
             std::uint8_t entry[kRecordTabEntrySize] = {};
             PutInt32(entry, dataPosition);
             fileIO_.WriteAt(static_cast<std::int64_t>(recordBlocks.back()) + 4 +
                                 static_cast<std::int64_t>(kRecordTabEntrySize) * (n % kTabEntries),
                             entry, kRecordTabEntrySize);
+            fileIO_.WriteAt(dataPosition, image.data(), imageSize);
         }
-
-        const std::vector<bool> cut = NormaliseStrings(buffers);
-        for (std::size_t f = 0; f < cut.size(); ++f)
-            changed[f] = changed[f] || cut[f];
-        std::vector<std::uint8_t> fixedPart(static_cast<std::size_t>(recordSize_), 0);
-        // The zeroed fixed part reserves the record's place before its blobs
-        // are appended behind it; without blobs the final write does it.
-        if (hasBlobFields_)
-            fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
-        for (std::int32_t f = 0; f < fieldDefs_.Count(); ++f) {
-            const TFieldBufferItem &item = buffers.Items(f);
-            if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType)) {
-                EncodeField(item, f, fixedPart.data());
-                continue;
-            }
-            TMemoryStream encoded;
-            EncodeBlob(item, f, encoded);
-            const std::int64_t position = fileIO_.FileLength();
-            const auto stored = static_cast<std::int32_t>(encoded.GetSize());
-            const std::int32_t allocated = BlobAllocation(stored);
-            StoreBlob(item, f, encoded, position, allocated);
-            std::uint8_t *descriptor = fixedPart.data() + FieldOffset(f);
-            PutInt32(descriptor, static_cast<std::int32_t>(position));
-            PutInt32(descriptor + 4, stored);
-            PutInt32(descriptor + 8, allocated);
-        }
-        fileIO_.WriteAt(dataPosition, fixedPart.data(), recordSize_);
-        RememberKeyValues(n, dataPosition, fixedPart.data());
+        for (std::size_t b = 0; b < blobFields_.size(); ++b)
+            VerifyBlob(buffers.Items(blobFields_[b]), blobFields_[b], encoded[b], blobPositions[b],
+                       BlobAllocation(static_cast<std::int32_t>(encoded[b].GetSize())));
+        RememberKeyValues(n, dataPosition, fixedPart);
 
         // Index chains: new tab blocks at the end of the file, then the links.
         for (std::int32_t k = 0; k < indexDefs_.Count(); ++k) {
@@ -828,7 +882,7 @@ void TKeelTableIO::AppendRecordData(TFieldBuffers &buffers, TKeelTableIONotify *
         }
 
         header.SetRecordCount(n + 1);
-        fileIO_.WriteTableHeader(tableNumber_, header);
+        WriteHeaderChanges(header);
     } catch (...) {
         ReloadAfterFailure();
         throw;
@@ -962,7 +1016,7 @@ void TKeelTableIO::UpdateRecordData(TFieldBuffers &buffers, std::int32_t natural
             auto &chain = links_[static_cast<std::size_t>(k)];
             const auto &blocks = indexBlocks_[static_cast<std::size_t>(k)];
             const std::int32_t oldPosition = oldPositions[static_cast<std::size_t>(k)];
-            MoveListItem(list, oldPosition, newPosition);
+            list.Move(static_cast<std::size_t>(oldPosition), static_cast<std::size_t>(newPosition));
             if (newPosition > 0) {
                 const std::int32_t before = list[static_cast<std::size_t>(newPosition - 1)].RecordNumber;
                 chain[r] = chain[static_cast<std::size_t>(before)];
@@ -1122,11 +1176,15 @@ void TKeelTableIO::DecodeField(std::int32_t field, const std::uint8_t *storedFie
         return;
     }
     const std::int32_t width = FieldWidth(field);
-    std::vector<std::uint8_t> &value = rawValue_;
-    value.resize(static_cast<std::size_t>(width));
-    fileIO_.DecodeBufferData(storedField, value.data(), FieldEncrypted(field), width);
-    std::memset(item.Buffer, 0, static_cast<std::size_t>(item.Size));
-    std::memcpy(item.Buffer, value.data(), static_cast<std::size_t>(std::min(width, item.Size)));
+    if (width == item.Size) {
+        fileIO_.DecodeBufferData(storedField, item.Buffer, FieldEncrypted(field), width);
+    } else {
+        std::vector<std::uint8_t> &value = rawValue_;
+        value.resize(static_cast<std::size_t>(width));
+        fileIO_.DecodeBufferData(storedField, value.data(), FieldEncrypted(field), width);
+        std::memset(item.Buffer, 0, static_cast<std::size_t>(item.Size));
+        std::memcpy(item.Buffer, value.data(), static_cast<std::size_t>(std::min(width, item.Size)));
+    }
     if (IsStringFieldType(fieldDefs_.Items(field).FieldType) && item.Size > 0)
         static_cast<char *>(item.Buffer)[item.Size - 1] = 0;
 }
@@ -1135,6 +1193,8 @@ void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &lis
 {
     if (listPosition < 0 || listPosition >= static_cast<std::int32_t>(list.size()))
         throw EDatabaseError("No records");
+    if (fileIO_.HoldsFileAlone())
+        FollowReadRun(list, listPosition);
     TKeelDBFileLock lock(fileIO_);
     const std::int32_t dataPosition = list[static_cast<std::size_t>(listPosition)].DataPosition;
     std::vector<std::uint8_t> &fixedPart = readRecord_;
@@ -1145,6 +1205,41 @@ void TKeelTableIO::ReadRecordData(TFieldBuffers &buffers, const TRecordList &lis
         if (item.Active && item.Buffer)
             DecodeField(f, fixedPart.data() + FieldOffset(f), dataPosition, item);
     }
+}
+
+void TKeelTableIO::FollowReadRun(const TRecordList &list, std::int32_t listPosition)
+{
+    // A scan reads the records of a list one after the other; after a few
+    // of them, the stretches of the file that the next ones lie in are read
+    // ahead at once, when they are few enough to keep and each serves many
+    // records. Lookups and jumps read record by record.
+    constexpr std::int32_t kRunStart = 8;
+    constexpr std::int32_t kAheadRecords = 4096;
+    constexpr std::int64_t kStretch = 256 * 1024;
+    constexpr std::size_t kRecordsPerStretch = 32;
+    // A blob is usually written right behind its record.
+    constexpr std::int64_t kBlobSlack = 4096;
+    if (&list != runList_ || listPosition != runNext_) {
+        runList_ = &list;
+        runLength_ = 0;
+        runAheadEnd_ = listPosition;
+    }
+    runNext_ = listPosition + 1;
+    if (++runLength_ < kRunStart || listPosition < runAheadEnd_)
+        return;
+    const std::int32_t end = std::min(static_cast<std::int32_t>(list.size()), listPosition + kAheadRecords);
+    std::vector<std::int64_t> &stretches = readStretches_;
+    stretches.clear();
+    for (std::int32_t i = listPosition; i < end; ++i)
+        stretches.push_back(list[static_cast<std::size_t>(i)].DataPosition / kStretch);
+    std::sort(stretches.begin(), stretches.end());
+    stretches.erase(std::unique(stretches.begin(), stretches.end()), stretches.end());
+    runAheadEnd_ = end;
+    if (static_cast<std::int64_t>(stretches.size()) * kStretch > TKeelReadAhead::kBudget / 2 ||
+        static_cast<std::size_t>(end - listPosition) < kRecordsPerStretch * stretches.size())
+        return;
+    for (const std::int64_t stretch : stretches)
+        fileIO_.ReadAhead(stretch * kStretch, kStretch + recordSize_ + kBlobSlack);
 }
 
 std::size_t TKeelTableIO::StoredFieldsStride(const std::vector<std::int32_t> &fields) const
@@ -1176,7 +1271,7 @@ void TKeelTableIO::ReadStoredFields(const TRecordList &list, std::int32_t first,
     for (std::int32_t f : fields)
         if (!IsBlobFieldType(fieldDefs_.Items(f).FieldType))
             parts.push_back({FieldOffset(f), FieldWidth(f)});
-    const TRecordListItem *items = list.data() + first;
+    const auto items = list.begin() + first;
     std::int64_t low = items[0].DataPosition;
     std::int64_t high = low;
     for (std::int32_t i = 1; i < count; ++i) {
@@ -1253,17 +1348,6 @@ std::int32_t TKeelTableIO::PositionInList(const TRecordList &list, std::int32_t 
         if (list[i].RecordNumber == recordNumber)
             return static_cast<std::int32_t>(i);
     return -1;
-}
-
-void TKeelTableIO::MoveListItem(TRecordList &list, std::int32_t from, std::int32_t to)
-{
-    const TRecordListItem item = list[static_cast<std::size_t>(from)];
-    const auto begin = list.begin();
-    if (to < from)
-        std::move_backward(begin + to, begin + from, begin + from + 1);
-    else
-        std::move(begin + from + 1, begin + to + 1, begin + from);
-    list[static_cast<std::size_t>(to)] = item;
 }
 
 }  // namespace storage

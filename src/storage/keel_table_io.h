@@ -21,6 +21,10 @@
 // chain, where the reader puts it back by its stored key. Either repair is
 // written by the next writer under the lock before its own write. The table components that share the object work on copies of
 // its lists and follow its changes through TKeelTableIONotify.
+//
+// A scan (record reads one list position after the other) while the file is
+// held alone reads the file ahead in large stretches (TKeelDBFileIO::
+// ReadAhead); lookups, and reads under a lock of their own, read each record.
 #pragma once
 
 #include "storage/expr_node.h"
@@ -32,19 +36,13 @@
 #include "storage/keel_field_def.h"
 #include "storage/keel_index_def.h"
 #include "storage/keel_table_header.h"
+#include "storage/record_list.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace storage {
-
-struct TRecordListItem {
-    std::int32_t DataPosition = 0;
-    std::int32_t RecordNumber = 0;
-    bool operator==(const TRecordListItem &) const = default;
-};
-using TRecordList = std::vector<TRecordListItem>;
 
 // Search outcomes.
 constexpr std::int32_t soEmpty = -2;
@@ -87,7 +85,6 @@ public:
     std::int32_t AutoIncField() const { return autoIncField_; }
     std::int32_t AutoIncCounter() const { return header_.AutoIncCounter(); }
     std::int32_t RecordCount() const { return header_.RecordCount(); }
-    bool HasBlobFields() const { return hasBlobFields_; }
     bool FieldCompressed(std::int32_t field) const;
     bool FieldEncrypted(std::int32_t field) const;
 
@@ -132,9 +129,6 @@ public:
     std::int32_t NaturalPositionOf(std::int32_t recordNumber) const;
     // Position in any list of a record number (linear), or -1.
     static std::int32_t PositionInList(const TRecordList &list, std::int32_t recordNumber);
-    // Moves the item at From so that it stands at To, shifting the items
-    // between the two places by one.
-    static void MoveListItem(TRecordList &list, std::int32_t from, std::int32_t to);
 
     // The decoded stored value of one key field of a record, kept for later
     // probes; values written by this object are forgotten when they change,
@@ -211,6 +205,13 @@ private:
     // verified by read-back when the database asks for it.
     void StoreBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded, std::int64_t position,
                    std::int32_t allocated);
+    // Copies the encoded bytes to the start of a zeroed blob image.
+    static void PutBlobImage(TMemoryStream &encoded, std::uint8_t *image);
+    // When the database asks for it, reads the blob written at Position
+    // back and writes it again until it decodes to the value (a bounded
+    // number of attempts).
+    void VerifyBlob(const TFieldBufferItem &item, std::int32_t field, TMemoryStream &encoded, std::int64_t position,
+                    std::int32_t allocated);
     void EncodeField(const TFieldBufferItem &item, std::int32_t field, std::uint8_t *fixedPart);
     // Writes entry r of an index tab: (r, its next link in Chain).
     void WriteIndexEntry(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
@@ -219,6 +220,12 @@ private:
     void WriteIndexEntries(const std::vector<std::int32_t> &blocks, const std::vector<std::int32_t> &chain,
                            std::int32_t first, std::int32_t count);
     std::int64_t RecordEntryPosition(std::int32_t recordNumber) const;
+    // Writes the bytes in which Header differs from header_ (what the file
+    // holds): the same file as writing all of it.
+    void WriteHeaderChanges(const TKeelTableHeader &header);
+    // Notes a read of a record of List; the reads of a scan read the file
+    // ahead (the caller holds the file alone).
+    void FollowReadRun(const TRecordList &list, std::int32_t listPosition);
     // One field of a record read into its buffer, from the field's stored
     // bytes (a blob field: its load info only).
     void DecodeField(std::int32_t field, const std::uint8_t *storedField, std::int32_t dataPosition,
@@ -235,7 +242,7 @@ private:
     std::vector<std::int32_t> offsets_;
     std::vector<std::int32_t> widths_;
     std::int32_t autoIncField_ = -1;
-    bool hasBlobFields_ = false;
+    std::vector<std::int32_t> blobFields_;
     TKeelTableHeader header_;
     TRecordTabItems recordTab_;
     std::vector<std::int32_t> recordBlocks_;
@@ -268,6 +275,13 @@ private:
     std::vector<std::uint8_t> rawValue_;
     std::vector<std::uint8_t> keyScratch_;
     std::vector<std::uint8_t> readRecord_;
+    std::vector<std::uint8_t> writeImage_;
+    // The run of record reads in list order that FollowReadRun follows.
+    const TRecordList *runList_ = nullptr;
+    std::int32_t runNext_ = -1;
+    std::int32_t runLength_ = 0;
+    std::int32_t runAheadEnd_ = 0;
+    std::vector<std::int64_t> readStretches_;
     std::vector<std::uint8_t> readBlock_;
     std::vector<std::int32_t> readOrder_;
     std::vector<std::int32_t> readBuckets_;

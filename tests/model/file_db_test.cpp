@@ -533,6 +533,40 @@ TEST_F(FileDBTest, ASmallProjectFileHasTheBytesOfItsFormat)
     EXPECT_EQ(first, actual.size()) << "first differing byte at offset " << first;
 }
 
+// A save writes what saving in place and compacting writes, but for the
+// random filler: every table's rows in one run, in table order. Rows that a
+// save reaches in table order already lie so in a file saved in place, and
+// compaction changes none of its bytes; rows it reaches otherwise are moved.
+TEST_F(FileDBTest, AReplacedFileHasTheBytesOfAFileSavedInPlaceAndCompacted)
+{
+    struct TCase {
+        const char *Name;
+        bool InTableOrder;
+    };
+    for (const TCase &c : {TCase{"one window", true}, TCase{"every kind of item", false}}) {
+        TFileDB db;
+        if (c.InTableOrder) {
+            TWindowItem *window = db.Root()->Content()->AddNewScript()->AddNewProgram("P")->AddNewWindow(
+                {0, 0, 64, 32}, TWindowItem::kAllKinds);
+            for (int i = 0; i < 3; ++i)
+                window->AddNewPlay()->SetInternalText(QStringLiteral("text %1").arg(i));
+        } else {
+            FillProject(db);
+        }
+        const QString replaced = Path(QStringLiteral("replaced %1.dsc").arg(c.Name));
+        const QString inPlace = Path(QStringLiteral("in place %1.dsc").arg(c.Name));
+        const QString compacted = Path(QStringLiteral("compacted %1.dsc").arg(c.Name));
+        db.ReplaceFile(replaced);
+        TFileDB::CreateEmptyFile(inPlace);
+        db.SaveToFile(inPlace);
+        ASSERT_TRUE(QFile::copy(inPlace, compacted));
+        TFileDB::CompactFile(compacted);
+        EXPECT_EQ(WithoutRandomFiller(ReadBytes(replaced)), WithoutRandomFiller(ReadBytes(compacted))) << c.Name;
+        EXPECT_EQ(WithoutRandomFiller(ReadBytes(inPlace)) == WithoutRandomFiller(ReadBytes(compacted)), c.InTableOrder)
+            << c.Name;
+    }
+}
+
 TEST_F(FileDBTest, AReplacedFileKeepsItsPermissions)
 {
     const QString name = Path("shared.dsc");

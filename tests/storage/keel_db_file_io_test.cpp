@@ -7,6 +7,7 @@
 #include "storage/keel_db_file_stream.h"
 #include "storage/memory_database_names.h"
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -213,14 +214,25 @@ TEST(KeelDBFileIO, RetryCountZeroWaitsUntilTheLockIsFree)
     TKeelDBFileIO second(&other);
     second.OpenDatabaseFile(fx.file, mtDisk, false);
     fx.io.LockDatabaseFile();
+    std::atomic<bool> released{false};
+    bool lockedAfterRelease = false;
+    std::string failure;
     std::thread waiter([&] {
-        second.LockDatabaseFile();
-        second.UnlockDatabaseFile();
+        try {
+            second.LockDatabaseFile();
+            lockedAfterRelease = released;
+            second.UnlockDatabaseFile();
+        } catch (const std::exception &e) {
+            failure = e.what();
+        }
     });
+    // Far longer than the default 20 retries of 1 ms would wait.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    released = true;
     fx.io.UnlockDatabaseFile();
     waiter.join();
-    SUCCEED();
+    EXPECT_EQ(failure, "") << "the waiter gave up";
+    EXPECT_TRUE(lockedAfterRelease) << "the waiter had the lock while the file was locked";
 }
 
 TEST(KeelDBFileIO, MemoryDatabaseNamesResolveOnlyRegisteredStreams)

@@ -43,20 +43,58 @@ const std::uint8_t *WholeContent(TStream &Source, std::vector<std::uint8_t> &Hol
     return Holder.data();
 }
 
-// Ends a zlib stream however the coding ends.
-struct TDeflateGuard {
-    z_stream *Stream;
-    ~TDeflateGuard() { deflateEnd(Stream); }
-};
-
-struct TInflateGuard {
-    z_stream *Stream;
-    ~TInflateGuard() { inflateEnd(Stream); }
-};
-
 }  // namespace
 
+// A deflate state set up for one zlib level, reset before each use.
+struct TCompAlgo_Zlib::TDeflater {
+    z_stream Stream{};
+    int Level = 0;
+    bool Used = false;
+
+    explicit TDeflater(int level) : Level(level)
+    {
+        if (deflateInit(&Stream, level) != Z_OK) throw ECompressionError();
+    }
+    ~TDeflater() { deflateEnd(&Stream); }
+    TDeflater(const TDeflater &) = delete;
+    TDeflater &operator=(const TDeflater &) = delete;
+
+    z_stream &Start()
+    {
+        if (Used && deflateReset(&Stream) != Z_OK) throw ECompressionError();
+        Used = true;
+        Stream.next_in = nullptr;
+        Stream.avail_in = 0;
+        return Stream;
+    }
+};
+
+struct TCompAlgo_Zlib::TInflater {
+    z_stream Stream{};
+    bool Used = false;
+
+    TInflater()
+    {
+        if (inflateInit(&Stream) != Z_OK) throw EDecompressionError();
+    }
+    ~TInflater() { inflateEnd(&Stream); }
+    TInflater(const TInflater &) = delete;
+    TInflater &operator=(const TInflater &) = delete;
+
+    z_stream &Start()
+    {
+        if (Used && inflateReset(&Stream) != Z_OK) throw EDecompressionError();
+        Used = true;
+        // The buffers are the caller's; none is left from the last use.
+        Stream.next_in = nullptr;
+        Stream.avail_in = 0;
+        return Stream;
+    }
+};
+
 TCompAlgo_Zlib::TCompAlgo_Zlib(void *Owner) : TCompressAlgo(Owner) {}
+
+TCompAlgo_Zlib::~TCompAlgo_Zlib() = default;
 
 int TCompAlgo_Zlib::ZlibLevel(std::uint8_t LevelCode) {
     switch (LevelCode) {
@@ -78,10 +116,15 @@ void TCompAlgo_Zlib::EncodeData(TStream *Source, TStream *Dest, std::int32_t) {
     const std::uint8_t *input = WholeContent(*Source, holder);
     WriteInt32(*Dest, static_cast<std::int32_t>(size));
 
-    z_stream zs{};
-    if (deflateInit(&zs, ZlibLevel(Level)) != Z_OK) throw ECompressionError();
-    TDeflateGuard guard{&zs};
-    std::vector<std::uint8_t> output(OutputBufferSize);
+    const int level = ZlibLevel(Level);
+    if (!deflater_ || deflater_->Level != level) {
+        deflater_.reset();
+        deflater_ = std::make_unique<TDeflater>(level);
+    }
+    // A coding that stopped part way leaves the state to the next reset.
+    z_stream &zs = deflater_->Start();
+    std::vector<std::uint8_t> &output = output_;
+    output.resize(OutputBufferSize);
     zs.next_in = const_cast<Bytef *>(input);
     zs.avail_in = static_cast<uInt>(size);
     int status = Z_OK;
@@ -134,9 +177,8 @@ void TCompAlgo_Zlib::DecodeData(TStream *Source, TStream *Dest, std::int32_t) {
     ClearStream(target);
     target.SetSize(claimed);
 
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK) throw EDecompressionError();
-    TInflateGuard guard{&zs};
+    if (!inflater_) inflater_ = std::make_unique<TInflater>();
+    z_stream &zs = inflater_->Start();
     // The input goes in slices, for progress; the output space is the whole
     // expanded size at once, so back-references never need zlib's window.
     std::int64_t fed = 0;

@@ -10,12 +10,19 @@
 #include "storage/algo/compress_algo.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace storage {
 
+// The module keeps its zlib coding state and output buffer from one value to
+// the next (reset before each use, which zlib makes equal to a fresh start),
+// since setting them up costs far more than coding a short value. One module
+// object codes for one caller at a time.
 class TCompAlgo_Zlib : public TCompressAlgo {
 public:
     explicit TCompAlgo_Zlib(void *Owner);
+    ~TCompAlgo_Zlib() override;
 
     void EncodeData(TStream *Source, TStream *Dest, std::int32_t DataSize) override;
     void DecodeData(TStream *Source, TStream *Dest, std::int32_t DataSize) override;
@@ -26,6 +33,13 @@ public:
     static int ZlibLevel(std::uint8_t LevelCode);
 
     std::uint8_t Level = 1;
+
+private:
+    struct TDeflater;
+    struct TInflater;
+    std::unique_ptr<TDeflater> deflater_;
+    std::unique_ptr<TInflater> inflater_;
+    std::vector<std::uint8_t> output_;
 };
 
 }  // namespace storage

@@ -1,29 +1,35 @@
 // TMemoryStream: a stream held wholly in memory, the container of record
-// images and blobs on their way between the table component and the file. It
-// owns its bytes; Memory() stays valid until the next call that changes the
-// size. Growing the stream (SetSize, or a Write past the end) fills new bytes
-// with zeros.
+// images and blobs on their way between the table component and the file,
+// and of whole database files held in memory. It owns its bytes; Memory()
+// stays valid until the next call that changes the size. Growing the stream
+// (SetSize, or a Write past the end) fills new bytes with zeros. The memory
+// grows by doubling and is taken from the system as it is first used, so a
+// stream written from start to end costs one pass over its bytes.
 #pragma once
 
 #include "storage/algo/stream.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace storage {
 
 class TMemoryStream : public TStream {
 public:
     TMemoryStream() = default;
+    ~TMemoryStream() override;
+    TMemoryStream(const TMemoryStream &) = delete;
+    TMemoryStream &operator=(const TMemoryStream &) = delete;
+    TMemoryStream(TMemoryStream &&other) noexcept;
+    TMemoryStream &operator=(TMemoryStream &&other) noexcept;
 
     std::int64_t Read(void *Buffer, std::int64_t Count) override;
     std::int64_t Write(const void *Buffer, std::int64_t Count) override;
     std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
-    std::int64_t GetSize() override { return static_cast<std::int64_t>(data_.size()); }
+    std::int64_t GetSize() override { return size_; }
     void SetSize(std::int64_t NewSize) override;
 
-    std::uint8_t *Memory() { return data_.data(); }
-    const std::uint8_t *Memory() const { return data_.data(); }
+    std::uint8_t *Memory() { return data_; }
+    const std::uint8_t *Memory() const { return data_; }
     // Empties the stream and sets the position to 0.
     void Clear();
     // Replaces the content by the whole of Source (read from its start);
@@ -33,7 +39,12 @@ public:
     void SaveToStream(TStream &Dest) const;
 
 private:
-    std::vector<std::uint8_t> data_;
+    // Room for at least Size bytes; the bytes past size_ are undefined.
+    void Reserve(std::int64_t size);
+
+    std::uint8_t *data_ = nullptr;
+    std::int64_t size_ = 0;
+    std::int64_t capacity_ = 0;
     std::int64_t position_ = 0;
 };
 

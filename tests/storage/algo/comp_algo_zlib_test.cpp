@@ -181,4 +181,34 @@ TEST_F(ZlibModule, PrefixCutShortFailsWithReadError) {
     EXPECT_THROW(Decode({0x10, 0}), EReadError);
 }
 
+// The module keeps its coding state from one value to the next: each value,
+// coded after all the others (a failed decoding and a level change among
+// them), gives the bytes a fresh module gives it.
+TEST_F(ZlibModule, OneValueAfterAnotherCodesAsAFreshModuleDoes) {
+    struct TValue {
+        std::uint8_t Level;
+        TBytes Data;
+    };
+    const std::vector<TValue> values = {
+        {0, Compressible(300)},        {0, {}},
+        {0, {'x'}},                    {0, PatternBytes(70000, 7)},
+        {0, Compressible(200000)},     {1, Compressible(5000)},
+        {0, Compressible(5000)},       {0, TBytes{'W', 'e', 'l', 'c', 'o', 'm', 'e'}},
+    };
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i == 4) {
+            EXPECT_THROW(Decode({0x10, 0, 0, 0, 0x12, 0x34, 0x56, 0x78, 0x9A}), EDecompressionError);
+        }
+        module.SetLevel(values[i].Level);
+        int freshOwner = 0;
+        TCompAlgo_Zlib fresh{&freshOwner};
+        fresh.SetLevel(values[i].Level);
+        TMemoryStream source = StreamOf(values[i].Data), dest;
+        fresh.EncodeData(&source, &dest, 0);
+        const TBytes stored = Encode(values[i].Data);
+        EXPECT_EQ(ToHex(stored), ToHex(BytesOf(dest))) << "value " << i;
+        EXPECT_EQ(Decode(stored), values[i].Data) << "value " << i;
+    }
+}
+
 }  // namespace
