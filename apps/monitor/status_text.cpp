@@ -129,7 +129,7 @@ QStringList SplitStatusItems(const QString &text, QChar separator)
     return items;
 }
 
-TStatusReadings ParseStatusText(const QString &text)
+TStatusReadings ParseStatusText(QStringView text)
 {
     // Like a key-to-value table: an item of exactly two parts sets its key's
     // value, a later item of the same key wins.
