@@ -34,6 +34,6 @@ struct TStatusReadings {
 };
 
 QStringList SplitStatusItems(const QString &text, QChar separator);
-TStatusReadings ParseStatusText(const QString &text);
+TStatusReadings ParseStatusText(QStringView text);
 
 }  // namespace monitor

@@ -1,5 +1,6 @@
 #include "fake_account_server.h"
 
+#include <chrono>
 #include <sstream>
 
 #include "publish/escape_xml.h"
@@ -85,6 +86,18 @@ bool FakeAccountServer::PictureStalled() const
     return stalled_;
 }
 
+void FakeAccountServer::StallStatus()
+{
+    std::lock_guard lock(mutex_);
+    stallStatus_ = true;
+}
+
+bool FakeAccountServer::WaitForStalledStatus() const
+{
+    std::unique_lock lock(mutex_);
+    return stalledStatus_.wait_for(lock, std::chrono::minutes(1), [this] { return statusStalled_; });
+}
+
 void FakeAccountServer::SetRefusing(bool refusing)
 {
     std::lock_guard lock(mutex_);
@@ -153,8 +166,17 @@ WebReply FakeAccountServer::Answer(const WebRequest &request)
     const std::string type = TypeOf(request);
     if (type == "GET_TERMINAL_LIST")
         return {200, ListReply()};
-    if (type == "GET_TERMINAL_STATUS")
+    if (type == "GET_TERMINAL_STATUS") {
+        std::unique_lock lock(mutex_);
+        if (stallStatus_) {
+            statusStalled_ = true;
+            stalledStatus_.notify_all();
+            closed_.wait(lock, [this] { return closing_; });
+            return {503, ""};
+        }
+        lock.unlock();
         return {200, StatusReply(AttributeOf(request, "terminalidlist"))};
+    }
     if (type == "SNAPSHOT") {
         std::unique_lock lock(mutex_);
         if (request.path == stalledPicture_) {

@@ -48,6 +48,12 @@ public:
     void StallPicture(const std::string &path);
     // True once the stalled picture was asked for.
     bool PictureStalled() const;
+    // The status request is never answered: it waits, sending nothing,
+    // until the server is destroyed.
+    void StallStatus();
+    // Waits until the stalled status request came, for a minute at most;
+    // false when it did not.
+    bool WaitForStalledStatus() const;
     // Both requests answer result="FAILED".
     void SetRefusing(bool refusing);
 
@@ -64,8 +70,11 @@ private:
     bool refusing_ = false;
     std::string stalledPicture_;
     bool stalled_ = false;
+    bool stallStatus_ = false;
+    bool statusStalled_ = false;
     bool closing_ = false;
     std::condition_variable closed_;
+    mutable std::condition_variable stalledStatus_;
     FakeWebServer server_;
 };
 
