@@ -10,20 +10,20 @@
 #include <QVBoxLayout>
 
 #include "core/internal_inifile.h"
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/background_panels.h"
-#include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/font_choice_keys.h"
 #include "editors/font_panel.h"
 #include "editors/media_edit_controls.h"
 #include "editors/text_font_rows.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr int kGreen = 0x00FF00;
 constexpr int kRed = 0x0000FF;
 
 void WriteDefaultText(TDefaultParameterWriter &writer, const QByteArray &prefix, const QString &text,
-                      const TFontChoice &font)
+                      const core::TFontChoice &font)
 {
     writer.String((prefix + "Text").constData(), text);
     WriteDefaultFontKeys(writer, prefix, font);
@@ -77,14 +77,14 @@ TClockPlayEditForm::TClockPlayEditForm(QWidget *owner, model::TWindowItem *windo
 
     pnl2 = Named(new QWidget(this), "pnl2");
     auto *analog = new QFormLayout(pnl2);
-    cbo2_1 = Named(new TColorBox(pnl2), "cbo2_1");
+    cbo2_1 = Named(new core::TColorBox(pnl2), "cbo2_1");
     analog->addRow(Named(new QLabel("Graduation:", pnl2), "lblGraduation"), cbo2_1);
-    cbo2_2 = Named(new TColorBox(pnl2), "cbo2_2");
+    cbo2_2 = Named(new core::TColorBox(pnl2), "cbo2_2");
     analog->addRow(Named(new QLabel("Hour Needle:", pnl2), "lblHourNeedle"), cbo2_2);
-    cbo2_3 = Named(new TColorBox(pnl2), "cbo2_3");
+    cbo2_3 = Named(new core::TColorBox(pnl2), "cbo2_3");
     analog->addRow(Named(new QLabel("Minute Needle:", pnl2), "lblMinuteNeedle"), cbo2_3);
     chk2_1 = Named(new QCheckBox("Second Needle:", pnl2), "chk2_1");
-    cbo2_4 = Named(new TColorBox(pnl2), "cbo2_4");
+    cbo2_4 = Named(new core::TColorBox(pnl2), "cbo2_4");
     analog->addRow(chk2_1, cbo2_4);
     cbo2_5 = TextBox(pnl2, "cbo2_5");
     pnl2_1 = Named(new TFontPanel(pnl2), "pnl2_1");

@@ -26,13 +26,13 @@ class QComboBox;
 class QPlainTextEdit;
 
 namespace core {
+class TColorBox;
 class TTimeEdit;
 }
 
 namespace editors {
 
 class TBackgroundPanels;
-class TColorBox;
 class TFontPanel;
 class TTextFontRows;
 
@@ -59,14 +59,14 @@ private:
     QPlainTextEdit *mem1_1;
     std::unique_ptr<TTextFontRows> textFont_;
     QCheckBox *chk1_1;
-    TColorBox *cbo1_3;
+    core::TColorBox *cbo1_3;
     TBackgroundPanels *textBackground_;
     QWidget *pnl2;
-    TColorBox *cbo2_1;
-    TColorBox *cbo2_2;
-    TColorBox *cbo2_3;
+    core::TColorBox *cbo2_1;
+    core::TColorBox *cbo2_2;
+    core::TColorBox *cbo2_3;
     QCheckBox *chk2_1;
-    TColorBox *cbo2_4;
+    core::TColorBox *cbo2_4;
     QComboBox *cbo2_5;
     TFontPanel *pnl2_1;
     QComboBox *cbo2_6;

@@ -13,17 +13,17 @@
 
 #include "core/config_manager.h"
 #include "core/ui/message_box.h"
+#include "core/ui/named.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/file_name_edit_form.h"
 #include "editors/play_schedule_edit_form.h"
 #include "editors/related_play_edit_form.h"
 #include "editors/related_touch_screen_edit_form.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

@@ -17,21 +17,21 @@
 #include <QVBoxLayout>
 
 #include "core/internal_inifile.h"
+#include "core/ui/color_box.h"
 #include "core/ui/field_color.h"
 #include "core/ui/dorun_application.h"
+#include "core/ui/named.h"
 #include "editors/background_panels.h"
-#include "editors/color_box.h"
 #include "editors/database_content_server.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/font_choice_keys.h"
 #include "editors/font_panel.h"
 #include "model/play_item.h"
 #include "model/value_text.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -97,18 +97,18 @@ TDatabasePlayEditForm::TDatabasePlayEditForm(QWidget *owner, model::TWindowItem 
     settings->addRow(chk2, pnl2);
     pnl3 = Named(new TFontPanel(grpSettings), "pnl3");
     settings->addRow(Named(new QLabel("Item:", grpSettings), "lblItem"), pnl3);
-    cbo4 = Named(new TColorBox(grpSettings), "cbo4");
-    cbo5 = Named(new TColorBox(grpSettings), "cbo5");
+    cbo4 = Named(new core::TColorBox(grpSettings), "cbo4");
+    cbo5 = Named(new core::TColorBox(grpSettings), "cbo5");
     settings->addRow(Named(new QLabel("Odd Line Item:", grpSettings), "lblOddLine"),
                      Row({Named(new QLabel("Color:", grpSettings), "lblOddLineColor"), cbo4,
                           Named(new QLabel("Background:", grpSettings), "lblOddLineBackground"), cbo5}));
-    cbo6 = Named(new TColorBox(grpSettings), "cbo6");
-    cbo7 = Named(new TColorBox(grpSettings), "cbo7");
+    cbo6 = Named(new core::TColorBox(grpSettings), "cbo6");
+    cbo7 = Named(new core::TColorBox(grpSettings), "cbo7");
     settings->addRow(Named(new QLabel("Even Line Item:", grpSettings), "lblEvenLine"),
                      Row({Named(new QLabel("Color:", grpSettings), "lblEvenLineColor"), cbo6,
                           Named(new QLabel("Background:", grpSettings), "lblEvenLineBackground"), cbo7}));
     chk3 = Named(new QCheckBox("Grid Line Color:", grpSettings), "chk3");
-    cbo8 = Named(new TColorBox(grpSettings), "cbo8");
+    cbo8 = Named(new core::TColorBox(grpSettings), "cbo8");
     settings->addRow(chk3, cbo8);
     background_ = new TBackgroundPanels(grpSettings, {"cbo9", "pnl4", "cbo10", nullptr, "pnl5", "edt5", "btn2"});
     settings->addRow(Named(new QLabel("Background:", grpSettings), "lblBackground"), background_->NewRow());
@@ -161,7 +161,7 @@ TDatabasePlayEditForm::TDatabasePlayEditForm(QWidget *owner, model::TWindowItem 
     });
     connect(cbo1, &QComboBox::activated, this, &TDatabasePlayEditForm::cbo1Change);
     pnl3->OnFontChange = [this] { cbo4->SetColor(pnl3->PanelFont().Color); };
-    for (TColorBox *box : {cbo4, cbo5, cbo7})
+    for (core::TColorBox *box : {cbo4, cbo5, cbo7})
         connect(box, &QComboBox::currentIndexChanged, this, &TDatabasePlayEditForm::RowsFontFollowOddColor);
     connect(lsv1_1, &QTreeWidget::itemSelectionChanged, this, &TDatabasePlayEditForm::ColumnSelectionChange);
     connect(lsv1_1, &QTreeWidget::itemChanged, this, &TDatabasePlayEditForm::ColumnCheckChange);
@@ -350,7 +350,7 @@ void TDatabasePlayEditForm::btn1_2Click() { MoveColumn(1); }
 
 void TDatabasePlayEditForm::RowsFontFollowOddColor()
 {
-    TFontChoice font = pnl3->PanelFont();
+    core::TFontChoice font = pnl3->PanelFont();
     font.Color = cbo4->Color();
     pnl3->SetPanelFont(font);
 }

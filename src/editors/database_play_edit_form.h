@@ -38,10 +38,13 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace core {
+class TColorBox;
+}
+
 namespace editors {
 
 class TBackgroundPanels;
-class TColorBox;
 class TFontPanel;
 
 class TDatabasePlayEditForm : public TCustomPlayItemEditForm {
@@ -95,12 +98,12 @@ private:
     QCheckBox *chk2;
     TFontPanel *pnl2;
     TFontPanel *pnl3;
-    TColorBox *cbo4;
-    TColorBox *cbo5;
-    TColorBox *cbo6;
-    TColorBox *cbo7;
+    core::TColorBox *cbo4;
+    core::TColorBox *cbo5;
+    core::TColorBox *cbo6;
+    core::TColorBox *cbo7;
     QCheckBox *chk3;
-    TColorBox *cbo8;
+    core::TColorBox *cbo8;
     TBackgroundPanels *background_;
     QGroupBox *grpColumns;
     QTreeWidget *lsv1_1;

@@ -8,14 +8,14 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "core/ui/editor_choosers.h"
 #include "core/ui/form_translator.h"
-#include "editors/editor_choosers.h"
-#include "workspace/form_controls.h"
-#include "workspace/shell_file_commands.h"
+#include "core/ui/named.h"
+#include "core/ui/shell_file_commands.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -159,12 +159,12 @@ void TFileNameEditForm::btn2Click() { PopupMenu1->popup(btn1->mapToGlobal(QPoint
 void TFileNameEditForm::SelectFile1Click()
 {
     QString fileName = edt1->text();
-    if (Choosers().ChooseOpenFile(this, filter_, fileName))
+    if (core::Choosers().ChooseOpenFile(this, filter_, fileName))
         edt1->setText(fileName);
 }
 
-void TFileNameEditForm::EditFile1Click() { workspace::OpenFileInDesktop(edt1->text()); }
+void TFileNameEditForm::EditFile1Click() { core::OpenFileInDesktop(edt1->text()); }
 
-void TFileNameEditForm::ShowInFolder1Click() { workspace::ShowFileInFolder(edt1->text()); }
+void TFileNameEditForm::ShowInFolder1Click() { core::ShowFileInFolder(edt1->text()); }
 
 }  // namespace editors

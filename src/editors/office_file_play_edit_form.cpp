@@ -5,17 +5,17 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
-#include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/file_name_edit_form.h"
 #include "editors/media_edit_controls.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -30,7 +30,7 @@ TOfficeFilePlayEditForm::TOfficeFilePlayEditForm(QWidget *owner, model::TWindowI
     : TCustomPlayItemEditForm(owner, window, kind, title)
 {
     AddFileNameField(filter, TFileNameEditForm::ppDynamic | TFileNameEditForm::ppLocal);
-    color_ = Named(new TColorBox(this), colorName);
+    color_ = Named(new core::TColorBox(this), colorName);
     direction_ = NewListBox(this, kMoveDirectionItems, directionName);
     edt2 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Free, this), "edt2");
     trk1 = NewSpeedBar(this, "trk1");

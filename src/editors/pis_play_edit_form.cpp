@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/ui/named.h"
 #include "editors/media_edit_controls.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TPisPlayEditForm::TPisPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Pis, "PIS...")

@@ -11,7 +11,8 @@
 
 #include <functional>
 
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/pixel_text_editor.h"
 #include "editors/pixel_text_editor_attributes.h"
@@ -19,11 +20,10 @@
 #include "model/play_item.h"
 #include "model/window_item.h"
 #include "render/pixel_text_document.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -63,7 +63,7 @@ TPixelTextPlayEditForm::TPixelTextPlayEditForm(QWidget *owner, model::TWindowIte
     QFont bold = btn1->font();
     bold.setBold(true);
     btn1->setFont(bold);
-    cbo2 = Named(new TColorBox(this), "cbo2");
+    cbo2 = Named(new core::TColorBox(this), "cbo2");
     btn2 = Named(new QPushButton("Left", this), "btn2");
     btn3 = Named(new QPushButton("Center", this), "btn3");
     btn4 = Named(new QPushButton("Right", this), "btn4");
@@ -92,7 +92,7 @@ TPixelTextPlayEditForm::TPixelTextPlayEditForm(QWidget *owner, model::TWindowIte
     editor_->OnSelectionChange = [this](TPixelTextEditor *) { UpdateStyle(); };
     editor_->OnChange = [this](TPixelTextEditor *) { SetCaptionFrom(document_->GetPlainText()); };
 
-    cbo3 = Named(new TColorBox(this), "cbo3");
+    cbo3 = Named(new core::TColorBox(this), "cbo3");
     Fields()->addRow(Named(new QLabel("Background:", this), "lblcbo3"), cbo3);
     move_ = new TStayMoveControls(this, Fields(), {"cbo4", "edt4", "trk2"});
 

@@ -20,13 +20,16 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 
+namespace core {
+class TColorBox;
+}
+
 namespace render {
 class TPixelTextDocument;
 }
 
 namespace editors {
 
-class TColorBox;
 class TPixelTextEditor;
 class TStayMoveControls;
 
@@ -56,12 +59,12 @@ private:
     QComboBox *cbo1;
     QSpinBox *edt2;
     QPushButton *btn1;
-    TColorBox *cbo2;
+    core::TColorBox *cbo2;
     QPushButton *btn2;
     QPushButton *btn3;
     QPushButton *btn4;
     QSlider *trk1;
-    TColorBox *cbo3;
+    core::TColorBox *cbo3;
     TStayMoveControls *move_;
     bool updatingStyle_ = false;
 };

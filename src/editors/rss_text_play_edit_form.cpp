@@ -7,19 +7,19 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/background_panels.h"
-#include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/media_edit_controls.h"
 #include "editors/repeat_or_play_time_panels.h"
 #include "editors/text_font_rows.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

@@ -12,16 +12,16 @@
 
 #include <algorithm>
 
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "editors/rich_edit_ex.h"
 #include "render/color_value.h"
 #include "render/rtf_reader.h"
 #include "render/rtf_writer.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -70,7 +70,7 @@ TRtfEditForm::TRtfEditForm(QWidget *owner, int editorWidth) : QWidget(owner)
     FontSize = Named(new QSpinBox(StandardToolBar), "FontSize");
     FontSize->setRange(0, kMaxSize);
     FontSize->setToolTip("Font Size");
-    FontColor = Named(new TColorBox(StandardToolBar), "FontColor");
+    FontColor = Named(new core::TColorBox(StandardToolBar), "FontColor");
     FontColor->setToolTip("Font Color");
     StandardToolBar->addWidget(FontName);
     StandardToolBar->addWidget(FontSize);

@@ -24,9 +24,12 @@ class QComboBox;
 class QSpinBox;
 class QToolBar;
 
+namespace core {
+class TColorBox;
+}
+
 namespace editors {
 
-class TColorBox;
 class TRichEditEx;
 
 class TRtfEditForm : public QWidget {
@@ -66,7 +69,7 @@ private:
     QToolBar *StandardToolBar;
     QComboBox *FontName;
     QSpinBox *FontSize;
-    TColorBox *FontColor;
+    core::TColorBox *FontColor;
     QAction *BoldButton;
     QAction *ItalicButton;
     QAction *UnderlineButton;

@@ -8,20 +8,20 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/background_panels.h"
-#include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/font_name_box.h"
 #include "editors/media_edit_controls.h"
 #include "editors/repeat_or_play_time_panels.h"
 #include "model/play_item.h"
 #include "model/value_text.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -37,7 +37,7 @@ TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, mod
 {
     cbo1 = Named(new TFontNameBox(this), "cbo1");
     edt2 = NewUpDown(this, 1, 200, "edt2");
-    cbo2 = Named(new TColorBox(this), "cbo2");
+    cbo2 = Named(new core::TColorBox(this), "cbo2");
     outline_ = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
     cbo4 = NewListBox(this, kMoveDirectionItems, "cbo4");
     trk1 = NewSpeedBar(this, "trk1");

@@ -24,13 +24,13 @@ class QSlider;
 class QSpinBox;
 
 namespace core {
+class TColorBox;
 class TTimeEdit;
 }
 
 namespace editors {
 
 class TBackgroundPanels;
-class TColorBox;
 class TFontNameBox;
 class TRepeatOrPlayTimePanels;
 
@@ -54,7 +54,7 @@ private:
 
     TFontNameBox *cbo1;
     QSpinBox *edt2;
-    TColorBox *cbo2;
+    core::TColorBox *cbo2;
     TOutlineRow outline_;
     QComboBox *cbo4;
     QSlider *trk1;

@@ -6,18 +6,18 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/rich_edit_ex.h"
 #include "editors/rtf_edit_form.h"
 #include "editors/stay_move_controls.h"
 #include "model/play_item.h"
 #include "model/window_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -39,9 +39,9 @@ TTextPlayEditForm::TTextPlayEditForm(QWidget *owner, model::TWindowItem *window)
 
     chk1 = Named(new QCheckBox("Show Outline of Text.", this), "chk1");
     Fields()->addRow(chk1);
-    cbo1 = Named(new TColorBox(this), "cbo1");
+    cbo1 = Named(new core::TColorBox(this), "cbo1");
     Fields()->addRow(Named(new QLabel("Outline Color:", this), "lblcbo1"), cbo1);
-    cbo2 = Named(new TColorBox(this), "cbo2");
+    cbo2 = Named(new core::TColorBox(this), "cbo2");
     Fields()->addRow(Named(new QLabel("Background:", this), "lblcbo2"), cbo2);
     move_ = new TStayMoveControls(this, Fields(), {"cbo3", "edt2", "trk1"});
     connect(cbo2, &QComboBox::activated, this, [this] {

@@ -10,9 +10,12 @@
 
 class QCheckBox;
 
+namespace core {
+class TColorBox;
+}
+
 namespace editors {
 
-class TColorBox;
 class TRtfEditForm;
 class TStayMoveControls;
 
@@ -35,8 +38,8 @@ private:
     QWidget *pnl1;
     TRtfEditForm *rtfEditForm_;
     QCheckBox *chk1;
-    TColorBox *cbo1;
-    TColorBox *cbo2;
+    core::TColorBox *cbo1;
+    core::TColorBox *cbo2;
     TStayMoveControls *move_;
 };
 

@@ -4,14 +4,14 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "core/ui/named.h"
 #include "editors/file_name_edit_form.h"
 #include "editors/memo_text.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "core/clock.h"
 #include "core/date_time_text.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/shown_errors.h"
 #include "model/region_item.h"
 #include "workspace/calendar_layout.h"
 #include "workspace/calendar_panel.h"
-#include "workspace/shown_errors.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -65,13 +65,13 @@ TCalendarForm::TCalendarForm(QWidget *parent) : QWidget(parent)
     popup_->setObjectName(QStringLiteral("PopupMenu"));
     QAction *newScript = popup_->addAction(QStringLiteral("New Script..."));
     newScript->setObjectName(QStringLiteral("NewScriptItem"));
-    connect(newScript, &QAction::triggered, this, [this] { RunHandlingErrors([this] { NewScript(); }); });
+    connect(newScript, &QAction::triggered, this, [this] { core::RunHandlingErrors([this] { NewScript(); }); });
     QAction *modifyScript = popup_->addAction(QStringLiteral("Modify Script..."));
     modifyScript->setObjectName(QStringLiteral("ModifyScriptItem"));
-    connect(modifyScript, &QAction::triggered, this, [this] { RunHandlingErrors([this] { ModifyScript(); }); });
+    connect(modifyScript, &QAction::triggered, this, [this] { core::RunHandlingErrors([this] { ModifyScript(); }); });
     QAction *deleteScript = popup_->addAction(QStringLiteral("Delete Script"));
     deleteScript->setObjectName(QStringLiteral("DeleteScriptItem"));
-    connect(deleteScript, &QAction::triggered, this, [this] { RunHandlingErrors([this] { DeleteScript(); }); });
+    connect(deleteScript, &QAction::triggered, this, [this] { core::RunHandlingErrors([this] { DeleteScript(); }); });
     connect(panel_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { popup_->popup(panel_->mapToGlobal(pos)); });
 

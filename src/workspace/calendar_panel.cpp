@@ -2,10 +2,10 @@
 
 #include "core/clock.h"
 #include "core/date_time_text.h"
+#include "core/ui/shown_errors.h"
 #include "model/region_item.h"
 #include "workspace/calendar_layout.h"
 #include "workspace/calendar_script_item.h"
-#include "workspace/shown_errors.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -165,7 +165,7 @@ void TCalendarPanel::HandleScriptMoved(model::TItem *, model::TItem *, int, int 
 
 void TCalendarPanel::EditSelectedScript()
 {
-    RunHandlingErrors([this] {
+    core::RunHandlingErrors([this] {
         if (model::TScriptItem *script = SelectedScript())
             script->Edit(nullptr);
     });

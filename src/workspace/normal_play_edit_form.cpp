@@ -1,14 +1,14 @@
 #include "workspace/normal_play_edit_form.h"
 
 #include "core/config_manager.h"
+#include "core/ui/file_drops.h"
 #include "core/ui/file_open_utility_dialogs.h"
 #include "core/ui/form_translator.h"
 #include "core/ui/message_box.h"
+#include "core/ui/shown_errors.h"
 #include "model/clipboard_controller.h"
 #include "model/window_item.h"
-#include "workspace/file_drops.h"
 #include "workspace/media_list.h"
-#include "workspace/shown_errors.h"
 #include "workspace/statistics_form.h"
 
 #include <QApplication>
@@ -144,7 +144,7 @@ void TNormalPlayEditForm::BuildToolBar()
             [this, newFile] { kindMenu_->popup(newFile->mapToGlobal(newFile->rect().bottomLeft())); });
     connect(import, &QToolButton::clicked, this, &TNormalPlayEditForm::ChooseMediaListToImport);
     connect(modifyButton_, &QToolButton::clicked, this,
-            [this] { RunShowingErrors([this] { panel_->EditSelected(); }); });
+            [this] { core::RunShowingErrors([this] { panel_->EditSelected(); }); });
     connect(deleteButton_, &QToolButton::clicked, this, [this] { panel_->DeleteSelected(); });
     connect(upButton_, &QToolButton::clicked, this, [this] { panel_->MoveSelectedUp(); });
     connect(downButton_, &QToolButton::clicked, this, [this] { panel_->MoveSelectedDown(); });
@@ -188,7 +188,7 @@ void TNormalPlayEditForm::BuildMenus()
             this, &TNormalPlayEditForm::ChooseMediaListToExport);
     modifyAction_ = AddAction(*popupMenu_, "ModifyItem1", QStringLiteral("Modify Item..."));
     connect(modifyAction_, &QAction::triggered, this,
-            [this] { RunShowingErrors([this] { panel_->EditSelected(); }); });
+            [this] { core::RunShowingErrors([this] { panel_->EditSelected(); }); });
     deleteAction_ = AddAction(*popupMenu_, "DeleteItem1", QStringLiteral("Delete Item"));
     connect(deleteAction_, &QAction::triggered, this, [this] { panel_->DeleteSelected(); });
     popupMenu_->addSeparator();
@@ -207,11 +207,11 @@ void TNormalPlayEditForm::BuildMenus()
         addAction(action);
     }
     connect(cutAction_, &QAction::triggered, this,
-            [this] { RunShowingErrors([this] { panel_->CopySelected(true); }); });
+            [this] { core::RunShowingErrors([this] { panel_->CopySelected(true); }); });
     connect(copyAction_, &QAction::triggered, this,
-            [this] { RunShowingErrors([this] { panel_->CopySelected(false); }); });
+            [this] { core::RunShowingErrors([this] { panel_->CopySelected(false); }); });
     connect(pasteAction_, &QAction::triggered, this,
-            [this] { RunShowingErrors([this] { panel_->Paste(); }); });
+            [this] { core::RunShowingErrors([this] { panel_->Paste(); }); });
     connect(popupMenu_, &QMenu::aboutToShow, this, &TNormalPlayEditForm::UpdatePaste);
 
     scrollBox_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -291,7 +291,7 @@ void TNormalPlayEditForm::AddFile(const QString &fileName, int index) { AddFiles
 
 void TNormalPlayEditForm::NewKindItem(model::TPlayItemType kind)
 {
-    RunShowingErrors([this, kind] {
+    core::RunShowingErrors([this, kind] {
         const int count = Window().GetPlayCount();
         if (panel_->NewItem(kind, QString(), -1))
             SelectNewItems(count, -1);
@@ -331,7 +331,7 @@ void TNormalPlayEditForm::AddChosenFiles(const QStringList &files)
 {
     const int count = Window().GetPlayCount();
     for (const QString &file : files)
-        RunShowingErrors([this, &file] { panel_->AddFile(file, -1); }, core::mkWarning);
+        core::RunShowingErrors([this, &file] { panel_->AddFile(file, -1); }, core::mkWarning);
     SelectNewItems(count, -1);
 }
 
@@ -348,7 +348,7 @@ void TNormalPlayEditForm::ChooseMediaListToImport()
 void TNormalPlayEditForm::ImportMediaListFile(const QString &fileName)
 {
     QStringList names;
-    RunShowingErrors([&] { names = ImportMediaList(fileName, services_.Config.MediaSearchPath); });
+    core::RunShowingErrors([&] { names = ImportMediaList(fileName, services_.Config.MediaSearchPath); });
     AddChosenFiles(names);
 }
 
@@ -369,7 +369,7 @@ void TNormalPlayEditForm::ChooseMediaListToExport()
 
 void TNormalPlayEditForm::ExportMediaListFile(const QString &fileName)
 {
-    if (!RunShowingErrors([&] { ExportMediaList(fileName, Window()); }))
+    if (!core::RunShowingErrors([&] { ExportMediaList(fileName, Window()); }))
         return;
     core::ShowMessageBox(
         translator_->Translator().Lookup(QStringLiteral("ExportComplete"), QStringLiteral("Export Complete!")),
@@ -380,13 +380,13 @@ void TNormalPlayEditForm::ShowStatistics() { ExecuteStatisticsForm(this, Window(
 
 void TNormalPlayEditForm::HandleDrop(const QStringList &files)
 {
-    RunShowingErrors([this, &files] { AddFiles(files, -1); });
+    core::RunShowingErrors([this, &files] { AddFiles(files, -1); });
 }
 
 Qt::DropAction TNormalPlayEditForm::DragOver(const QMimeData &data, QObject *source, const QPoint &point, bool onPanel,
                                              Qt::DropActions possible)
 {
-    const Qt::DropAction action = LinkOrCopy(possible);
+    const Qt::DropAction action = core::LinkOrCopy(possible);
     const int index = onPanel ? panel_->TileIndexAt(point) : -1;
     TEditItem *tile = index >= 0 ? &panel_->Tile(index) : nullptr;
     if (action != Qt::IgnoreAction && data.hasFormat(TPlayItemEditPanel::TileMimeType) && source == panel_ && tile) {
@@ -415,12 +415,12 @@ void TNormalPlayEditForm::DragDrop(const QMimeData &data, QObject *source, const
     }
     if (!data.hasUrls())
         return;
-    const QStringList files = LocalFiles(data);
+    const QStringList files = core::LocalFiles(data);
     if (!source) {
         HandleDrop(files);
         return;
     }
-    RunShowingErrors([&] { AddFiles(files, index >= 0 ? index + 1 : -1); });
+    core::RunShowingErrors([&] { AddFiles(files, index >= 0 ? index + 1 : -1); });
 }
 
 void TNormalPlayEditForm::PanelDragEvent(QDragMoveEvent *event, bool onPanel)
@@ -439,7 +439,7 @@ void TNormalPlayEditForm::PanelDragEvent(QDragMoveEvent *event, bool onPanel)
 
 void TNormalPlayEditForm::PanelDropEvent(QDropEvent *event, bool onPanel)
 {
-    if (AcceptLinkOrCopy(*event, true))
+    if (core::AcceptLinkOrCopy(*event, true))
         DragDrop(*event->mimeData(), event->source(), event->position().toPoint(), onPanel);
 }
 
@@ -468,13 +468,13 @@ void TNormalPlayEditForm::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent
 
 void TNormalPlayEditForm::dragMoveEvent(QDragMoveEvent *event)
 {
-    AcceptLinkOrCopy(*event, !event->source() && event->mimeData()->hasUrls());
+    core::AcceptLinkOrCopy(*event, !event->source() && event->mimeData()->hasUrls());
 }
 
 void TNormalPlayEditForm::dropEvent(QDropEvent *event)
 {
-    if (AcceptLinkOrCopy(*event, !event->source() && event->mimeData()->hasUrls()))
-        HandleDrop(LocalFiles(*event->mimeData()));
+    if (core::AcceptLinkOrCopy(*event, !event->source() && event->mimeData()->hasUrls()))
+        HandleDrop(core::LocalFiles(*event->mimeData()));
 }
 
 }  // namespace workspace

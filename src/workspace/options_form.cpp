@@ -22,12 +22,14 @@
 #include "core/log_manager.h"
 #include "core/ui/form_translator.h"
 #include "core/ui/message_box.h"
+#include "core/ui/named.h"
 #include "core/web_server_settings.h"
 #include "model/value_text.h"
 #include "publish/web_server_client.h"
-#include "workspace/form_controls.h"
 
 namespace workspace {
+
+using core::Named;
 
 std::function<void()> ShowPlayControlSettings;
 

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "workspace/custom_edit_form.h"
+#include "core/ui/custom_edit_form.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +24,7 @@ class TConfigManager;
 
 namespace workspace {
 
-class TOptionsForm : public TCustomEditForm {
+class TOptionsForm : public core::TCustomEditForm {
     Q_OBJECT
 public:
     TOptionsForm(QWidget *owner, int pageIndex);

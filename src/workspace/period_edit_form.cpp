@@ -14,10 +14,12 @@
 
 #include "core/date_time_text.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/named.h"
 #include "model/custom_period_item.h"
-#include "workspace/form_controls.h"
 
 namespace workspace {
+
+using core::Named;
 
 namespace {
 

@@ -20,15 +20,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/ui/custom_edit_form.h"
 #include "core/ui/form_translator.h"
-#include "workspace/custom_edit_form.h"
-#include "workspace/form_controls.h"
+#include "core/ui/named.h"
 #include "workspace/period_pages.h"
 
 namespace workspace {
 
 template <class Period>
-class TPeriodScheduleEditForm : public TCustomEditForm {
+class TPeriodScheduleEditForm : public core::TCustomEditForm {
 public:
     void AddPeriodPage(std::unique_ptr<Period> period)
     {
@@ -56,10 +56,10 @@ protected:
         : TCustomEditForm(owner), minimumPages_(minimumPages)
     {
         setWindowTitle(caption);
-        group_ = Named(new QGroupBox("Info:", this), "grp1");
+        group_ = core::Named(new QGroupBox("Info:", this), "grp1");
         groupLayout_ = new QVBoxLayout(group_);
-        Btn1 = Named(new QPushButton("+", group_), "Btn1");
-        Btn2 = Named(new QPushButton("-", group_), "Btn2");
+        Btn1 = core::Named(new QPushButton("+", group_), "Btn1");
+        Btn2 = core::Named(new QPushButton("-", group_), "Btn2");
         for (QPushButton *button : {Btn1, Btn2}) {
             button->setAutoDefault(false);
             button->setFixedWidth(button->sizeHint().height());
@@ -69,7 +69,7 @@ protected:
         tabButtons->addWidget(Btn1);
         tabButtons->addWidget(Btn2);
         groupLayout_->addLayout(tabButtons);
-        pgc1 = Named(new QTabWidget(group_), "pgc1");
+        pgc1 = core::Named(new QTabWidget(group_), "pgc1");
         groupLayout_->addWidget(pgc1);
         connect(Btn1, &QPushButton::clicked, this, &TPeriodScheduleEditForm::Btn1Click);
         connect(Btn2, &QPushButton::clicked, this, &TPeriodScheduleEditForm::Btn2Click);

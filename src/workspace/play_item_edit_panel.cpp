@@ -4,13 +4,13 @@
 #include "core/config_manager.h"
 #include "core/default_parameter_settings.h"
 #include "core/misc_settings.h"
+#include "core/ui/shown_errors.h"
 #include "model/clipboard_controller.h"
 #include "model/play_item.h"
 #include "model/play_list_edit_dialogs.h"
 #include "model/window_item.h"
 #include "workspace/new_play_items.h"
 #include "workspace/play_list_errors.h"
-#include "workspace/shown_errors.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -436,7 +436,7 @@ void TPlayItemEditPanel::PostAction(quint64 tileId, TTileAction action)
     QMetaObject::invokeMethod(
         this,
         [this, tileId, action] {
-            RunShowingErrors([&] { ItemAction(FindTile(tileId), action); });
+            core::RunShowingErrors([&] { ItemAction(FindTile(tileId), action); });
         },
         Qt::QueuedConnection);
 }
@@ -539,7 +539,7 @@ void TPlayItemEditPanel::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        RunShowingErrors([this] { EditSelected(); });
+        core::RunShowingErrors([this] { EditSelected(); });
         return;
     case Qt::Key_Delete:
         DeleteSelected();
@@ -549,7 +549,7 @@ void TPlayItemEditPanel::keyPressEvent(QKeyEvent *event)
     case Qt::Key_V:
         if (!ctrl)
             break;
-        RunShowingErrors([this, key = event->key()] {
+        core::RunShowingErrors([this, key = event->key()] {
             if (key == Qt::Key_V)
                 Paste();
             else

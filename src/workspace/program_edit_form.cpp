@@ -8,11 +8,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "model/program_item.h"
-#include "workspace/form_controls.h"
 
 namespace workspace {
+
+using core::Named;
 
 namespace {
 

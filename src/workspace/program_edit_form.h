@@ -5,7 +5,7 @@
 // closes.
 #pragma once
 
-#include "workspace/custom_edit_form.h"
+#include "core/ui/custom_edit_form.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -21,7 +21,7 @@ class TProgramItem;
 
 namespace workspace {
 
-class TProgramEditForm : public TCustomEditForm {
+class TProgramEditForm : public core::TCustomEditForm {
     Q_OBJECT
 public:
     explicit TProgramEditForm(QWidget *owner = nullptr);

@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "core/ui/named.h"
 #include "model/region_item.h"
 #include "model/value_text.h"
-#include "workspace/form_controls.h"
 
 namespace workspace {
+
+using core::Named;
 
 TRegionEditForm::TRegionEditForm(QWidget *owner) : TCustomEditForm(owner)
 {

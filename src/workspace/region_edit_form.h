@@ -5,7 +5,7 @@
 // settings. Width and height must be integers before the dialog closes.
 #pragma once
 
-#include "workspace/custom_edit_form.h"
+#include "core/ui/custom_edit_form.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +17,7 @@ class TRegionItem;
 
 namespace workspace {
 
-class TRegionEditForm : public TCustomEditForm {
+class TRegionEditForm : public core::TCustomEditForm {
     Q_OBJECT
 public:
     explicit TRegionEditForm(QWidget *owner = nullptr);

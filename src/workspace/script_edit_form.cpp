@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/ui/named.h"
 #include "model/script_item.h"
 
 namespace workspace {
+
+using core::Named;
 
 TScriptEditForm::TScriptEditForm(QWidget *owner) : TPeriodScheduleEditForm(owner, "Edit Schedule...", 2)
 {

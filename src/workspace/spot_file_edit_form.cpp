@@ -16,12 +16,14 @@
 #include <QVBoxLayout>
 
 #include "core/ui/file_open_utility_dialogs.h"
+#include "core/ui/named.h"
+#include "core/ui/shell_file_commands.h"
 #include "model/spot_item.h"
-#include "workspace/form_controls.h"
-#include "workspace/shell_file_commands.h"
 #include "workspace/spot_schedule_edit_form.h"
 
 namespace workspace {
+
+using core::Named;
 
 namespace {
 
@@ -159,9 +161,9 @@ void TSpotFileEditForm::SelectFile1Click()
         edt2->setText(dialog.selectedFiles().first());
 }
 
-void TSpotFileEditForm::EditFile1Click() { OpenFileInDesktop(edt2->text()); }
+void TSpotFileEditForm::EditFile1Click() { core::OpenFileInDesktop(edt2->text()); }
 
-void TSpotFileEditForm::ShowInFolder1Click() { ShowFileInFolder(edt2->text()); }
+void TSpotFileEditForm::ShowInFolder1Click() { core::ShowFileInFolder(edt2->text()); }
 
 void TSpotFileEditForm::btnOptionsClick() { pmOptions->popup(btnOptions->mapToGlobal(QPoint(0, btnOptions->height()))); }
 

@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/ui/custom_edit_form.h"
 #include "model/spot_period_item.h"
-#include "workspace/custom_edit_form.h"
 
 class QAction;
 class QComboBox;
@@ -35,7 +35,7 @@ class TSpotItem;
 
 namespace workspace {
 
-class TSpotFileEditForm : public TCustomEditForm {
+class TSpotFileEditForm : public core::TCustomEditForm {
     Q_OBJECT
 public:
     ~TSpotFileEditForm() override;

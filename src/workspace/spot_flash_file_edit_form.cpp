@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "model/spot_item.h"
 #include "render/media_length_reader.h"
-#include "workspace/form_controls.h"
 
 namespace workspace {
+
+using core::Named;
 
 TSpotFlashFileEditForm::TSpotFlashFileEditForm(QWidget *owner)
     : TSpotFileEditForm(owner, "Flash File Spot...", "Flash Files (*.swf)|*.swf|All Files|*.*")

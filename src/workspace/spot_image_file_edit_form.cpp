@@ -6,12 +6,14 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
+#include "model/entry_effects.h"
 #include "model/spot_item.h"
-#include "workspace/entry_effects.h"
-#include "workspace/form_controls.h"
 
 namespace workspace {
+
+using core::Named;
 
 TSpotImageFileEditForm::TSpotImageFileEditForm(QWidget *owner)
     : TSpotFileEditForm(owner, "Image File Spot...",
@@ -20,7 +22,7 @@ TSpotImageFileEditForm::TSpotImageFileEditForm(QWidget *owner)
 {
     AddAspectRatioRow();
     cbo2 = Named(new QComboBox(this), "cbo2");
-    cbo2->addItems(EntryEffectNames());
+    cbo2->addItems(model::EntryEffectNames());
     Fields()->addRow(Named(new QLabel("Entry Effect:", this), "lbl7"), cbo2);
     trb1 = Named(new QSlider(Qt::Horizontal, this), "trb1");
     trb1->setRange(1, 100);

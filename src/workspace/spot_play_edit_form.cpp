@@ -2,15 +2,15 @@
 
 #include "core/clock.h"
 #include "core/date_time_text.h"
+#include "core/ui/file_drops.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/shown_errors.h"
 #include "model/script_item.h"
 #include "model/spot_item.h"
 #include "model/window_item.h"
 #include "render/media_length_reader.h"
-#include "workspace/file_drops.h"
 #include "workspace/new_play_items.h"
 #include "workspace/play_list_errors.h"
-#include "workspace/shown_errors.h"
 #include "workspace/spot_timeline_model.h"
 
 #include <QDragEnterEvent>
@@ -103,7 +103,7 @@ TSpotPlayEditForm::TSpotPlayEditForm(QWidget *owner, model::TWindowItem &window,
         startTime_->setTime(start);
     }
     FillSpotList();
-    RunShowingErrors([this] { BuildTimeline(false); });
+    core::RunShowingErrors([this] { BuildTimeline(false); });
     UpdateButtons();
 }
 
@@ -220,13 +220,13 @@ void TSpotPlayEditForm::BuildControls()
     downAction->setObjectName(QStringLiteral("MoveItemDown1"));
     selectionControls_ = {modify, remove, up, down, modifyAction, deleteAction, upAction, downAction};
 
-    const auto addVideo = [this] { RunShowingErrors([this] { AddVideoSpot(QString()); }); };
-    const auto addFlash = [this] { RunShowingErrors([this] { AddFlashSpot(QString()); }); };
-    const auto addImage = [this] { RunShowingErrors([this] { AddImageSpot(QString()); }); };
-    const auto modifySpot = [this] { RunShowingErrors([this] { ModifySpot(SelectedSpot()); }); };
-    const auto deleteSpot = [this] { RunShowingErrors([this] { DeleteSpot(SelectedSpot()); }); };
-    const auto moveUp = [this] { RunShowingErrors([this] { MoveSpot(SelectedSpot(), -1); }); };
-    const auto moveDown = [this] { RunShowingErrors([this] { MoveSpot(SelectedSpot(), 1); }); };
+    const auto addVideo = [this] { core::RunShowingErrors([this] { AddVideoSpot(QString()); }); };
+    const auto addFlash = [this] { core::RunShowingErrors([this] { AddFlashSpot(QString()); }); };
+    const auto addImage = [this] { core::RunShowingErrors([this] { AddImageSpot(QString()); }); };
+    const auto modifySpot = [this] { core::RunShowingErrors([this] { ModifySpot(SelectedSpot()); }); };
+    const auto deleteSpot = [this] { core::RunShowingErrors([this] { DeleteSpot(SelectedSpot()); }); };
+    const auto moveUp = [this] { core::RunShowingErrors([this] { MoveSpot(SelectedSpot(), -1); }); };
+    const auto moveDown = [this] { core::RunShowingErrors([this] { MoveSpot(SelectedSpot(), 1); }); };
     connect(video, &QToolButton::clicked, this, addVideo);
     connect(newVideo, &QAction::triggered, this, addVideo);
     connect(flash, &QToolButton::clicked, this, addFlash);
@@ -251,7 +251,7 @@ void TSpotPlayEditForm::BuildControls()
         UpdateButtons();
         popupMenu_->popup(spotList_->viewport()->mapToGlobal(pos));
     });
-    connect(startTime_, &QTimeEdit::timeChanged, this, [this] { RunShowingErrors([this] { BuildTimeline(true); }); });
+    connect(startTime_, &QTimeEdit::timeChanged, this, [this] { core::RunShowingErrors([this] { BuildTimeline(true); }); });
     connect(grid_, &QTableView::clicked, this, [this](const QModelIndex &index) { ClickGridRow(index.row()); });
 }
 
@@ -491,15 +491,15 @@ void TSpotPlayEditForm::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(e
 
 void TSpotPlayEditForm::dragMoveEvent(QDragMoveEvent *event)
 {
-    AcceptLinkOrCopy(*event, event->mimeData()->hasUrls());
+    core::AcceptLinkOrCopy(*event, event->mimeData()->hasUrls());
 }
 
 void TSpotPlayEditForm::dropEvent(QDropEvent *event)
 {
-    if (!AcceptLinkOrCopy(*event, event->mimeData()->hasUrls()))
+    if (!core::AcceptLinkOrCopy(*event, event->mimeData()->hasUrls()))
         return;
-    const QStringList files = LocalFiles(*event->mimeData());
-    RunShowingErrors([this, &files] { AddFiles(files, -1); });
+    const QStringList files = core::LocalFiles(*event->mimeData());
+    core::RunShowingErrors([this, &files] { AddFiles(files, -1); });
 }
 
 }  // namespace workspace

@@ -6,11 +6,13 @@
 #include <QComboBox>
 
 #include "core/time_utility.h"
+#include "core/ui/named.h"
 #include "model/spot_item.h"
 #include "render/media_length_reader.h"
-#include "workspace/form_controls.h"
 
 namespace workspace {
+
+using core::Named;
 
 TSpotVideoFileEditForm::TSpotVideoFileEditForm(QWidget *owner)
     : TSpotFileEditForm(owner, "Video File Spot...",

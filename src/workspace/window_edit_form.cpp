@@ -4,6 +4,8 @@
 #include "core/time_utility.h"
 #include "core/ui/field_color.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/named.h"
+#include "core/ui/shown_errors.h"
 #include "core/ui/time_edit.h"
 #include "model/clipboard_controller.h"
 #include "model/model_errors.h"
@@ -11,8 +13,6 @@
 #include "model/region_item.h"
 #include "model/value_text.h"
 #include "model/window_item.h"
-#include "workspace/form_controls.h"
-#include "workspace/shown_errors.h"
 #include "workspace/window_edit_panel.h"
 #include "workspace/window_zoom.h"
 #include "workspace/window_zoom_panel.h"
@@ -46,6 +46,8 @@
 #include <optional>
 
 namespace workspace {
+
+using core::Named;
 
 using model::TProgramItem;
 using model::TWindowItem;
@@ -245,12 +247,12 @@ QWidget *TWindowEditForm::CreateFields()
     program->addWidget(edt1_2_, 2, 1);
     program->addWidget(rdo1_2_, 3, 0);
     program->addWidget(edt1_3_, 3, 1);
-    connect(edt1_1_, &QLineEdit::textChanged, this, [this] { RunHandlingErrors([this] { ApplyProgram(); }); });
-    connect(edt1_2_, &QSpinBox::valueChanged, this, [this] { RunHandlingErrors([this] { ApplyProgram(); }); });
-    connect(edt1_3_, &QLineEdit::textChanged, this, [this] { RunHandlingErrors([this] { ApplyProgram(); }); });
-    connect(rdo1_1_, &QRadioButton::clicked, this, [this] { RunHandlingErrors([this] { ApplyProgram(); }); });
-    connect(rdo1_2_, &QRadioButton::clicked, this, [this] { RunHandlingErrors([this] { ApplyProgram(); }); });
-    connect(btn1_1_, &QPushButton::clicked, this, [this] { RunHandlingErrors([this] { EditProgram(); }); });
+    connect(edt1_1_, &QLineEdit::textChanged, this, [this] { core::RunHandlingErrors([this] { ApplyProgram(); }); });
+    connect(edt1_2_, &QSpinBox::valueChanged, this, [this] { core::RunHandlingErrors([this] { ApplyProgram(); }); });
+    connect(edt1_3_, &QLineEdit::textChanged, this, [this] { core::RunHandlingErrors([this] { ApplyProgram(); }); });
+    connect(rdo1_1_, &QRadioButton::clicked, this, [this] { core::RunHandlingErrors([this] { ApplyProgram(); }); });
+    connect(rdo1_2_, &QRadioButton::clicked, this, [this] { core::RunHandlingErrors([this] { ApplyProgram(); }); });
+    connect(btn1_1_, &QPushButton::clicked, this, [this] { core::RunHandlingErrors([this] { EditProgram(); }); });
 
     gbx2_ = Named(new QGroupBox(QStringLiteral("Window:")), "gbx2");
     edt2_1_ = Named(new QLineEdit, "edt2_1");
@@ -267,14 +269,14 @@ QWidget *TWindowEditForm::CreateFields()
         window->addWidget(Named(new QLabel(QString::fromLatin1(labels[i].second)), labels[i].first), i, 0);
         window->addWidget(edits[i], i, 1);
         QLineEdit *edit = edits[i];
-        connect(edit, &QLineEdit::textChanged, this, [this] { RunHandlingErrors([this] { ApplyWindow(); }); });
+        connect(edit, &QLineEdit::textChanged, this, [this] { core::RunHandlingErrors([this] { ApplyWindow(); }); });
         connect(edit, &QLineEdit::editingFinished, this,
-                [this, edit] { RunHandlingErrors([this, edit] { CheckWindowField(edit); }); });
+                [this, edit] { core::RunHandlingErrors([this, edit] { CheckWindowField(edit); }); });
     }
     window->addWidget(chk2_1_, 4, 0, 1, 2);
     window->addWidget(chk2_2_, 5, 0, 1, 2);
-    connect(chk2_1_, &QCheckBox::clicked, this, [this] { RunHandlingErrors([this] { ApplyWindow(); }); });
-    connect(chk2_2_, &QCheckBox::clicked, this, [this] { RunHandlingErrors([this] { ApplyWindow(); }); });
+    connect(chk2_1_, &QCheckBox::clicked, this, [this] { core::RunHandlingErrors([this] { ApplyWindow(); }); });
+    connect(chk2_2_, &QCheckBox::clicked, this, [this] { core::RunHandlingErrors([this] { ApplyWindow(); }); });
 
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -291,7 +293,7 @@ QToolButton *TWindowEditForm::AddButton(const char *name, const QString &hint, c
     button->setToolTip(hint);
     button->setIcon(icon);
     button->setAutoRaise(true);
-    connect(button, &QToolButton::clicked, this, [command] { RunHandlingErrors(command); });
+    connect(button, &QToolButton::clicked, this, [command] { core::RunHandlingErrors(command); });
     return button;
 }
 
@@ -306,7 +308,7 @@ QAction *TWindowEditForm::AddMenuItem(const char *name, const QString &caption, 
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         scl1_->addAction(action);
     }
-    connect(action, &QAction::triggered, this, [command] { RunHandlingErrors(command); });
+    connect(action, &QAction::triggered, this, [command] { core::RunHandlingErrors(command); });
     return action;
 }
 
@@ -316,7 +318,7 @@ QAction *TWindowEditForm::AddKey(const QKeySequence &shortcut, const std::functi
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     scl1_->addAction(action);
-    connect(action, &QAction::triggered, this, [command] { RunHandlingErrors(command); });
+    connect(action, &QAction::triggered, this, [command] { core::RunHandlingErrors(command); });
     return action;
 }
 
@@ -641,7 +643,7 @@ bool TWindowEditForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == scl1_->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
-            RunHandlingErrors([this] { DoSelect(Program_, nullptr); });
+            core::RunHandlingErrors([this] { DoSelect(Program_, nullptr); });
             scl1_->setFocus(Qt::MouseFocusReason);
             return true;
         }

@@ -2,13 +2,13 @@
 
 #include "core/config_manager.h"
 #include "core/date_time_text.h"
+#include "core/ui/file_drops.h"
 #include "core/ui/message_box.h"
+#include "core/ui/shown_errors.h"
 #include "model/clipboard_controller.h"
 #include "model/program_item.h"
 #include "model/region_item.h"
 #include "preview/preview_window_form.h"
-#include "workspace/file_drops.h"
-#include "workspace/shown_errors.h"
 #include "workspace/window_draw_item.h"
 #include "workspace/window_edit_errors.h"
 #include "workspace/window_selecter.h"
@@ -433,10 +433,10 @@ void TWindowEditPanel::UpdatePreview(TWindowItem *Window, const QList<model::TPl
         // The items play once; the preview then keeps showing the last.
         Preview_->OnLoop = [](QObject *, bool &Continue) { Continue = false; };
         Preview_->OnMouseDown = [this](QObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
-            RunHandlingErrors([&] { HandleItemMouseDown(nullptr, Button, X, Y); });
+            core::RunHandlingErrors([&] { HandleItemMouseDown(nullptr, Button, X, Y); });
         };
         Preview_->OnMouseMove = [this](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-            RunHandlingErrors([&] { HandleItemMouseMove(LeftHeld_, X, Y); });
+            core::RunHandlingErrors([&] { HandleItemMouseMove(LeftHeld_, X, Y); });
         };
         Preview_->OnMouseUp = [this](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
             HandleItemMouseUp();
@@ -640,7 +640,7 @@ TWindowDrawItem *TWindowEditPanel::DropItemAt(const QPoint &Point) const
 void TWindowEditPanel::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    RunHandlingErrors([&] {
+    core::RunHandlingErrors([&] {
         if (TWindowDrawItem *selected = SelectedDrawItem()) {
             TWindowSelecter *selecter = selected->Selecter();
             const int grip = selecter->GripAt(at);
@@ -666,7 +666,7 @@ void TWindowEditPanel::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const bool left = event->buttons() & Qt::LeftButton;
-    RunHandlingErrors([&] {
+    core::RunHandlingErrors([&] {
         if (PressedGrip_ >= 0) {
             if (left)
                 HandleGripMove(at);
@@ -777,7 +777,7 @@ void TWindowEditPanel::keyPressEvent(QKeyEvent *event)
 {
     const bool ctrl = event->modifiers() & Qt::ControlModifier;
     bool handled = true;
-    RunHandlingErrors([&] {
+    core::RunHandlingErrors([&] {
         switch (event->key()) {
         case Qt::Key_Insert:
             NewWindow();
@@ -827,26 +827,26 @@ void TWindowEditPanel::keyPressEvent(QKeyEvent *event)
 
 void TWindowEditPanel::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (LocalFiles(*event->mimeData()).isEmpty()) {
+    if (core::LocalFiles(*event->mimeData()).isEmpty()) {
         event->ignore();
         return;
     }
     DropItem_ = nullptr;
     // Refused places are told in the moves that follow.
-    AcceptLinkOrCopy(*event, true);
+    core::AcceptLinkOrCopy(*event, true);
 }
 
 void TWindowEditPanel::dragMoveEvent(QDragMoveEvent *event)
 {
     TWindowDrawItem *item = DropItemAt(event->position().toPoint());
-    if (!AcceptLinkOrCopy(*event, item != nullptr)) {
+    if (!core::AcceptLinkOrCopy(*event, item != nullptr)) {
         DropItem_ = nullptr;
         return;
     }
     // Picked once per window the drag enters, not on every motion.
     if (item != DropItem_) {
         DropItem_ = item;
-        RunHandlingErrors([&] { DoSelect(item->Window()); });
+        core::RunHandlingErrors([&] { DoSelect(item->Window()); });
     }
 }
 
@@ -855,8 +855,8 @@ void TWindowEditPanel::dragLeaveEvent(QDragLeaveEvent *) { DropItem_ = nullptr; 
 void TWindowEditPanel::dropEvent(QDropEvent *event)
 {
     DropItem_ = nullptr;
-    const QStringList files = LocalFiles(*event->mimeData());
-    if (!AcceptLinkOrCopy(*event, !files.isEmpty() && DropItemAt(event->position().toPoint())))
+    const QStringList files = core::LocalFiles(*event->mimeData());
+    if (!core::AcceptLinkOrCopy(*event, !files.isEmpty() && DropItemAt(event->position().toPoint())))
         return;
     try {
         DoDropFiles(files);

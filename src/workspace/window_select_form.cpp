@@ -2,10 +2,10 @@
 
 #include "core/config_manager.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/shown_errors.h"
 #include "model/clipboard_controller.h"
 #include "model/file_db.h"
 #include "workspace/project_tree_texts.h"
-#include "workspace/shown_errors.h"
 #include "workspace/tree_node_lookup.h"
 #include "workspace/tree_node_path.h"
 
@@ -204,7 +204,7 @@ QToolButton *TWindowSelectForm::AddButton(const QString &name, const QString &hi
     button->setToolTip(hint);
     button->setIcon(icon);
     button->setAutoRaise(true);
-    connect(button, &QToolButton::clicked, this, [command] { RunHandlingErrors(command); });
+    connect(button, &QToolButton::clicked, this, [command] { core::RunHandlingErrors(command); });
     return button;
 }
 
@@ -213,7 +213,7 @@ QAction *TWindowSelectForm::AddMenuItem(const QString &name, const QString &capt
 {
     QAction *action = popup_->addAction(caption);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this, [command] { RunHandlingErrors(command); });
+    connect(action, &QAction::triggered, this, [command] { core::RunHandlingErrors(command); });
     return action;
 }
 
@@ -656,13 +656,13 @@ void TWindowSelectForm::HandleDoubleClick()
         return;
     switch (Depth(node)) {
     case 0:
-        RunHandlingErrors([this] { ModifyRegion(); });
+        core::RunHandlingErrors([this] { ModifyRegion(); });
         break;
     case 2:
-        RunHandlingErrors([this] { ModifySchedule(); });
+        core::RunHandlingErrors([this] { ModifySchedule(); });
         break;
     case 3:
-        RunHandlingErrors([this] { ModifyProgram(); });
+        core::RunHandlingErrors([this] { ModifyProgram(); });
         break;
     default:
         break;

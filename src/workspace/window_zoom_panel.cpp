@@ -1,7 +1,7 @@
 #include "workspace/window_zoom_panel.h"
 
 #include "core/clock_timer.h"
-#include "workspace/form_controls.h"
+#include "core/ui/named.h"
 #include "workspace/window_zoom.h"
 
 #include <QCursor>
@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 namespace workspace {
+
+using core::Named;
 
 TWindowZoomPanel::TWindowZoomPanel(QWidget *parent) : QFrame(parent)
 {

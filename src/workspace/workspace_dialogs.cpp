@@ -1,9 +1,9 @@
 #include "workspace/workspace_dialogs.h"
 
 #include "core/config_manager.h"
+#include "core/ui/custom_edit_form.h"
 #include "model/item_edit_dialogs.h"
 #include "workspace/options_form.h"
-#include "workspace/custom_edit_form.h"
 #include "workspace/program_edit_form.h"
 #include "workspace/region_edit_form.h"
 #include "workspace/script_edit_form.h"
@@ -17,13 +17,13 @@ void RegisterWorkspaceDialogs()
 {
     using model::TItemEditDialogs;
     TItemEditDialogs::SetRegionEditForm([](QObject *owner, model::TRegionItem *region) {
-        return ExecuteRegionEditForm(TCustomEditForm::OwnerWidget(owner), region);
+        return ExecuteRegionEditForm(core::TCustomEditForm::OwnerWidget(owner), region);
     });
     TItemEditDialogs::SetScriptEditForm([](QObject *owner, model::TScriptItem *script) {
-        return ExecuteScriptEditForm(TCustomEditForm::OwnerWidget(owner), script);
+        return ExecuteScriptEditForm(core::TCustomEditForm::OwnerWidget(owner), script);
     });
     TItemEditDialogs::SetProgramEditForm([](QObject *owner, model::TProgramItem *program) {
-        return ExecuteProgramEditForm(TCustomEditForm::OwnerWidget(owner), program);
+        return ExecuteProgramEditForm(core::TCustomEditForm::OwnerWidget(owner), program);
     });
     using Kind = TItemEditDialogs::SpotDialogKind;
     TItemEditDialogs::SetSpotEditForm(Kind::VideoFile,
@@ -34,7 +34,7 @@ void RegisterWorkspaceDialogs()
                                       [](model::TSpotItem *spot) { return ExecuteSpotImageFileEditForm(nullptr, spot); });
     core::TConfigManager::SetOptionsDialogRunner(
         [](QObject *owner, int pageIndex, core::TConfigManager &settings) {
-            return RunOptionsForm(TCustomEditForm::OwnerWidget(owner), pageIndex, settings);
+            return RunOptionsForm(core::TCustomEditForm::OwnerWidget(owner), pageIndex, settings);
         });
 }
 

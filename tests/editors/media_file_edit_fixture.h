@@ -145,7 +145,7 @@ protected:
     }
 
     QueueChoosers choosers_;
-    editors::TScopedChoosers chooserScope_{choosers_};
+    core::TScopedChoosers chooserScope_{choosers_};
 
 private:
     std::unique_ptr<model::TRegionItem> root_;

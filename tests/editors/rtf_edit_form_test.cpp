@@ -10,7 +10,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
 #include "editors/rich_edit_ex.h"
 #include "editors/rtf_edit_form.h"
 #include "editors/text_editor_fixture.h"
@@ -22,7 +22,7 @@
 namespace editorstest {
 namespace {
 
-using editors::TColorBox;
+using core::TColorBox;
 using editors::TRtfEditForm;
 using workspacetest::Child;
 

@@ -12,8 +12,8 @@
 
 #include "core/config_manager.h"
 #include "core/default_parameter_settings.h"
+#include "core/ui/color_box.h"
 #include "core/ui/time_edit.h"
-#include "editors/color_box.h"
 #include "editors/pixel_text_editor.h"
 #include "editors/pixel_text_editor_scroll_bar.h"
 #include "editors/pixel_text_editor_view.h"
@@ -34,7 +34,7 @@
 namespace editorstest {
 namespace {
 
-using editors::TColorBox;
+using core::TColorBox;
 using editors::TPixelTextPlayEditForm;
 using editors::TTextPlayEditForm;
 using model::TPlayItemType;

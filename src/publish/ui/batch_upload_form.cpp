@@ -15,15 +15,15 @@
 #include "core/config_manager.h"
 #include "core/text_file_reader.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/named.h"
 #include "publish/player_file_uploader.h"
 #include "publish/ui/comma_text.h"
 #include "publish/ui/lan_package_upload.h"
 #include "publish/ui/send_log_page.h"
-#include "workspace/form_controls.h"
 
 namespace publish {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

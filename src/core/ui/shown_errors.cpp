@@ -1,16 +1,16 @@
-#include "workspace/shown_errors.h"
+#include "core/ui/shown_errors.h"
 
 #include "core/ui/dorun_application.h"
 #include "platform/exception.h"
 
-namespace workspace {
+namespace core {
 
-bool RunShowingErrors(const std::function<void()> &operation, core::TMessageKind kind)
+bool RunShowingErrors(const std::function<void()> &operation, TMessageKind kind)
 {
     try {
         operation();
     } catch (const platform::Exception &e) {
-        core::ShowMessageBox(e.Message(), kind);
+        ShowMessageBox(e.Message(), kind);
         return false;
     }
     return true;
@@ -21,8 +21,8 @@ void RunHandlingErrors(const std::function<void()> &operation)
     try {
         operation();
     } catch (const std::exception &e) {
-        core::TDorunApplication::HandleException(e);
+        TDorunApplication::HandleException(e);
     }
 }
 
-}  // namespace workspace
+}  // namespace core

@@ -1,4 +1,4 @@
-// Base of the workspace's modal edit dialogs. It owns the form translator
+// Base of the modal edit dialogs. It owns the form translator
 // (section: the dialog's class name; texts by the controls' object names),
 // the OK ("&OK", default) and Cancel ("&Cancel") buttons and, for resizable
 // dialogs, the size controller. OK first runs CheckFields: a bad field raises
@@ -16,10 +16,8 @@ class QHBoxLayout;
 class QPushButton;
 
 namespace core {
-class TFormTranslator;
-}
 
-namespace workspace {
+class TFormTranslator;
 
 class TCustomEditForm : public QDialog {
     Q_OBJECT
@@ -43,7 +41,7 @@ protected:
     // size its layout asks for, a resizable one gets its size controller.
     enum class TSizing { Fixed, Remembered };
     void FinishForm(TSizing sizing);
-    core::TFormTranslator &FormTranslator() const { return *translator_; }
+    TFormTranslator &FormTranslator() const { return *translator_; }
 
     // Raises a platform::Exception with the message of the first bad field.
     virtual void CheckFields() {}
@@ -51,7 +49,7 @@ protected:
 private:
     QPushButton *btnOK_ = nullptr;
     QPushButton *btnCancel_ = nullptr;
-    std::unique_ptr<core::TFormTranslator> translator_;
+    std::unique_ptr<TFormTranslator> translator_;
 };
 
-}  // namespace workspace
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "workspace/shell_file_commands.h"
+#include "core/ui/shell_file_commands.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 
-namespace workspace {
+namespace core {
 
 namespace {
 
@@ -38,4 +38,4 @@ void ShowFileInFolder(const QString &fileName)
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absolutePath()));
 }
 
-}  // namespace workspace
+}  // namespace core

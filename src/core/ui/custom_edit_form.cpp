@@ -1,4 +1,4 @@
-#include "workspace/custom_edit_form.h"
+#include "core/ui/custom_edit_form.h"
 
 #include <QHBoxLayout>
 #include <QLayout>
@@ -6,9 +6,9 @@
 
 #include "core/ui/edit_form_size_controller.h"
 #include "core/ui/form_translator.h"
-#include "workspace/shown_errors.h"
+#include "core/ui/shown_errors.h"
 
-namespace workspace {
+namespace core {
 
 TCustomEditForm::TCustomEditForm(QWidget *owner) : QDialog(owner)
 {
@@ -37,13 +37,13 @@ QHBoxLayout *TCustomEditForm::NewButtonRow()
 
 void TCustomEditForm::FinishForm(TSizing sizing)
 {
-    translator_ = std::make_unique<core::TFormTranslator>(this, core::TEditFormSizeController::SectionOf(this));
+    translator_ = std::make_unique<TFormTranslator>(this, TEditFormSizeController::SectionOf(this));
     if (sizing == TSizing::Fixed) {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
         return;
     }
     resize(sizeHint());
-    new core::TEditFormSizeController(this);
+    new TEditFormSizeController(this);
 }
 
 void TCustomEditForm::accept()
@@ -52,4 +52,4 @@ void TCustomEditForm::accept()
         QDialog::accept();
 }
 
-}  // namespace workspace
+}  // namespace core

@@ -9,7 +9,7 @@
 
 #include <QComboBox>
 
-namespace editors {
+namespace core {
 
 class TColorBox : public QComboBox {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     int previous_ = 0;
 };
 
-}  // namespace editors
+}  // namespace core

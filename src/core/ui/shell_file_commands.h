@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace workspace {
+namespace core {
 
 // Opens the file in the program the desktop gives its type.
 void OpenFileInDesktop(const QString &fileName);
@@ -14,4 +14,4 @@ void OpenFileInDesktop(const QString &fileName);
 // without one, opens the folder.
 void ShowFileInFolder(const QString &fileName);
 
-}  // namespace workspace
+}  // namespace core

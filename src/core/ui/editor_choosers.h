@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace editors {
+namespace core {
 
 // A font as the play items keep it; Color has red in the low byte.
 struct TFontChoice {
@@ -24,7 +24,7 @@ class TEditorChoosers {
 public:
     virtual ~TEditorChoosers() = default;
 
-    // filter: "description|patterns|..." (core::TFileOpenUtilityDialogs);
+    // filter: "description|patterns|..." (TFileOpenUtilityDialogs);
     // the dialog starts on fileName when that file exists.
     virtual bool ChooseOpenFile(QWidget *parent, const QString &filter, QString &fileName) = 0;
     // Several files at once, no filter.
@@ -50,4 +50,4 @@ private:
     TEditorChoosers *previous_;
 };
 
-}  // namespace editors
+}  // namespace core

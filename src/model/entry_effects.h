@@ -5,8 +5,8 @@
 
 #include <QStringList>
 
-namespace workspace {
+namespace model {
 
 const QStringList &EntryEffectNames();
 
-}  // namespace workspace
+}  // namespace model

@@ -14,10 +14,10 @@
 class QDropEvent;
 class QMimeData;
 
-namespace workspace {
+namespace core {
 
 QStringList LocalFiles(const QMimeData &data);
 Qt::DropAction LinkOrCopy(Qt::DropActions possible);
 bool AcceptLinkOrCopy(QDropEvent &event, bool allowed);
 
-}  // namespace workspace
+}  // namespace core

@@ -1,10 +1,10 @@
-#include "workspace/file_drops.h"
+#include "core/ui/file_drops.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 
-namespace workspace {
+namespace core {
 
 QStringList LocalFiles(const QMimeData &data)
 {
@@ -36,4 +36,4 @@ bool AcceptLinkOrCopy(QDropEvent &event, bool allowed)
     return true;
 }
 
-}  // namespace workspace
+}  // namespace core

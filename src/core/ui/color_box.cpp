@@ -1,11 +1,11 @@
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
 
 #include <QPixmap>
 
-#include "editors/editor_choosers.h"
+#include "core/ui/editor_choosers.h"
 #include "render/color_value.h"
 
-namespace editors {
+namespace core {
 
 namespace {
 
@@ -86,4 +86,4 @@ void TColorBox::Activated(int index)
     previous_ = index;
 }
 
-}  // namespace editors
+}  // namespace core

@@ -1,4 +1,4 @@
-#include "editors/editor_choosers.h"
+#include "core/ui/editor_choosers.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -10,7 +10,7 @@
 #include "core/ui/file_open_utility_dialogs.h"
 #include "render/color_value.h"
 
-namespace editors {
+namespace core {
 
 namespace {
 
@@ -23,7 +23,7 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         if (!filter.isEmpty())
-            dialog.setNameFilters(core::TFileOpenUtilityDialogs::NameFilters(filter));
+            dialog.setNameFilters(TFileOpenUtilityDialogs::NameFilters(filter));
         if (QFileInfo(fileName).isFile())
             dialog.selectFile(fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -88,4 +88,4 @@ TScopedChoosers::TScopedChoosers(TEditorChoosers &choosers) : previous_(Installe
 
 TScopedChoosers::~TScopedChoosers() { Installed() = previous_; }
 
-}  // namespace editors
+}  // namespace core

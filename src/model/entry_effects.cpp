@@ -1,6 +1,6 @@
-#include "workspace/entry_effects.h"
+#include "model/entry_effects.h"
 
-namespace workspace {
+namespace model {
 
 const QStringList &EntryEffectNames()
 {
@@ -17,4 +17,4 @@ const QStringList &EntryEffectNames()
     return effects;
 }
 
-}  // namespace workspace
+}  // namespace model

@@ -7,16 +7,16 @@
 // to its end.
 //
 // RunHandlingErrors hands every exception to the application's exception
-// handler (core::TDorunApplication::HandleException).
+// handler (TDorunApplication::HandleException).
 #pragma once
 
 #include "core/ui/message_box.h"
 
 #include <functional>
 
-namespace workspace {
+namespace core {
 
-bool RunShowingErrors(const std::function<void()> &operation, core::TMessageKind kind = core::mkError);
+bool RunShowingErrors(const std::function<void()> &operation, TMessageKind kind = mkError);
 void RunHandlingErrors(const std::function<void()> &operation);
 
-}  // namespace workspace
+}  // namespace core
