@@ -57,9 +57,9 @@
 #include "settings/ui/touch_screen_edit_form.h"
 #include "settings/ui/volume_edit_form.h"
 #include "settings/ui/watchdog_edit_form.h"
+#include "workspace/dialogs/options_form.h"
 #include "workspace/main_form.h"
 #include "workspace/main_form_actions.h"
-#include "workspace/options_form.h"
 
 TDorunEditorAppLoader::TDorunEditorAppLoader() = default;
 

@@ -27,7 +27,7 @@
 #include "grab_pictures.h"
 #include "queue_choosers.h"
 #include "workspace/dialog_driver.h"
-#include "workspace/play_list_fixture.h"
+#include "workspace/support/play_list_fixture.h"
 
 namespace mediaedit {
 

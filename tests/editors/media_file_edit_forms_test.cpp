@@ -21,8 +21,8 @@
 #include "editors/font_name_box.h"
 #include "editors/web_local_files.h"
 #include "media_file_edit_fixture.h"
-#include "workspace/new_play_items.h"
-#include "workspace/play_item_edit_panel.h"
+#include "workspace/new_items/new_play_items.h"
+#include "workspace/play_list/play_item_edit_panel.h"
 
 namespace mediaedit {
 namespace {
