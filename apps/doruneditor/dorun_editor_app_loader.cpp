@@ -29,9 +29,9 @@
 #include "settings/ui/setting_package_senders.h"
 #include "settings/ui/setting_windows.h"
 #include "settings/ui/standard_setting_windows.h"
+#include "workspace/dialogs/workspace_dialogs.h"
 #include "workspace/main_form.h"
 #include "workspace/main_form_actions.h"
-#include "workspace/workspace_dialogs.h"
 
 TDorunEditorAppLoader::TDorunEditorAppLoader() = default;
 

@@ -24,8 +24,8 @@
 #include "platform/single_instance.h"
 #include "preview/web/web_engine_environment.h"
 #include "storage/ui/storage_user_interface.h"
+#include "workspace/dialogs/workspace_dialogs.h"
 #include "workspace/main_form.h"
-#include "workspace/workspace_dialogs.h"
 
 using platform::TSingleInstanceMessage;
 

@@ -15,13 +15,13 @@
 #include "platform/translator.h"
 #include "render/media_length_reader.h"
 #include "render/thumbnail_cache_manager.h"
-#include "workspace/edit_item.h"
-#include "workspace/play_item_edit_panel.h"
-#include "workspace/spot_play_edit_form.h"
-#include "workspace/spot_timeline.h"
-#include "workspace/spot_timeline_model.h"
-#include "workspace/sys_thumbnail_cache.h"
-#include "workspace/tile_kinds.h"
+#include "workspace/play_list/edit_item.h"
+#include "workspace/play_list/play_item_edit_panel.h"
+#include "workspace/play_list/sys_thumbnail_cache.h"
+#include "workspace/play_list/tile_kinds.h"
+#include "workspace/spots/spot_play_edit_form.h"
+#include "workspace/spots/spot_timeline.h"
+#include "workspace/spots/spot_timeline_model.h"
 
 #include <QAbstractListModel>
 #include <QApplication>

@@ -17,8 +17,8 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "workspace/window_draw_item.h"
-#include "workspace/window_edit_panel.h"
+#include "workspace/window_editor/window_draw_item.h"
+#include "workspace/window_editor/window_edit_panel.h"
 
 #include <QApplication>
 #include <QPaintEvent>

@@ -10,12 +10,12 @@
 #include "core/date_time_text.h"
 #include "model/file_db.h"
 #include "platform/translator.h"
-#include "workspace/calendar_layout.h"
-#include "workspace/calendar_panel.h"
-#include "workspace/calendar_period.h"
-#include "workspace/calendar_script_item.h"
-#include "workspace/project_tree_texts.h"
-#include "workspace/window_select_form.h"
+#include "workspace/calendar/calendar_layout.h"
+#include "workspace/calendar/calendar_panel.h"
+#include "workspace/calendar/calendar_period.h"
+#include "workspace/calendar/calendar_script_item.h"
+#include "workspace/tree/project_tree_texts.h"
+#include "workspace/tree/window_select_form.h"
 
 #include <QApplication>
 #include <QImage>

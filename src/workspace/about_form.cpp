@@ -13,10 +13,12 @@
 #include "core/ui/form_translator.h"
 #include "core/ui/link_label.h"
 #include "core/ui/message_box.h"
-#include "workspace/form_controls.h"
+#include "core/ui/named.h"
 #include "workspace/maker_info.h"
 
 namespace workspace {
+
+using core::Named;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "core/ui/form_translator.h"
 #include "core/ui/link_label.h"
-#include "workspace/form_controls.h"
+#include "core/ui/named.h"
 #include "workspace/maker_info.h"
 #include "workspace/workspace_errors.h"
 
@@ -16,6 +16,8 @@
 static void InitWorkspaceResource() { Q_INIT_RESOURCE(workspace); }
 
 namespace workspace {
+
+using core::Named;
 
 namespace {
 

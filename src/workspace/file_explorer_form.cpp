@@ -8,9 +8,11 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "workspace/form_controls.h"
+#include "core/ui/named.h"
 
 namespace workspace {
+
+using core::Named;
 
 namespace {
 

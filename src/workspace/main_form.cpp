@@ -28,16 +28,16 @@
 #include "render/media_length_reader.h"
 #include "workspace/about_form.h"
 #include "workspace/background_form.h"
-#include "workspace/calendar_form.h"
+#include "workspace/calendar/calendar_form.h"
 #include "workspace/file_explorer_form.h"
 #include "workspace/main_form_actions.h"
 #include "workspace/maker_info.h"
 #include "workspace/panel_key_router.h"
 #include "workspace/play_edit_form.h"
-#include "workspace/play_item_edit_panel.h"
-#include "workspace/window_select_form.h"
-#include "workspace/window_edit_form.h"
-#include "workspace/window_edit_panel.h"
+#include "workspace/play_list/play_item_edit_panel.h"
+#include "workspace/tree/window_select_form.h"
+#include "workspace/window_editor/window_edit_form.h"
+#include "workspace/window_editor/window_edit_panel.h"
 
 namespace workspace {
 

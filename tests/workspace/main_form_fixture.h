@@ -18,7 +18,7 @@
 #include "platform/language_filter.h"
 #include "workspace/main_form.h"
 #include "workspace/main_form_actions.h"
-#include "workspace_fixture.h"
+#include "workspace/support/workspace_fixture.h"
 
 namespace workspacetest {
 

@@ -21,14 +21,14 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "workspace/calendar_form.h"
-#include "workspace/calendar_panel.h"
+#include "workspace/calendar/calendar_form.h"
+#include "workspace/calendar/calendar_panel.h"
 #include "workspace/file_explorer_form.h"
-#include "workspace/normal_play_edit_form.h"
 #include "workspace/panel_key_router.h"
 #include "workspace/play_edit_form.h"
-#include "workspace/play_item_edit_panel.h"
-#include "workspace/window_select_form.h"
+#include "workspace/play_list/normal_play_edit_form.h"
+#include "workspace/play_list/play_item_edit_panel.h"
+#include "workspace/tree/window_select_form.h"
 
 namespace {
 

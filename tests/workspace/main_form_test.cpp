@@ -29,9 +29,9 @@
 #include "platform/program_folder.h"
 #include "workspace/background_form.h"
 #include "workspace/play_edit_form.h"
-#include "workspace/window_edit_form.h"
-#include "workspace/window_edit_panel.h"
-#include "workspace/window_select_form.h"
+#include "workspace/tree/window_select_form.h"
+#include "workspace/window_editor/window_edit_form.h"
+#include "workspace/window_editor/window_edit_panel.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
+#include "core/ui/editor_choosers.h"
+#include "core/ui/named.h"
 #include "editors/default_parameter_writer.h"
-#include "editors/editor_choosers.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TBackgroundPanels::TBackgroundPanels(QWidget *parent, const TNames &names) : QObject(parent)
 {
@@ -22,10 +22,10 @@ TBackgroundPanels::TBackgroundPanels(QWidget *parent, const TNames &names) : QOb
     colorPanel_ = Named(new QWidget(parent), names.ColorPanel);
     auto *colors = new QHBoxLayout(colorPanel_);
     colors->setContentsMargins(0, 0, 0, 0);
-    color1_ = Named(new TColorBox(colorPanel_), names.Color1);
+    color1_ = Named(new core::TColorBox(colorPanel_), names.Color1);
     colors->addWidget(color1_);
     if (names.Color2) {
-        color2_ = Named(new TColorBox(colorPanel_), names.Color2);
+        color2_ = Named(new core::TColorBox(colorPanel_), names.Color2);
         colors->addWidget(color2_);
     }
     imagePanel_ = Named(new QWidget(parent), names.ImagePanel);
@@ -88,7 +88,7 @@ void TBackgroundPanels::ModeChange()
 void TBackgroundPanels::BrowseClick()
 {
     QString fileName = image_->text();
-    if (Choosers().ChooseOpenFile(mode_->window(), ImageFilter, fileName))
+    if (core::Choosers().ChooseOpenFile(mode_->window(), ImageFilter, fileName))
         image_->setText(fileName);
 }
 

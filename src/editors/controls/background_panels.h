@@ -16,13 +16,16 @@ class QLineEdit;
 class QToolButton;
 class QWidget;
 
+namespace core {
+class TColorBox;
+}
+
 namespace model {
 class TPlayItem;
 }
 
 namespace editors {
 
-class TColorBox;
 class TDefaultParameterWriter;
 
 class TBackgroundPanels : public QObject {
@@ -50,8 +53,8 @@ public:
     // The list and the two panels side by side, for the dialog's
     // "Background:" row.
     QHBoxLayout *NewRow() const;
-    TColorBox *Color1() const { return color1_; }
-    TColorBox *Color2() const { return color2_; }
+    core::TColorBox *Color1() const { return color1_; }
+    core::TColorBox *Color2() const { return color2_; }
     QLineEdit *Image() const { return image_; }
 
     // An unknown mode chooses neither panel's entry and hides both.
@@ -71,8 +74,8 @@ public:
 private:
     QComboBox *mode_;
     QWidget *colorPanel_;
-    TColorBox *color1_;
-    TColorBox *color2_ = nullptr;
+    core::TColorBox *color1_;
+    core::TColorBox *color2_ = nullptr;
     QWidget *imagePanel_;
     QLineEdit *image_;
     QToolButton *browse_;

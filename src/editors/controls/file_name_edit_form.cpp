@@ -8,14 +8,14 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "core/ui/editor_choosers.h"
 #include "core/ui/form_translator.h"
-#include "editors/editor_choosers.h"
-#include "workspace/form_controls.h"
-#include "workspace/shell_file_commands.h"
+#include "core/ui/named.h"
+#include "core/ui/shell_file_commands.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -162,12 +162,12 @@ void TFileNameEditForm::btn2Click()
 void TFileNameEditForm::SelectFile1Click()
 {
     QString fileName = fileNameEdit_->text();
-    if (Choosers().ChooseOpenFile(this, filter_, fileName))
+    if (core::Choosers().ChooseOpenFile(this, filter_, fileName))
         fileNameEdit_->setText(fileName);
 }
 
-void TFileNameEditForm::EditFile1Click() { workspace::OpenFileInDesktop(fileNameEdit_->text()); }
+void TFileNameEditForm::EditFile1Click() { core::OpenFileInDesktop(fileNameEdit_->text()); }
 
-void TFileNameEditForm::ShowInFolder1Click() { workspace::ShowFileInFolder(fileNameEdit_->text()); }
+void TFileNameEditForm::ShowInFolder1Click() { core::ShowFileInFolder(fileNameEdit_->text()); }
 
 }  // namespace editors

@@ -11,7 +11,7 @@ constexpr int kWhite = 0xFFFFFF;
 
 }  // namespace
 
-TFontChoice ReadFontKeys(const core::TInternalInifile &settings, const QString &section, const QString &prefix)
+core::TFontChoice ReadFontKeys(const core::TInternalInifile &settings, const QString &section, const QString &prefix)
 {
     return {settings.ReadString(section, prefix + "FontName", QStringLiteral("Arial")),
             settings.ReadInteger(section, prefix + "FontSize", 12),
@@ -21,7 +21,7 @@ TFontChoice ReadFontKeys(const core::TInternalInifile &settings, const QString &
 }
 
 void WriteFontKeys(core::TInternalInifile &settings, const QString &section, const QString &prefix,
-                   const TFontChoice &font)
+                   const core::TFontChoice &font)
 {
     settings.WriteString(section, prefix + "FontName", font.Name);
     settings.WriteInteger(section, prefix + "FontSize", font.Size);
@@ -30,7 +30,7 @@ void WriteFontKeys(core::TInternalInifile &settings, const QString &section, con
     settings.WriteColor(section, prefix + "FontColor", font.Color);
 }
 
-void WriteDefaultFontKeys(TDefaultParameterWriter &writer, const QByteArray &prefix, const TFontChoice &font)
+void WriteDefaultFontKeys(TDefaultParameterWriter &writer, const QByteArray &prefix, const core::TFontChoice &font)
 {
     writer.String((prefix + "FontName").constData(), font.Name);
     writer.Integer((prefix + "FontSize").constData(), font.Size);

@@ -1,4 +1,4 @@
-// A font (TFontChoice) as the database and clock items keep it: five keys
+// A font (core::TFontChoice) as the database and clock items keep it: five keys
 // <prefix>FontName, FontSize, FontBold, FontItalic and FontColor, in a
 // section of the item's settings text or among a kind's default
 // parameters. Missing keys read Arial, 12, neither bold nor italic, white.
@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "editors/editor_choosers.h"
+#include "core/ui/editor_choosers.h"
 
 namespace core {
 class TInternalInifile;
@@ -17,9 +17,9 @@ namespace editors {
 
 class TDefaultParameterWriter;
 
-TFontChoice ReadFontKeys(const core::TInternalInifile &settings, const QString &section, const QString &prefix);
+core::TFontChoice ReadFontKeys(const core::TInternalInifile &settings, const QString &section, const QString &prefix);
 void WriteFontKeys(core::TInternalInifile &settings, const QString &section, const QString &prefix,
-                   const TFontChoice &font);
-void WriteDefaultFontKeys(TDefaultParameterWriter &writer, const QByteArray &prefix, const TFontChoice &font);
+                   const core::TFontChoice &font);
+void WriteDefaultFontKeys(TDefaultParameterWriter &writer, const QByteArray &prefix, const core::TFontChoice &font);
 
 }  // namespace editors

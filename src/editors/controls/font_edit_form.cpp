@@ -7,14 +7,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "editors/controls/font_name_box.h"
 #include "render/color_value.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TFontEditForm::TFontEditForm(QWidget *owner) : TCustomEditForm(owner)
 {
@@ -34,7 +34,7 @@ TFontEditForm::TFontEditForm(QWidget *owner) : TCustomEditForm(owner)
     style->addWidget(italicCheck_);
     style->addStretch();
     fields->addRow(Named(new QLabel("Style:", this), "lblFontStyle"), style);
-    fontColorBox_ = Named(new TColorBox(this), "cboFontColor");
+    fontColorBox_ = Named(new core::TColorBox(this), "cboFontColor");
     fields->addRow(Named(new QLabel("Color:", this), "lblFontColor"), fontColorBox_);
     sampleLabel_ = Named(new QLabel("AaBbYyZz", this), "lblSample");
     sampleLabel_->setAlignment(Qt::AlignCenter);
@@ -53,7 +53,7 @@ TFontEditForm::TFontEditForm(QWidget *owner) : TCustomEditForm(owner)
     FinishForm(TSizing::Fixed);
 }
 
-void TFontEditForm::LoadFont(const TFontChoice &font)
+void TFontEditForm::LoadFont(const core::TFontChoice &font)
 {
     fontNameBox_->SetFontName(font.Name);
     fontSizeEdit_->setValue(font.Size);
@@ -63,7 +63,7 @@ void TFontEditForm::LoadFont(const TFontChoice &font)
     UpdateSample();
 }
 
-TFontChoice TFontEditForm::SavedFont() const
+core::TFontChoice TFontEditForm::SavedFont() const
 {
     return {fontNameBox_->FontName(), fontSizeEdit_->value(), boldCheck_->isChecked(), italicCheck_->isChecked(),
             fontColorBox_->Color()};
@@ -71,7 +71,7 @@ TFontChoice TFontEditForm::SavedFont() const
 
 void TFontEditForm::UpdateSample()
 {
-    const TFontChoice font = SavedFont();
+    const core::TFontChoice font = SavedFont();
     QFont sample(font.Name);
     sample.setPointSize(font.Size);
     sample.setBold(font.Bold);
@@ -84,7 +84,7 @@ void TFontEditForm::UpdateSample()
     sampleLabel_->setPalette(palette);
 }
 
-bool ExecuteFontEditForm(QWidget *owner, TFontChoice &font)
+bool ExecuteFontEditForm(QWidget *owner, core::TFontChoice &font)
 {
     TFontEditForm form(owner);
     form.LoadFont(font);

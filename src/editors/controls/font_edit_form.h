@@ -6,25 +6,28 @@
 // values back; a name the list lacks is kept unless the user chose another.
 #pragma once
 
-#include "editors/editor_choosers.h"
-#include "workspace/custom_edit_form.h"
+#include "core/ui/custom_edit_form.h"
+#include "core/ui/editor_choosers.h"
 
 class QCheckBox;
 class QLabel;
 class QSpinBox;
 
+namespace core {
+class TColorBox;
+}
+
 namespace editors {
 
-class TColorBox;
 class TFontNameBox;
 
-class TFontEditForm : public workspace::TCustomEditForm {
+class TFontEditForm : public core::TCustomEditForm {
     Q_OBJECT
 public:
     explicit TFontEditForm(QWidget *owner);
 
-    void LoadFont(const TFontChoice &font);
-    TFontChoice SavedFont() const;
+    void LoadFont(const core::TFontChoice &font);
+    core::TFontChoice SavedFont() const;
 
 private:
     void UpdateSample();
@@ -33,10 +36,10 @@ private:
     QSpinBox *fontSizeEdit_;
     QCheckBox *boldCheck_;
     QCheckBox *italicCheck_;
-    TColorBox *fontColorBox_;
+    core::TColorBox *fontColorBox_;
     QLabel *sampleLabel_;
 };
 
-bool ExecuteFontEditForm(QWidget *owner, TFontChoice &font);
+bool ExecuteFontEditForm(QWidget *owner, core::TFontChoice &font);
 
 }  // namespace editors

@@ -25,7 +25,7 @@ TFontPanel::TFontPanel(QWidget *parent) : QLabel("Modify Font...", parent)
     SetPanelFont({QStringLiteral("Arial"), 12, false, false, 0xFFFFFF});
 }
 
-void TFontPanel::SetPanelFont(const TFontChoice &font)
+void TFontPanel::SetPanelFont(const core::TFontChoice &font)
 {
     font_ = font;
     QFont shown(font.Name);
@@ -41,7 +41,7 @@ void TFontPanel::SetPanelFont(const TFontChoice &font)
 
 void TFontPanel::ModifyFont()
 {
-    TFontChoice font = font_;
+    core::TFontChoice font = font_;
     if (!ExecuteFontEditForm(window(), font))
         return;
     SetPanelFont(font);

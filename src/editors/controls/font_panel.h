@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "editors/editor_choosers.h"
+#include "core/ui/editor_choosers.h"
 
 namespace editors {
 
@@ -20,8 +20,8 @@ public:
 
     std::function<void()> OnFontChange;
 
-    void SetPanelFont(const TFontChoice &font);
-    const TFontChoice &PanelFont() const { return font_; }
+    void SetPanelFont(const core::TFontChoice &font);
+    const core::TFontChoice &PanelFont() const { return font_; }
     // The click's work: the font dialog, then the chosen font.
     void ModifyFont();
 
@@ -29,7 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    TFontChoice font_;
+    core::TFontChoice font_;
 };
 
 }  // namespace editors

@@ -8,14 +8,14 @@
 #include <QSlider>
 #include <QSpinBox>
 
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "editors/default_parameter_writer.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 const QStringList kAspectRatioItems = {"Preserve Aspect Ratio", "Stretch to Fill Window"};
 const QStringList kMoveDirectionItems = {"Stay", "Right to Left", "Left to Right", "Bottom to Top",
@@ -55,7 +55,7 @@ TOutlineRow NewOutlineRow(QWidget *parent, const char *checkName, const char *la
 {
     TOutlineRow outline;
     outline.Check = Named(new QCheckBox("Show Outline of Text.", parent), checkName);
-    outline.Color = Named(new TColorBox(parent), colorName);
+    outline.Color = Named(new core::TColorBox(parent), colorName);
     outline.Row = new QHBoxLayout;
     outline.Row->addWidget(outline.Check);
     outline.Row->addWidget(NewLabel(parent, "Outline Color:", labelName));

@@ -18,13 +18,16 @@ class QSlider;
 class QSpinBox;
 class QWidget;
 
+namespace core {
+class TColorBox;
+}
+
 namespace model {
 class TPlayItem;
 }
 
 namespace editors {
 
-class TColorBox;
 class TDefaultParameterWriter;
 
 // AspectRatio 0 and 1.
@@ -46,7 +49,7 @@ QSlider *NewSpeedBar(QWidget *parent, const char *name);
 // WriteDefaults move the item's two values ("ShowOutline", "OutlineColor").
 struct TOutlineRow {
     QCheckBox *Check;
-    TColorBox *Color;
+    core::TColorBox *Color;
     QHBoxLayout *Row;
 
     void Load(const model::TPlayItem &item) const;

@@ -7,15 +7,15 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/controls/media_edit_controls.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TRepeatOrPlayTimePanels::TRepeatOrPlayTimePanels(QWidget *parent, QFormLayout *layout, const TNames &names)
     : QObject(parent)

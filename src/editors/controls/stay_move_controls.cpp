@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/controls/media_edit_controls.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TStayMoveControls::TStayMoveControls(QWidget *parent, QFormLayout *rows, const TNames &names) : QObject(parent)
 {

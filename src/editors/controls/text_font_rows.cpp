@@ -5,22 +5,22 @@
 #include <QLabel>
 #include <QSpinBox>
 
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/controls/font_name_box.h"
 #include "editors/controls/media_edit_controls.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TTextFontRows::TTextFontRows(QWidget *parent, QFormLayout *layout, const TNames &names)
 {
     name_ = Named(new TFontNameBox(parent), names.Font);
     size_ = NewUpDown(parent, 1, 200, names.Size);
-    color_ = Named(new TColorBox(parent), names.Color);
+    color_ = Named(new core::TColorBox(parent), names.Color);
     auto *row = new QHBoxLayout;
     row->addWidget(name_, 1);
     row->addWidget(size_);

@@ -11,13 +11,16 @@ class QFormLayout;
 class QSpinBox;
 class QWidget;
 
+namespace core {
+class TColorBox;
+}
+
 namespace model {
 class TPlayItem;
 }
 
 namespace editors {
 
-class TColorBox;
 class TDefaultParameterWriter;
 class TFontNameBox;
 
@@ -46,7 +49,7 @@ public:
 private:
     TFontNameBox *name_;
     QSpinBox *size_;
-    TColorBox *color_;
+    core::TColorBox *color_;
 };
 
 }  // namespace editors

@@ -13,17 +13,17 @@
 
 #include "core/config_manager.h"
 #include "core/ui/message_box.h"
+#include "core/ui/named.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/controls/file_name_edit_form.h"
 #include "editors/dialogs/play_schedule_edit_form.h"
 #include "editors/dialogs/related_play_edit_form.h"
 #include "editors/dialogs/related_touch_screen_edit_form.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

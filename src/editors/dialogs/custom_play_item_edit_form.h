@@ -24,9 +24,9 @@
 
 #include <memory>
 
+#include "core/ui/custom_edit_form.h"
 #include "model/play_item_type.h"
 #include "model/play_list_edit_dialogs.h"
-#include "workspace/custom_edit_form.h"
 
 class QAction;
 class QFormLayout;
@@ -46,7 +46,7 @@ namespace editors {
 class TDefaultParameterWriter;
 class TFileNameEditForm;
 
-class TCustomPlayItemEditForm : public workspace::TCustomEditForm {
+class TCustomPlayItemEditForm : public core::TCustomEditForm {
     Q_OBJECT
 public:
     ~TCustomPlayItemEditForm() override;

@@ -2,7 +2,7 @@
 
 #include "model/play_item.h"
 #include "platform/translator.h"
-#include "workspace/new_play_item_steps.h"
+#include "workspace/new_items/new_play_item_steps.h"
 
 namespace editors {
 

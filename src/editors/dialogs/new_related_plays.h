@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "model/play_item_type.h"
-#include "workspace/new_play_items.h"
+#include "workspace/new_items/new_play_items.h"
 
 namespace platform {
 class TTranslator;

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QDialog>
 
+#include "core/ui/custom_edit_form.h"
 #include "model/play_edit_openers.h"
 #include "model/play_item.h"
-#include "workspace/custom_edit_form.h"
 
 namespace editors {
 
@@ -16,7 +16,7 @@ namespace editors {
 // window the user is working in.
 inline QWidget *DialogParent(QObject *owner)
 {
-    QWidget *widget = workspace::TCustomEditForm::OwnerWidget(owner);
+    QWidget *widget = core::TCustomEditForm::OwnerWidget(owner);
     return widget ? widget : QApplication::activeWindow();
 }
 

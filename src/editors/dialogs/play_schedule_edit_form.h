@@ -8,7 +8,7 @@
 
 #include "model/play_list_edit_dialogs.h"
 #include "model/play_period_item.h"
-#include "workspace/period_schedule_edit_form.h"
+#include "workspace/periods/period_schedule_edit_form.h"
 
 namespace editors {
 

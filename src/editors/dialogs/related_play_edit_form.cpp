@@ -18,15 +18,15 @@
 #include "core/misc_settings.h"
 #include "core/ui/form_translator.h"
 #include "editors/dialogs/new_related_plays.h"
+#include "core/ui/named.h"
 #include "model/play_item.h"
 #include "model/program_item.h"
 #include "model/window_item.h"
 #include "platform/format_args.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TRelatedPlayEditForm::TRelatedPlayEditForm(model::TWindowItem *window, QWidget *parent)
     : TCustomEditForm(parent), window_(window)

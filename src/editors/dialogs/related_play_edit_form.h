@@ -12,9 +12,9 @@
 // no window), the index it was opened with stays, so -1 is never stored.
 #pragma once
 
+#include "core/ui/custom_edit_form.h"
 #include "model/play_item_type.h"
 #include "model/play_list_edit_dialogs.h"
-#include "workspace/custom_edit_form.h"
 
 class QComboBox;
 class QMenu;
@@ -23,7 +23,7 @@ class QTableWidget;
 
 namespace editors {
 
-class TRelatedPlayEditForm : public workspace::TCustomEditForm {
+class TRelatedPlayEditForm : public core::TCustomEditForm {
     Q_OBJECT
 public:
     explicit TRelatedPlayEditForm(model::TWindowItem *window, QWidget *parent = nullptr);

@@ -10,13 +10,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/ui/editor_choosers.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
-#include "editors/editor_choosers.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -78,7 +78,7 @@ void TRelatedTouchScreenEditForm::CheckFields() { stayTimeEdit_->Seconds(); }
 void TRelatedTouchScreenEditForm::btn1Click()
 {
     QString fileName = fileNameEdit_->text();
-    if (Choosers().ChooseOpenFile(this, FlashFilter, fileName))
+    if (core::Choosers().ChooseOpenFile(this, FlashFilter, fileName))
         fileNameEdit_->setText(fileName);
 }
 

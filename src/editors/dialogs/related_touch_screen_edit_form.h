@@ -8,7 +8,7 @@
 // text that is no time shows its error and keeps the dialog open.
 #pragma once
 
-#include "workspace/custom_edit_form.h"
+#include "core/ui/custom_edit_form.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +22,7 @@ class TTimeEdit;
 namespace editors {
 
 
-class TRelatedTouchScreenEditForm : public workspace::TCustomEditForm {
+class TRelatedTouchScreenEditForm : public core::TCustomEditForm {
     Q_OBJECT
 public:
     static inline const QString FlashFilter = QStringLiteral("Flash Files (*.swf)|*.swf|All Files|*.*");

@@ -10,20 +10,20 @@
 #include <QVBoxLayout>
 
 #include "core/internal_inifile.h"
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/controls/background_panels.h"
-#include "editors/color_box.h"
-#include "editors/default_parameter_writer.h"
 #include "editors/controls/font_choice_keys.h"
 #include "editors/controls/font_panel.h"
 #include "editors/controls/media_edit_controls.h"
 #include "editors/controls/text_font_rows.h"
+#include "editors/default_parameter_writer.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr int kGreen = 0x00FF00;
 constexpr int kRed = 0x0000FF;
 
 void WriteDefaultText(TDefaultParameterWriter &writer, const QByteArray &prefix, const QString &text,
-                      const TFontChoice &font)
+                      const core::TFontChoice &font)
 {
     writer.String((prefix + "Text").constData(), text);
     WriteDefaultFontKeys(writer, prefix, font);
@@ -78,14 +78,14 @@ TClockPlayEditForm::TClockPlayEditForm(QWidget *owner, model::TWindowItem *windo
 
     analogPanel_ = Named(new QWidget(this), "pnl2");
     auto *analog = new QFormLayout(analogPanel_);
-    graduationColorBox_ = Named(new TColorBox(analogPanel_), "cbo2_1");
+    graduationColorBox_ = Named(new core::TColorBox(analogPanel_), "cbo2_1");
     analog->addRow(Named(new QLabel("Graduation:", analogPanel_), "lblGraduation"), graduationColorBox_);
-    hourNeedleColorBox_ = Named(new TColorBox(analogPanel_), "cbo2_2");
+    hourNeedleColorBox_ = Named(new core::TColorBox(analogPanel_), "cbo2_2");
     analog->addRow(Named(new QLabel("Hour Needle:", analogPanel_), "lblHourNeedle"), hourNeedleColorBox_);
-    minuteNeedleColorBox_ = Named(new TColorBox(analogPanel_), "cbo2_3");
+    minuteNeedleColorBox_ = Named(new core::TColorBox(analogPanel_), "cbo2_3");
     analog->addRow(Named(new QLabel("Minute Needle:", analogPanel_), "lblMinuteNeedle"), minuteNeedleColorBox_);
     secondNeedleCheck_ = Named(new QCheckBox("Second Needle:", analogPanel_), "chk2_1");
-    secondNeedleColorBox_ = Named(new TColorBox(analogPanel_), "cbo2_4");
+    secondNeedleColorBox_ = Named(new core::TColorBox(analogPanel_), "cbo2_4");
     analog->addRow(secondNeedleCheck_, secondNeedleColorBox_);
     text1Box_ = TextBox(analogPanel_, "cbo2_5");
     text1FontPanel_ = Named(new TFontPanel(analogPanel_), "pnl2_1");

@@ -26,13 +26,13 @@ class QComboBox;
 class QPlainTextEdit;
 
 namespace core {
+class TColorBox;
 class TTimeEdit;
 }
 
 namespace editors {
 
 class TBackgroundPanels;
-class TColorBox;
 class TFontPanel;
 class TTextFontRows;
 
@@ -59,14 +59,14 @@ private:
     QPlainTextEdit *formatTextMemo_;
     std::unique_ptr<TTextFontRows> textFont_;
     QCheckBox *showOutlineCheck_;
-    TColorBox *outlineColorBox_;
+    core::TColorBox *outlineColorBox_;
     TBackgroundPanels *textBackground_;
     QWidget *analogPanel_;
-    TColorBox *graduationColorBox_;
-    TColorBox *hourNeedleColorBox_;
-    TColorBox *minuteNeedleColorBox_;
+    core::TColorBox *graduationColorBox_;
+    core::TColorBox *hourNeedleColorBox_;
+    core::TColorBox *minuteNeedleColorBox_;
     QCheckBox *secondNeedleCheck_;
-    TColorBox *secondNeedleColorBox_;
+    core::TColorBox *secondNeedleColorBox_;
     QComboBox *text1Box_;
     TFontPanel *text1FontPanel_;
     QComboBox *text2Box_;

@@ -17,21 +17,21 @@
 #include <QVBoxLayout>
 
 #include "core/internal_inifile.h"
-#include "core/ui/field_color.h"
+#include "core/ui/color_box.h"
 #include "core/ui/dorun_application.h"
+#include "core/ui/field_color.h"
+#include "core/ui/named.h"
 #include "editors/controls/background_panels.h"
-#include "editors/color_box.h"
-#include "editors/kinds/database_content_server.h"
-#include "editors/default_parameter_writer.h"
 #include "editors/controls/font_choice_keys.h"
 #include "editors/controls/font_panel.h"
+#include "editors/default_parameter_writer.h"
+#include "editors/kinds/database_content_server.h"
 #include "model/play_item.h"
 #include "model/value_text.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -97,20 +97,20 @@ TDatabasePlayEditForm::TDatabasePlayEditForm(QWidget *owner, model::TWindowItem 
     settings->addRow(showColumnCaptionCheck_, columnCaptionFontPanel_);
     itemFontPanel_ = Named(new TFontPanel(settingsGroup_), "pnl3");
     settings->addRow(Named(new QLabel("Item:", settingsGroup_), "lblItem"), itemFontPanel_);
-    oddLineColorBox_ = Named(new TColorBox(settingsGroup_), "cbo4");
-    oddLineBackgroundBox_ = Named(new TColorBox(settingsGroup_), "cbo5");
+    oddLineColorBox_ = Named(new core::TColorBox(settingsGroup_), "cbo4");
+    oddLineBackgroundBox_ = Named(new core::TColorBox(settingsGroup_), "cbo5");
     settings->addRow(Named(new QLabel("Odd Line Item:", settingsGroup_), "lblOddLine"),
                      Row({Named(new QLabel("Color:", settingsGroup_), "lblOddLineColor"), oddLineColorBox_,
                           Named(new QLabel("Background:", settingsGroup_), "lblOddLineBackground"),
                           oddLineBackgroundBox_}));
-    evenLineColorBox_ = Named(new TColorBox(settingsGroup_), "cbo6");
-    evenLineBackgroundBox_ = Named(new TColorBox(settingsGroup_), "cbo7");
+    evenLineColorBox_ = Named(new core::TColorBox(settingsGroup_), "cbo6");
+    evenLineBackgroundBox_ = Named(new core::TColorBox(settingsGroup_), "cbo7");
     settings->addRow(Named(new QLabel("Even Line Item:", settingsGroup_), "lblEvenLine"),
                      Row({Named(new QLabel("Color:", settingsGroup_), "lblEvenLineColor"), evenLineColorBox_,
                           Named(new QLabel("Background:", settingsGroup_), "lblEvenLineBackground"),
                           evenLineBackgroundBox_}));
     gridLineCheck_ = Named(new QCheckBox("Grid Line Color:", settingsGroup_), "chk3");
-    gridLineColorBox_ = Named(new TColorBox(settingsGroup_), "cbo8");
+    gridLineColorBox_ = Named(new core::TColorBox(settingsGroup_), "cbo8");
     settings->addRow(gridLineCheck_, gridLineColorBox_);
     background_ = new TBackgroundPanels(settingsGroup_, {"cbo9", "pnl4", "cbo10", nullptr, "pnl5", "edt5", "btn2"});
     settings->addRow(Named(new QLabel("Background:", settingsGroup_), "lblBackground"), background_->NewRow());
@@ -163,7 +163,7 @@ TDatabasePlayEditForm::TDatabasePlayEditForm(QWidget *owner, model::TWindowItem 
     });
     connect(queryBox_, &QComboBox::activated, this, &TDatabasePlayEditForm::QueryChange);
     itemFontPanel_->OnFontChange = [this] { oddLineColorBox_->SetColor(itemFontPanel_->PanelFont().Color); };
-    for (TColorBox *box : {oddLineColorBox_, oddLineBackgroundBox_, evenLineBackgroundBox_})
+    for (core::TColorBox *box : {oddLineColorBox_, oddLineBackgroundBox_, evenLineBackgroundBox_})
         connect(box, &QComboBox::currentIndexChanged, this, &TDatabasePlayEditForm::RowsFontFollowOddColor);
     connect(columnList_, &QTreeWidget::itemSelectionChanged, this, &TDatabasePlayEditForm::ColumnSelectionChange);
     connect(columnList_, &QTreeWidget::itemChanged, this, &TDatabasePlayEditForm::ColumnCheckChange);
@@ -357,7 +357,7 @@ void TDatabasePlayEditForm::MoveDownClick() { MoveColumn(1); }
 
 void TDatabasePlayEditForm::RowsFontFollowOddColor()
 {
-    TFontChoice font = itemFontPanel_->PanelFont();
+    core::TFontChoice font = itemFontPanel_->PanelFont();
     font.Color = oddLineColorBox_->Color();
     itemFontPanel_->SetPanelFont(font);
 }

@@ -38,10 +38,13 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace core {
+class TColorBox;
+}
+
 namespace editors {
 
 class TBackgroundPanels;
-class TColorBox;
 class TFontPanel;
 
 class TDatabasePlayEditForm : public TCustomPlayItemEditForm {
@@ -95,12 +98,12 @@ private:
     QCheckBox *showColumnCaptionCheck_;
     TFontPanel *columnCaptionFontPanel_;
     TFontPanel *itemFontPanel_;
-    TColorBox *oddLineColorBox_;
-    TColorBox *oddLineBackgroundBox_;
-    TColorBox *evenLineColorBox_;
-    TColorBox *evenLineBackgroundBox_;
+    core::TColorBox *oddLineColorBox_;
+    core::TColorBox *oddLineBackgroundBox_;
+    core::TColorBox *evenLineColorBox_;
+    core::TColorBox *evenLineBackgroundBox_;
     QCheckBox *gridLineCheck_;
-    TColorBox *gridLineColorBox_;
+    core::TColorBox *gridLineColorBox_;
     TBackgroundPanels *background_;
     QGroupBox *columnsGroup_;
     QTreeWidget *columnList_;

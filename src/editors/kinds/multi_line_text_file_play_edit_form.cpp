@@ -14,19 +14,19 @@
 #include <QVBoxLayout>
 
 #include "core/internal_inifile.h"
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "editors/controls/background_panels.h"
-#include "editors/color_box.h"
-#include "editors/default_parameter_writer.h"
 #include "editors/controls/file_name_edit_form.h"
 #include "editors/controls/media_edit_controls.h"
 #include "editors/controls/repeat_or_play_time_panels.h"
 #include "editors/controls/text_font_rows.h"
+#include "editors/default_parameter_writer.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

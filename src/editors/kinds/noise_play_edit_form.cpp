@@ -3,15 +3,15 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/controls/text_font_rows.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TNoisePlayEditForm::TNoisePlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Noise, "Noise...")

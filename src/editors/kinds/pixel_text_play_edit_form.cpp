@@ -11,7 +11,8 @@
 
 #include <functional>
 
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/pixel_text/pixel_text_editor.h"
 #include "editors/pixel_text/pixel_text_editor_attributes.h"
@@ -19,11 +20,10 @@
 #include "model/play_item.h"
 #include "model/window_item.h"
 #include "render/pixel_text_document.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -63,7 +63,7 @@ TPixelTextPlayEditForm::TPixelTextPlayEditForm(QWidget *owner, model::TWindowIte
     QFont bold = boldButton_->font();
     bold.setBold(true);
     boldButton_->setFont(bold);
-    fontColorBox_ = Named(new TColorBox(this), "cbo2");
+    fontColorBox_ = Named(new core::TColorBox(this), "cbo2");
     alignLeftButton_ = Named(new QPushButton("Left", this), "btn2");
     alignCenterButton_ = Named(new QPushButton("Center", this), "btn3");
     alignRightButton_ = Named(new QPushButton("Right", this), "btn4");
@@ -93,7 +93,7 @@ TPixelTextPlayEditForm::TPixelTextPlayEditForm(QWidget *owner, model::TWindowIte
     editor_->OnSelectionChange = [this](TPixelTextEditor *) { UpdateStyle(); };
     editor_->OnChange = [this](TPixelTextEditor *) { SetCaptionFrom(document_->GetPlainText()); };
 
-    backgroundColorBox_ = Named(new TColorBox(this), "cbo3");
+    backgroundColorBox_ = Named(new core::TColorBox(this), "cbo3");
     Fields()->addRow(Named(new QLabel("Background:", this), "lblcbo3"), backgroundColorBox_);
     move_ = new TStayMoveControls(this, Fields(), {"cbo4", "edt4", "trk2"});
 

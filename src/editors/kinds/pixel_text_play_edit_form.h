@@ -20,13 +20,16 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 
+namespace core {
+class TColorBox;
+}
+
 namespace render {
 class TPixelTextDocument;
 }
 
 namespace editors {
 
-class TColorBox;
 class TPixelTextEditor;
 class TStayMoveControls;
 
@@ -56,12 +59,12 @@ private:
     QComboBox *fontNameBox_;
     QSpinBox *fontSizeEdit_;
     QPushButton *boldButton_;
-    TColorBox *fontColorBox_;
+    core::TColorBox *fontColorBox_;
     QPushButton *alignLeftButton_;
     QPushButton *alignCenterButton_;
     QPushButton *alignRightButton_;
     QSlider *zoomBar_;
-    TColorBox *backgroundColorBox_;
+    core::TColorBox *backgroundColorBox_;
     TStayMoveControls *move_;
     bool updatingStyle_ = false;
 };

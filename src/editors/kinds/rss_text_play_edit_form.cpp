@@ -7,19 +7,19 @@
 #include <QLineEdit>
 #include <QSlider>
 
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/controls/background_panels.h"
-#include "editors/color_box.h"
-#include "editors/default_parameter_writer.h"
 #include "editors/controls/media_edit_controls.h"
 #include "editors/controls/repeat_or_play_time_panels.h"
 #include "editors/controls/text_font_rows.h"
+#include "editors/default_parameter_writer.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

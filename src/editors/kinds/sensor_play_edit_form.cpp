@@ -6,19 +6,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
-#include "editors/color_box.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/controls/media_edit_controls.h"
 #include "editors/controls/memo_text.h"
 #include "editors/controls/text_font_rows.h"
 #include "model/play_item.h"
 #include "model/value_text.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TSensorPlayEditForm::TSensorPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Sensor, "Sensor...")

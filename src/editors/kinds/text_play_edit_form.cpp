@@ -6,18 +6,18 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/rich_text/rich_edit_ex.h"
 #include "editors/rich_text/rtf_edit_form.h"
 #include "editors/controls/stay_move_controls.h"
 #include "model/play_item.h"
 #include "model/window_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -39,9 +39,9 @@ TTextPlayEditForm::TTextPlayEditForm(QWidget *owner, model::TWindowItem *window)
 
     showOutlineCheck_ = Named(new QCheckBox("Show Outline of Text.", this), "chk1");
     Fields()->addRow(showOutlineCheck_);
-    outlineColorBox_ = Named(new TColorBox(this), "cbo1");
+    outlineColorBox_ = Named(new core::TColorBox(this), "cbo1");
     Fields()->addRow(Named(new QLabel("Outline Color:", this), "lblcbo1"), outlineColorBox_);
-    backgroundColorBox_ = Named(new TColorBox(this), "cbo2");
+    backgroundColorBox_ = Named(new core::TColorBox(this), "cbo2");
     Fields()->addRow(Named(new QLabel("Background:", this), "lblcbo2"), backgroundColorBox_);
     move_ = new TStayMoveControls(this, Fields(), {"cbo3", "edt2", "trk1"});
     connect(backgroundColorBox_, &QComboBox::activated, this, [this] {

@@ -10,9 +10,12 @@
 
 class QCheckBox;
 
+namespace core {
+class TColorBox;
+}
+
 namespace editors {
 
-class TColorBox;
 class TRtfEditForm;
 class TStayMoveControls;
 
@@ -35,8 +38,8 @@ private:
     QWidget *editorPanel_;
     TRtfEditForm *rtfEditForm_;
     QCheckBox *showOutlineCheck_;
-    TColorBox *outlineColorBox_;
-    TColorBox *backgroundColorBox_;
+    core::TColorBox *outlineColorBox_;
+    core::TColorBox *backgroundColorBox_;
     TStayMoveControls *move_;
 };
 

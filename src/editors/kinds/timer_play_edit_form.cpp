@@ -11,16 +11,16 @@
 #include <cmath>
 
 #include "core/date_time_text.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/controls/memo_text.h"
 #include "editors/controls/text_font_rows.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TTimerPlayEditForm::TTimerPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Timer, "Timer...")

@@ -11,26 +11,26 @@
 #include <QPushButton>
 
 #include "core/internal_inifile.h"
+#include "core/ui/color_box.h"
 #include "core/ui/dorun_application.h"
 #include "core/ui/form_translator.h"
 #include "core/ui/message_box.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/controls/background_panels.h"
-#include "editors/color_box.h"
-#include "editors/default_parameter_writer.h"
 #include "editors/controls/media_edit_controls.h"
 #include "editors/controls/memo_text.h"
-#include "editors/server_xml_request.h"
 #include "editors/controls/text_font_rows.h"
+#include "editors/default_parameter_writer.h"
+#include "editors/server_xml_request.h"
 #include "model/play_item.h"
 #include "platform/http_client.h"
 #include "publish/url_encode.h"
 #include "publish/xml_reply.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

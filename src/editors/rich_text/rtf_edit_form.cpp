@@ -12,16 +12,16 @@
 
 #include <algorithm>
 
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "editors/rich_text/rich_edit_ex.h"
 #include "render/color_value.h"
 #include "render/rtf_reader.h"
 #include "render/rtf_writer.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -70,7 +70,7 @@ TRtfEditForm::TRtfEditForm(QWidget *owner, int editorWidth) : QWidget(owner)
     fontSizeEdit_ = Named(new QSpinBox(toolBar_), "FontSize");
     fontSizeEdit_->setRange(0, kMaxSize);
     fontSizeEdit_->setToolTip("Font Size");
-    fontColorBox_ = Named(new TColorBox(toolBar_), "FontColor");
+    fontColorBox_ = Named(new core::TColorBox(toolBar_), "FontColor");
     fontColorBox_->setToolTip("Font Color");
     toolBar_->addWidget(fontNameBox_);
     toolBar_->addWidget(fontSizeEdit_);

@@ -24,9 +24,12 @@ class QComboBox;
 class QSpinBox;
 class QToolBar;
 
+namespace core {
+class TColorBox;
+}
+
 namespace editors {
 
-class TColorBox;
 class TRichEditEx;
 
 class TRtfEditForm : public QWidget {
@@ -66,7 +69,7 @@ private:
     QToolBar *toolBar_;
     QComboBox *fontNameBox_;
     QSpinBox *fontSizeEdit_;
-    TColorBox *fontColorBox_;
+    core::TColorBox *fontColorBox_;
     QAction *boldButton_;
     QAction *italicButton_;
     QAction *underlineButton_;

@@ -16,10 +16,10 @@
 #include <cstdlib>
 
 #include "core/misc_settings.h"
+#include "core/ui/color_box.h"
 #include "core/ui/dorun_application.h"
+#include "core/ui/editor_choosers.h"
 #include "core/ui/message_box.h"
-#include "editors/color_box.h"
-#include "editors/editor_choosers.h"
 #include "model/value_text.h"
 #include "platform/http_client.h"
 #include "publish/url_encode.h"
@@ -160,7 +160,7 @@ QWidget *TLogoEditForm::CreateItemPanel(QWidget *parent)
     cmbFontName_->addItems(kFontNames);
     spnFontSize_ = Named(new QSpinBox(pnlWeather_), "spnFontSize");
     spnFontSize_->setRange(1, 200);
-    cbxFontColor_ = Named(new editors::TColorBox(pnlWeather_), "cbxFontColor");
+    cbxFontColor_ = Named(new core::TColorBox(pnlWeather_), "cbxFontColor");
     weather->addWidget(NewLabel(pnlWeather_, "lblServer", "Server:"), 0, 0);
     weather->addWidget(edtServer_, 0, 1, 1, 2);
     weather->addWidget(btnCheck_, 0, 3);
@@ -334,7 +334,7 @@ void TLogoEditForm::ControlChanged()
 void TLogoEditForm::Browse()
 {
     QString fileName = edtImage_->text();
-    if (editors::Choosers().ChooseOpenFile(this, "All (*.bmp;*.png)|*.bmp;*.png|All Files|*.*", fileName))
+    if (core::Choosers().ChooseOpenFile(this, "All (*.bmp;*.png)|*.bmp;*.png|All Files|*.*", fileName))
         edtImage_->setText(fileName);
 }
 

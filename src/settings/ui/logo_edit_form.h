@@ -33,7 +33,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-namespace editors {
+namespace core {
 class TColorBox;
 }
 
@@ -90,7 +90,7 @@ private:
     QCheckBox *chkShowText_;
     QComboBox *cmbFontName_;
     QSpinBox *spnFontSize_;
-    editors::TColorBox *cbxFontColor_;
+    core::TColorBox *cbxFontColor_;
 };
 
 }  // namespace settings::ui

@@ -130,7 +130,7 @@ TEST_F(ControlsTest, EditFileAndShowInFolderHandTheDesktopFileUrls)
 
 TEST_F(ControlsTest, ColourBoxListsAndKeepsUnlistedColours)
 {
-    editors::TColorBox box;
+    core::TColorBox box;
     ASSERT_EQ(box.count(), 21);
     EXPECT_EQ(box.itemText(0), "Custom...");
     EXPECT_EQ(box.itemText(1), "Black");

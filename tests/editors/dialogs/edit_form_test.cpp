@@ -137,7 +137,7 @@ TEST_F(EditFormTest, OkWritesTheFieldsAndTheConfirmedCopies)
         form->FileNameField()->SetFileName(Other());
         Child<core::TTimeEdit>(form, "edt2")->SetSeconds(360000);
         Child<QLineEdit>(form, "edt3")->setText("-3");
-        Child<editors::TColorBox>(form, "cbo2")->SetColor(65535);
+        Child<core::TColorBox>(form, "cbo2")->SetColor(65535);
         Child<QComboBox>(form, "cbo6")->setCurrentIndex(0);
         form->OkButton()->click();
     });

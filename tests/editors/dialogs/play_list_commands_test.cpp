@@ -8,8 +8,8 @@
 #include "editors/dialogs/play_schedule_edit_form.h"
 #include "editors/dialogs/related_play_edit_form.h"
 #include "editors/support/editors_fixture.h"
-#include "workspace/normal_play_edit_form.h"
 #include "workspace/play_edit_form.h"
+#include "workspace/play_list/normal_play_edit_form.h"
 
 namespace editorstest {
 namespace {

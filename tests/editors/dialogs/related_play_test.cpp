@@ -16,7 +16,7 @@
 #include "editors/dialogs/related_play_edit_form.h"
 #include "editors/support/editors_fixture.h"
 #include "platform/translator.h"
-#include "workspace/new_play_items.h"
+#include "workspace/new_items/new_play_items.h"
 
 namespace editorstest {
 namespace {

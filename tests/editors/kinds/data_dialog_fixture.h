@@ -17,7 +17,7 @@
 #include "model/qt_print.h"
 #include "platform/ini_file.h"
 #include "workspace/dialog_driver.h"
-#include "workspace/play_list_fixture.h"
+#include "workspace/support/play_list_fixture.h"
 
 namespace editorstest {
 

@@ -11,11 +11,11 @@
 #include <QSpinBox>
 #include <QTimeEdit>
 
+#include "core/ui/color_box.h"
 #include "core/ui/message_form.h"
 #include "core/ui/message_label.h"
 #include "core/ui/time_edit.h"
 #include "data_dialog_fixture.h"
-#include "editors/color_box.h"
 #include "editors/controls/font_edit_form.h"
 #include "editors/controls/font_panel.h"
 #include "support/http_reply_peer.h"
@@ -98,7 +98,7 @@ TEST_F(DataDialogTest, ClockFontPanelTakesFontAndColourFromTheFontDialog)
                          workspacetest::WhenShown<editors::TFontEditForm>([](editors::TFontEditForm *fonts) {
                              Child<QSpinBox>(fonts, "edtFontSize")->setValue(20);
                              Child<QCheckBox>(fonts, "chkBold")->setChecked(true);
-                             Child<editors::TColorBox>(fonts, "cboFontColor")->SetColor(0x00FFFF);
+                             Child<core::TColorBox>(fonts, "cboFontColor")->SetColor(0x00FFFF);
                              fonts->OkButton()->click();
                          });
                          panel->ModifyFont();

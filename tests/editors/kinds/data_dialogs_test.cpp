@@ -19,7 +19,7 @@
 #include "core/ui/time_edit.h"
 #include "data_dialog_fixture.h"
 #include "support/http_reply_peer.h"
-#include "workspace/play_item_edit_panel.h"
+#include "workspace/play_list/play_item_edit_panel.h"
 
 namespace editorstest {
 namespace {

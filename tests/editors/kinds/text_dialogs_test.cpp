@@ -12,17 +12,17 @@
 
 #include "core/config_manager.h"
 #include "core/default_parameter_settings.h"
+#include "core/ui/color_box.h"
 #include "core/ui/time_edit.h"
-#include "editors/color_box.h"
+#include "editors/kinds/pixel_text_play_edit_form.h"
+#include "editors/kinds/play_item_editors.h"
+#include "editors/kinds/text_play_edit_form.h"
 #include "editors/pixel_text/pixel_text_editor.h"
 #include "editors/pixel_text/pixel_text_editor_scroll_bar.h"
 #include "editors/pixel_text/pixel_text_editor_view.h"
-#include "editors/kinds/pixel_text_play_edit_form.h"
-#include "editors/kinds/play_item_editors.h"
 #include "editors/rich_text/rich_edit_ex.h"
 #include "editors/rich_text/rtf_edit_form.h"
 #include "editors/support/text_editor_fixture.h"
-#include "editors/kinds/text_play_edit_form.h"
 #include "model/play_edit_openers.h"
 #include "model/play_item.h"
 #include "render/color_value.h"
@@ -34,7 +34,7 @@
 namespace editorstest {
 namespace {
 
-using editors::TColorBox;
+using core::TColorBox;
 using editors::TPixelTextPlayEditForm;
 using editors::TTextPlayEditForm;
 using model::TPlayItemType;
@@ -71,9 +71,9 @@ protected:
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
-    static void ChooseColor(TColorBox *box, int color)
+    static void ChooseColor(core::TColorBox *box, int color)
     {
-        Choose(box, int(TColorBox::ListedColors().indexOf(color)) + 1);
+        Choose(box, int(core::TColorBox::ListedColors().indexOf(color)) + 1);
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(TextDialogsTest, NewTextInTwoFontsBoldRedCentredReopensSoAndIsDrawnSo)
         editor->selectAll();
         Child<QAction>(rtf, "CenterAlign")->trigger();
         Child<QAction>(rtf, "BoldButton")->trigger();
-        ChooseColor(Child<TColorBox>(rtf, "FontColor"), 0x0000FF);
+        ChooseColor(Child<core::TColorBox>(rtf, "FontColor"), 0x0000FF);
         auto *names = Child<QComboBox>(rtf, "FontName");
         QTextCursor cursor = editor->textCursor();
         cursor.setPosition(0);
@@ -161,14 +161,14 @@ TEST_F(TextDialogsTest, TextDialogFieldsAfterOkAndUntouchedAfterCancel)
     WhenShown<TTextPlayEditForm>([](TTextPlayEditForm *form) {
         EXPECT_EQ(form->CaptionEdit()->text(), "stored") << "loading keeps the caption";
         EXPECT_TRUE(Child<QCheckBox>(form, "chk1")->isChecked());
-        EXPECT_EQ(Child<TColorBox>(form, "cbo1")->Color(), 0x00FF00);
-        EXPECT_EQ(Child<TColorBox>(form, "cbo2")->Color(), 0x000080);
+        EXPECT_EQ(Child<core::TColorBox>(form, "cbo1")->Color(), 0x00FF00);
+        EXPECT_EQ(Child<core::TColorBox>(form, "cbo2")->Color(), 0x000080);
         EXPECT_EQ(Child<QComboBox>(form, "cbo3")->currentIndex(), 1);
         EXPECT_FALSE(Child<QLineEdit>(form, "edt2")->isEnabled());
         EXPECT_TRUE(Child<QSlider>(form, "trk1")->isEnabled());
         EXPECT_EQ(Child<QLineEdit>(form, "edt2")->text(), "00:00:05");
         Child<QCheckBox>(form, "chk1")->setChecked(false);
-        ChooseColor(Child<TColorBox>(form, "cbo2"), 0xFFFFFF);
+        ChooseColor(Child<core::TColorBox>(form, "cbo2"), 0xFFFFFF);
         EXPECT_EQ(form->RtfEditForm()->Editor()->palette().color(QPalette::Base), QColor(Qt::white));
         Child<QSlider>(form, "trk1")->setValue(70);
         Choose(Child<QComboBox>(form, "cbo3"), 0);
@@ -308,7 +308,7 @@ TEST_F(TextDialogsTest, StyledPixelTextTakesItsCaptionAndReopensUnchanged)
         size->setValue(9);
         size->stepBy(1);
         Child<QPushButton>(form, "btn1")->click();
-        ChooseColor(Child<TColorBox>(form, "cbo2"), 0x0000FF);
+        ChooseColor(Child<core::TColorBox>(form, "cbo2"), 0x0000FF);
         view->SelectOffsets(7, 8, 8);
         Child<QPushButton>(form, "btn3")->click();
         // The style row follows the selection.
@@ -316,7 +316,7 @@ TEST_F(TextDialogsTest, StyledPixelTextTakesItsCaptionAndReopensUnchanged)
         EXPECT_EQ(Child<QComboBox>(form, "cbo1")->currentText(), "Verdana");
         EXPECT_EQ(size->value(), 10);
         EXPECT_TRUE(Child<QPushButton>(form, "btn1")->isChecked());
-        EXPECT_EQ(Child<TColorBox>(form, "cbo2")->Color(), 0x0000FF);
+        EXPECT_EQ(Child<core::TColorBox>(form, "cbo2")->Color(), 0x0000FF);
         view->SelectOffsets(7, 8, 8);
         EXPECT_EQ(Child<QComboBox>(form, "cbo1")->currentText(), "Arial") << "the default arial, as listed";
         EXPECT_FALSE(Child<QPushButton>(form, "btn1")->isChecked());
@@ -348,7 +348,7 @@ TEST_F(TextDialogsTest, StyledPixelTextTakesItsCaptionAndReopensUnchanged)
         EXPECT_EQ(form->CaptionEdit()->text(), "Hello\rLED");
         EXPECT_EQ(Child<QComboBox>(form, "cbo4")->currentIndex(), 1);
         EXPECT_FALSE(Child<QLineEdit>(form, "edt4")->isEnabled());
-        EXPECT_EQ(Child<TColorBox>(form, "cbo3")->Color(), 0x000080);
+        EXPECT_EQ(Child<core::TColorBox>(form, "cbo3")->Color(), 0x000080);
         EXPECT_EQ(form->Editor()->View()->BackgroundColor(), 0x000080);
         // Zoom is display only and scrolls back.
         auto *bar = form->Editor()->VerticalBar();
@@ -360,7 +360,7 @@ TEST_F(TextDialogsTest, StyledPixelTextTakesItsCaptionAndReopensUnchanged)
         EXPECT_EQ(bar->value(), 0);
         EXPECT_EQ(form->Editor()->View()->Origin(), QPoint(0, 0));
         Child<QLineEdit>(form, "edt4")->setText("0:01:00");
-        ChooseColor(Child<TColorBox>(form, "cbo3"), 0x000000);
+        ChooseColor(Child<core::TColorBox>(form, "cbo3"), 0x000000);
         EXPECT_EQ(form->Editor()->View()->BackgroundColor(), 0);
         form->CancelButton()->click();
     });

@@ -10,7 +10,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-#include "editors/color_box.h"
+#include "core/ui/color_box.h"
 #include "editors/rich_text/rich_edit_ex.h"
 #include "editors/rich_text/rtf_edit_form.h"
 #include "editors/support/text_editor_fixture.h"
@@ -22,7 +22,7 @@
 namespace editorstest {
 namespace {
 
-using editors::TColorBox;
+using core::TColorBox;
 using editors::TRtfEditForm;
 using workspacetest::Child;
 
@@ -53,8 +53,8 @@ protected:
     }
     void ChooseColor(int color)
     {
-        auto *box = Child<TColorBox>(form_.get(), "FontColor");
-        box->setCurrentIndex(int(TColorBox::ListedColors().indexOf(color)) + 1);
+        auto *box = Child<core::TColorBox>(form_.get(), "FontColor");
+        box->setCurrentIndex(int(core::TColorBox::ListedColors().indexOf(color)) + 1);
         emit box->activated(box->currentIndex());
     }
     void Select(int from, int to)
@@ -82,7 +82,7 @@ TEST_F(RtfEditFormTest, TypedTextStartsInTheDefaultFont28PointsWhite)
     EXPECT_EQ(format.fontPointSize(), 28);
     EXPECT_EQ(format.foreground().color(), QColor(Qt::white));
     EXPECT_EQ(Child<QSpinBox>(form_.get(), "FontSize")->value(), 28);
-    EXPECT_EQ(Child<TColorBox>(form_.get(), "FontColor")->Color(), 0xFFFFFF);
+    EXPECT_EQ(Child<core::TColorBox>(form_.get(), "FontColor")->Color(), 0xFFFFFF);
 }
 
 TEST_F(RtfEditFormTest, ToolbarEditsTheSelectionAndTheRtfKeepsIt)
@@ -127,7 +127,7 @@ TEST_F(RtfEditFormTest, ToolbarEditsTheSelectionAndTheRtfKeepsIt)
     EXPECT_TRUE(Child<QAction>(&back, "BoldButton")->isChecked());
     EXPECT_EQ(Child<QComboBox>(&back, "FontName")->currentText(), "DejaVu Serif");
     EXPECT_EQ(Child<QSpinBox>(&back, "FontSize")->value(), 40);
-    EXPECT_EQ(Child<TColorBox>(&back, "FontColor")->Color(), 0x0000FF);
+    EXPECT_EQ(Child<core::TColorBox>(&back, "FontColor")->Color(), 0x0000FF);
     EXPECT_TRUE(Child<QAction>(&back, "CenterAlign")->isChecked());
 }
 

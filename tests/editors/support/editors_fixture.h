@@ -12,21 +12,21 @@
 #include <ostream>
 #include <memory>
 
+#include "core/ui/color_box.h"
 #include "core/ui/time_edit.h"
-#include "editors/color_box.h"
-#include "editors/dialogs/custom_play_item_edit_form.h"
-#include "editors/default_parameter_writer.h"
+#include "editors/controls/background_panels.h"
 #include "editors/controls/file_name_edit_form.h"
 #include "editors/controls/font_name_box.h"
-#include "editors/controls/background_panels.h"
+#include "editors/default_parameter_writer.h"
+#include "editors/dialogs/custom_play_item_edit_form.h"
 #include "editors/kinds/play_item_editors.h"
+#include "grab_pictures.h"
 #include "model/program_item.h"
 #include "model/qt_print.h"
 #include "model/value_text.h"
-#include "grab_pictures.h"
 #include "queue_choosers.h"
 #include "workspace/dialog_driver.h"
-#include "workspace/play_list_fixture.h"
+#include "workspace/support/play_list_fixture.h"
 
 namespace editorstest {
 
@@ -49,7 +49,7 @@ public:
         edt2->setObjectName("edt2");
         edt3 = new QLineEdit(this);
         edt3->setObjectName("edt3");
-        cbo2 = new editors::TColorBox(this);
+        cbo2 = new core::TColorBox(this);
         cbo2->setObjectName("cbo2");
         cbo1 = new editors::TFontNameBox(this);
         cbo1->setObjectName("cbo1");
@@ -98,7 +98,7 @@ protected:
 private:
     core::TTimeEdit *edt2;
     QLineEdit *edt3;
-    editors::TColorBox *cbo2;
+    core::TColorBox *cbo2;
     editors::TFontNameBox *cbo1;
     editors::TBackgroundPanels *background;
 };
@@ -139,7 +139,7 @@ protected:
     void RegisterTestKind(model::TPlayItemType kind);
 
     QueueChoosers choosers_;
-    editors::TScopedChoosers chooserScope_{choosers_};
+    core::TScopedChoosers chooserScope_{choosers_};
 
     UrlSink urls_;
 

@@ -8,11 +8,11 @@
 #include <QStringList>
 #include <deque>
 
-#include "editors/editor_choosers.h"
+#include "core/ui/editor_choosers.h"
 
 namespace editorstest {
 
-class QueueChoosers : public editors::TEditorChoosers {
+class QueueChoosers : public core::TEditorChoosers {
 public:
     bool ChooseOpenFile(QWidget *, const QString &filter, QString &fileName) override
     {
@@ -41,7 +41,7 @@ public:
         colors.pop_front();
         return true;
     }
-    bool ChooseFont(QWidget *, editors::TFontChoice &) override { return false; }
+    bool ChooseFont(QWidget *, core::TFontChoice &) override { return false; }
 
     std::deque<QString> files;
     std::deque<QStringList> fileLists;

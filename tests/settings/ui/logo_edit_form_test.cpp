@@ -21,10 +21,10 @@
 #include <QTemporaryDir>
 
 #include "core/misc_settings.h"
+#include "core/ui/color_box.h"
+#include "core/ui/editor_choosers.h"
 #include "platform/language_filter.h"
 #include "core/ui/dorun_application.h"
-#include "editors/color_box.h"
-#include "editors/editor_choosers.h"
 #include "setting_window_fixture.h"
 #include "settings/ui/logo_edit_form.h"
 #include "settings/ui/logo_preview_label.h"
@@ -43,7 +43,7 @@ using settings::ui::TLogoPreviewLabel;
 using testpeers::HttpReplyPeer;
 using workspacetest::Child;
 
-class Choosers : public editors::TEditorChoosers {
+class Choosers : public core::TEditorChoosers {
 public:
     bool ChooseOpenFile(QWidget *, const QString &filter, QString &fileName) override
     {
@@ -63,7 +63,7 @@ public:
         colors.pop_front();
         return true;
     }
-    bool ChooseFont(QWidget *, editors::TFontChoice &) override { return false; }
+    bool ChooseFont(QWidget *, core::TFontChoice &) override { return false; }
 
     std::deque<QString> files;
     std::deque<int> colors;
@@ -238,9 +238,9 @@ TEST_F(LogoEditFormTest, TheTypeShowsItsPanelAndKeepsTheOtherTypesValues)
     EXPECT_EQ(item.FontName(), "Verdana");
 
     Choosers choosers;
-    editors::TScopedChoosers scoped(choosers);
+    core::TScopedChoosers scoped(choosers);
     choosers.colors = {0x123456};
-    auto *color = Child<editors::TColorBox>(form.get(), "cbxFontColor");
+    auto *color = Child<core::TColorBox>(form.get(), "cbxFontColor");
     color->setCurrentIndex(0);
     emit color->activated(0);
     EXPECT_EQ(item.FontColor(), 0x123456);
@@ -271,7 +271,7 @@ TEST_F(LogoEditFormTest, BrowsePutsTheChosenPictureIntoTheImageBox)
 {
     Click("btnAdd");
     Choosers choosers;
-    editors::TScopedChoosers scoped(choosers);
+    core::TScopedChoosers scoped(choosers);
     choosers.files = {"/pictures/b.png"};
     Click("btnBrowse");
     EXPECT_EQ(choosers.filters, QStringList{"All (*.bmp;*.png)|*.bmp;*.png|All Files|*.*"});

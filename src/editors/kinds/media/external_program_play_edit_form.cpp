@@ -4,15 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
-#include "editors/default_parameter_writer.h"
 #include "editors/controls/media_edit_controls.h"
+#include "editors/default_parameter_writer.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TExternalProgramPlayEditForm::TExternalProgramPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::ExternalProgram, "External Program...")

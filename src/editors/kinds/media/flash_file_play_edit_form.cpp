@@ -7,16 +7,16 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/controls/file_name_edit_form.h"
 #include "editors/controls/media_edit_controls.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

@@ -5,24 +5,24 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
-#include "editors/default_parameter_writer.h"
 #include "editors/controls/file_name_edit_form.h"
 #include "editors/controls/media_edit_controls.h"
+#include "editors/default_parameter_writer.h"
+#include "model/entry_effects.h"
 #include "model/play_item.h"
-#include "workspace/entry_effects.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TImageFilePlayEditForm::TImageFilePlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::ImageFile, "Image File...")
 {
     AddFileNameField("Image(*.jpg;*.jpeg;*.bmp;*.png)|*.jpg;*.jpeg;*.bmp;*.png|All Files|*.*",
                      TFileNameEditForm::ppDynamic | TFileNameEditForm::ppLocal);
-    entryEffectBox_ = NewListBox(this, workspace::EntryEffectNames(), "cbo1");
+    entryEffectBox_ = NewListBox(this, model::EntryEffectNames(), "cbo1");
     entrySpeedBar_ = NewSpeedBar(this, "trk1");
     scaleTypeBox_ = NewListBox(this, kAspectRatioItems + QStringList{"No Scale"}, "cbo2");
     stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt2");

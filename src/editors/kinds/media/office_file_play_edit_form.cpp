@@ -5,17 +5,17 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
-#include "editors/color_box.h"
-#include "editors/default_parameter_writer.h"
 #include "editors/controls/file_name_edit_form.h"
 #include "editors/controls/media_edit_controls.h"
+#include "editors/default_parameter_writer.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -30,7 +30,7 @@ TOfficeFilePlayEditForm::TOfficeFilePlayEditForm(QWidget *owner, model::TWindowI
     : TCustomPlayItemEditForm(owner, window, kind, title)
 {
     AddFileNameField(filter, TFileNameEditForm::ppDynamic | TFileNameEditForm::ppLocal);
-    backgroundColorBox_ = Named(new TColorBox(this), colorName);
+    backgroundColorBox_ = Named(new core::TColorBox(this), colorName);
     moveDirectionBox_ = NewListBox(this, kMoveDirectionItems, directionName);
     stayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Free, this), "edt2");
     moveSpeedBar_ = NewSpeedBar(this, "trk1");

@@ -15,12 +15,11 @@ class QComboBox;
 class QSlider;
 
 namespace core {
+class TColorBox;
 class TTimeEdit;
 }
 
 namespace editors {
-
-class TColorBox;
 
 class TOfficeFilePlayEditForm : public TCustomPlayItemEditForm {
     Q_OBJECT
@@ -41,7 +40,7 @@ protected:
     void WriteOfficeDefaults(TDefaultParameterWriter &writer) const;
 
 private:
-    TColorBox *backgroundColorBox_;
+    core::TColorBox *backgroundColorBox_;
     QComboBox *moveDirectionBox_;
     core::TTimeEdit *stayTimeEdit_;
     QSlider *moveSpeedBar_;

@@ -5,12 +5,12 @@
 #include <QLineEdit>
 
 #include "editors/controls/media_edit_controls.h"
+#include "core/ui/named.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 TPisPlayEditForm::TPisPlayEditForm(QWidget *owner, model::TWindowItem *window)
     : TCustomPlayItemEditForm(owner, window, model::TPlayItemType::Pis, "PIS...")

@@ -8,20 +8,20 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/controls/background_panels.h"
-#include "editors/color_box.h"
-#include "editors/default_parameter_writer.h"
 #include "editors/controls/font_name_box.h"
 #include "editors/controls/media_edit_controls.h"
 #include "editors/controls/repeat_or_play_time_panels.h"
+#include "editors/default_parameter_writer.h"
 #include "model/play_item.h"
 #include "model/value_text.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -37,7 +37,7 @@ TSubtitleTextFilePlayEditForm::TSubtitleTextFilePlayEditForm(QWidget *owner, mod
 {
     fontNameBox_ = Named(new TFontNameBox(this), "cbo1");
     fontSizeEdit_ = NewUpDown(this, 1, 200, "edt2");
-    fontColorBox_ = Named(new TColorBox(this), "cbo2");
+    fontColorBox_ = Named(new core::TColorBox(this), "cbo2");
     outline_ = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
     moveDirectionBox_ = NewListBox(this, kMoveDirectionItems, "cbo4");
     moveSpeedBar_ = NewSpeedBar(this, "trk1");

@@ -24,13 +24,13 @@ class QSlider;
 class QSpinBox;
 
 namespace core {
+class TColorBox;
 class TTimeEdit;
 }
 
 namespace editors {
 
 class TBackgroundPanels;
-class TColorBox;
 class TFontNameBox;
 class TRepeatOrPlayTimePanels;
 
@@ -54,7 +54,7 @@ private:
 
     TFontNameBox *fontNameBox_;
     QSpinBox *fontSizeEdit_;
-    TColorBox *fontColorBox_;
+    core::TColorBox *fontColorBox_;
     TOutlineRow outline_;
     QComboBox *moveDirectionBox_;
     QSlider *moveSpeedBar_;

@@ -8,18 +8,18 @@
 #include <QSlider>
 #include <QSpinBox>
 
+#include "core/ui/color_box.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
 #include "editors/controls/background_panels.h"
-#include "editors/color_box.h"
-#include "editors/default_parameter_writer.h"
 #include "editors/controls/font_name_box.h"
 #include "editors/controls/media_edit_controls.h"
+#include "editors/default_parameter_writer.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -33,7 +33,7 @@ TTextFilePlayEditForm::TTextFilePlayEditForm(QWidget *owner, model::TWindowItem 
 {
     fontNameBox_ = Named(new TFontNameBox(this), "cbo1");
     fontSizeEdit_ = NewUpDown(this, 1, 200, "edt2");
-    fontColorBox_ = Named(new TColorBox(this), "cbo2");
+    fontColorBox_ = Named(new core::TColorBox(this), "cbo2");
     outline_ = NewOutlineRow(this, "chk1", "lbl4", "cbo3");
     moveDirectionBox_ = NewListBox(this, {"Stay", "Bottom to Top"}, "cbo4");
     moveSpeedBar_ = NewSpeedBar(this, "trk1");

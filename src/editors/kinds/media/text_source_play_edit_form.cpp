@@ -6,12 +6,12 @@
 
 #include "editors/controls/file_name_edit_form.h"
 #include "editors/controls/memo_text.h"
+#include "core/ui/named.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

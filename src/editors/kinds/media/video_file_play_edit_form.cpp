@@ -5,17 +5,17 @@
 #include <QFormLayout>
 #include <QLabel>
 
+#include "core/ui/named.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/controls/file_name_edit_form.h"
 #include "editors/controls/media_edit_controls.h"
 #include "model/play_item.h"
 #include "model/region_screen_property.h"
 #include "model/window_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

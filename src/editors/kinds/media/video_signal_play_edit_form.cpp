@@ -6,15 +6,15 @@
 #include <QSpinBox>
 
 #include "core/ui/field_color.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
-#include "editors/default_parameter_writer.h"
 #include "editors/controls/media_edit_controls.h"
+#include "editors/default_parameter_writer.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

@@ -10,19 +10,19 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/ui/editor_choosers.h"
 #include "core/ui/field_color.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/named.h"
 #include "core/ui/time_edit.h"
-#include "editors/default_parameter_writer.h"
-#include "editors/editor_choosers.h"
 #include "editors/controls/media_edit_controls.h"
+#include "editors/default_parameter_writer.h"
 #include "editors/kinds/media/web_local_files.h"
 #include "model/play_item.h"
-#include "workspace/form_controls.h"
 
 namespace editors {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 
@@ -127,7 +127,7 @@ void TWebPlayEditForm::MarkRow(int row)
 void TWebPlayEditForm::btn1Click()
 {
     QStringList fileNames;
-    if (!Choosers().ChooseOpenFiles(this, fileNames))
+    if (!core::Choosers().ChooseOpenFiles(this, fileNames))
         return;
     for (const QString &fileName : fileNames)
         AddRow(fileName, localFileList_->rowCount() == 0);

@@ -10,11 +10,11 @@
 #include "core/export_package_settings.h"
 #include "core/ui/edit_form_size_controller.h"
 #include "core/ui/form_translator.h"
-#include "workspace/form_controls.h"
+#include "core/ui/named.h"
 
 namespace publish {
 
-using workspace::Named;
+using core::Named;
 
 const QList<TDeviceTypeSelectForm::TEdition> &TDeviceTypeSelectForm::Editions()
 {

@@ -17,15 +17,15 @@
 #include "core/config_manager.h"
 #include "core/export_package_settings.h"
 #include "publish/export/package_export_controller.h"
+#include "core/ui/named.h"
 #include "publish/ui/editor_export_parameter.h"
 #include "publish/ui/export/device_type_select_form.h"
 #include "publish/ui/export/package_include_file_select_form.h"
 #include "publish/ui/send_log_page.h"
-#include "workspace/form_controls.h"
 
 namespace publish {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

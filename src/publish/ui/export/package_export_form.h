@@ -18,8 +18,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "core/ui/shell_file_commands.h"
 #include "publish/ui/run_dialog.h"
-#include "workspace/shell_file_commands.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -45,7 +45,7 @@ public:
     ~TPackageExportForm() override;
 
     // Shows the package afterwards when the check box is on; tests watch it.
-    std::function<void(const QString &fileName)> ShowFile = workspace::ShowFileInFolder;
+    std::function<void(const QString &fileName)> ShowFile = core::ShowFileInFolder;
 
     void ExportClick();
     void BrowseClick();

@@ -10,12 +10,12 @@
 
 #include "core/ui/edit_form_size_controller.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/named.h"
 #include "publish/ui/select_all_box.h"
-#include "workspace/form_controls.h"
 
 namespace publish {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

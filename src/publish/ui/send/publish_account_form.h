@@ -3,13 +3,13 @@
 // typed values are handed back only; nothing here stores them.
 #pragma once
 
-#include "workspace/custom_edit_form.h"
+#include "core/ui/custom_edit_form.h"
 
 class QLineEdit;
 
 namespace publish {
 
-class TPublishAccountForm : public workspace::TCustomEditForm {
+class TPublishAccountForm : public core::TCustomEditForm {
     Q_OBJECT
 public:
     explicit TPublishAccountForm(QWidget *owner);

@@ -2,13 +2,13 @@
 // and "Edit". Fixed size. OK copies the two edits back.
 #pragma once
 
-#include "workspace/custom_edit_form.h"
+#include "core/ui/custom_edit_form.h"
 
 class QLineEdit;
 
 namespace publish {
 
-class TSendToSignPlayerInfoForm : public workspace::TCustomEditForm {
+class TSendToSignPlayerInfoForm : public core::TCustomEditForm {
     Q_OBJECT
 public:
     explicit TSendToSignPlayerInfoForm(QWidget *owner);

@@ -15,15 +15,15 @@
 #include "core/config_manager.h"
 #include "core/text_file_reader.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/named.h"
 #include "publish/player/player_file_uploader.h"
 #include "publish/ui/send_log_page.h"
 #include "publish/ui/upload/comma_text.h"
 #include "publish/ui/upload/lan_package_upload.h"
-#include "workspace/form_controls.h"
 
 namespace publish {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/ui/named.h"
 #include "core/upload_settings.h"
 #include "publish/ui/upload/comma_text.h"
-#include "workspace/form_controls.h"
 
 namespace publish {
 
-using workspace::Named;
+using core::Named;
 
 TLanUploadForm::TLanUploadForm(QWidget *owner, const TKind &kind, core::TUploadSettings &settings,
                                QString &fileSetting)

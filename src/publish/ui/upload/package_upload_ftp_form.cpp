@@ -15,14 +15,14 @@
 
 #include "core/config_manager.h"
 #include "core/ui/message_box.h"
+#include "core/ui/named.h"
 #include "core/upload_package_settings.h"
 #include "publish/ftp/ftp_uploader.h"
 #include "publish/ui/upload/comma_text.h"
-#include "workspace/form_controls.h"
 
 namespace publish {
 
-using workspace::Named;
+using core::Named;
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "editors/support/grab_pictures.h"
 #include "editors/support/queue_choosers.h"
 #include "workspace/dialog_driver.h"
-#include "workspace/play_list_fixture.h"
+#include "workspace/support/play_list_fixture.h"
 
 namespace mediaedit {
 
@@ -145,7 +145,7 @@ protected:
     }
 
     QueueChoosers choosers_;
-    editors::TScopedChoosers chooserScope_{choosers_};
+    core::TScopedChoosers chooserScope_{choosers_};
 
 private:
     std::unique_ptr<model::TRegionItem> root_;

@@ -16,13 +16,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/ui/color_box.h"
 #include "core/ui/time_edit.h"
-#include "editors/color_box.h"
 #include "editors/controls/font_name_box.h"
 #include "editors/kinds/media/web_local_files.h"
 #include "media_file_edit_fixture.h"
-#include "workspace/new_play_items.h"
-#include "workspace/play_item_edit_panel.h"
+#include "workspace/new_items/new_play_items.h"
+#include "workspace/play_list/play_item_edit_panel.h"
 
 namespace mediaedit {
 namespace {
@@ -33,7 +33,7 @@ using Form = TCustomPlayItemEditForm;
 void Type(Form *f, const char *name, const QString &text) { Child<QLineEdit>(f, name)->setText(text); }
 void TypeFile(Form *f, const QString &text) { Child<QLineEdit>(f->FileNameField(), "edt1")->setText(text); }
 void Choose(Form *f, const char *name, int index) { Child<QComboBox>(f, name)->setCurrentIndex(index); }
-void Color(Form *f, const char *name, int color) { Child<editors::TColorBox>(f, name)->SetColor(color); }
+void Color(Form *f, const char *name, int color) { Child<core::TColorBox>(f, name)->SetColor(color); }
 void Spin(Form *f, const char *name, int value) { Child<QSpinBox>(f, name)->setValue(value); }
 void Slide(Form *f, const char *name, int value) { Child<QSlider>(f, name)->setValue(value); }
 void Tick(Form *f, const char *name, bool on) { Child<QCheckBox>(f, name)->setChecked(on); }
