@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "core/config_manager.h"
 #include "core/default_screen_settings.h"
@@ -216,7 +217,9 @@ void TMainForm::WireActions()
 
 void TMainForm::WireEditAction(const char *name, bool (TWindowSelectForm::*command)())
 {
-    actions_->Wire(QString::fromLatin1(name), [this, command] { (windowSelectForm_->*command)(); });
+    // Not `(windowSelectForm_->*command)()`: GCC 12 with -fsanitize=undefined
+    // reads `this` there from a slot it fills only for virtual functions.
+    actions_->Wire(QString::fromLatin1(name), [this, command] { std::invoke(command, windowSelectForm_); });
 }
 
 void TMainForm::SetLanguageFilter(platform::TLanguageFilter *filter)
