@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "core/clock_timer.h"
 #include "core/config_manager.h"
@@ -217,7 +218,9 @@ void TMainForm::WireActions()
 
 void TMainForm::WireEditAction(const char *name, bool (TWindowSelectForm::*command)())
 {
-    actions_->Wire(QString::fromLatin1(name), [this, command] { (windowSelectForm_->*command)(); });
+    // Not `(windowSelectForm_->*command)()`: GCC 12 with -fsanitize=undefined
+    // reads `this` there from a slot it fills only for virtual functions.
+    actions_->Wire(QString::fromLatin1(name), [this, command] { std::invoke(command, windowSelectForm_); });
 }
 
 void TMainForm::SetLanguageFilter(platform::TLanguageFilter *filter)

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
+#include <functional>
 
 #include "core/clock.h"
 #include "core/config_manager.h"
@@ -33,7 +34,9 @@ const QString kMediaFilter = QStringLiteral(
     "Media Files (*.avi;*.mpg;*.mpeg;*.wmv;*.rmvb;*.vob;*.mkv;*.mp4;*.mov)"
     "|*.avi;*.mpg;*.mpeg;*.wmv;*.rmvb;*.vob;*.mkv;*.mp4;*.mov|All Files|*.*");
 
-// The three times of an entry, by position.
+// The three times of an entry, by position. Called through std::invoke: in
+// `(item->*kTimes[i].time)()` GCC 12 with -fsanitize=undefined reads the index
+// from a slot it fills only for virtual functions.
 struct TTimeMembers {
     bool (TTimedPlayItem::*enabled)() const;
     double (TTimedPlayItem::*time)() const;
@@ -170,8 +173,8 @@ QStringList TTimedPlayEditForm::RowTexts(const TTimedPlayItem &Item) const
     QString time = core::FormatDateTime(dateFormat, Item.StartDate()) + "-"
                    + core::FormatDateTime(dateFormat, Item.StopDate());
     for (const TTimeMembers &members : kTimes)
-        if ((Item.*members.enabled)())
-            time += " " + LongTimeText((Item.*members.time)());
+        if (std::invoke(members.enabled, Item))
+            time += " " + LongTimeText(std::invoke(members.time, Item));
     return {Translated("PlayOnTime", "Play On Time"), time, Item.FileName()};
 }
 
@@ -199,8 +202,8 @@ void TTimedPlayEditForm::ShowItem(const TTimedPlayItem *item)
     SetPickerDate(dtpStartDate_, item ? item->StartDate() : Today());
     SetPickerDate(dtpStopDate_, item ? item->StopDate() : Today());
     for (int i = 0; i < kTimeCount; ++i) {
-        chkTimes_[i]->setChecked(item && (item->*kTimes[i].enabled)());
-        SetPickerTime(dtpTimes_[i], item ? (item->*kTimes[i].time)() : 0);
+        chkTimes_[i]->setChecked(item && std::invoke(kTimes[i].enabled, item));
+        SetPickerTime(dtpTimes_[i], item ? std::invoke(kTimes[i].time, item) : 0);
     }
     (item && item->PlayTimeType() != 0 ? rbPlayTime_ : rbRepeatTimes_)->setChecked(true);
     edtRepeatTimes_->setText(QString::number(item ? item->RepeatTimes() : 0));
@@ -247,8 +250,8 @@ void TTimedPlayEditForm::StoreEditor(TTimedPlayItem &item)
     item.SetStartDate(PickerDate(dtpStartDate_));
     item.SetStopDate(PickerDate(dtpStopDate_));
     for (int i = 0; i < kTimeCount; ++i) {
-        (item.*kTimes[i].setEnabled)(chkTimes_[i]->isChecked());
-        (item.*kTimes[i].setTime)(PickerTime(dtpTimes_[i]));
+        std::invoke(kTimes[i].setEnabled, item, chkTimes_[i]->isChecked());
+        std::invoke(kTimes[i].setTime, item, PickerTime(dtpTimes_[i]));
     }
     item.SetPlayTimeType(rbRepeatTimes_->isChecked() ? 0 : 1);
     item.SetRepeatTimes(model::StrToIntDef(edtRepeatTimes_->text(), 1));

@@ -68,7 +68,7 @@ QTemporaryDir *SpotDialogTest::folder_ = nullptr;
 TEST_F(SpotDialogTest, OpeningTheVideoDialogChangesNothing)
 {
     MakeSpot(1);
-    WhenShown<TSpotVideoFileEditForm>([this](TSpotVideoFileEditForm *form) {
+    WhenShown<TSpotVideoFileEditForm>([](TSpotVideoFileEditForm *form) {
         EXPECT_EQ(form->windowTitle(), "Video File Spot...");
         EXPECT_EQ(Child<QLineEdit>(form, "edt1")->text(), "Keep");
         EXPECT_EQ(Child<QLineEdit>(form, "edt2")->text(), Clip());

@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QUrl>
+#include <functional>
 
 namespace workspacetest {
 namespace {
@@ -211,7 +212,9 @@ TEST_F(WindowEditPanelTest, NudgesMoveOnePixelWhileTheEdgeStaysOnTheScreen)
     Show(window);
     for (const NudgeCase &c : cases) {
         window->SetRect(c.before);
-        (panel_->*c.nudge)();
+        // Not `(panel_->*c.nudge)()`: GCC 12 with -fsanitize=undefined reads the
+        // fixture's address there from a slot it fills only for virtual functions.
+        std::invoke(c.nudge, panel_);
         EXPECT_EQ(window->Rect(), c.after) << c.name;
     }
 }
