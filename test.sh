@@ -16,7 +16,7 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   cmake --build build-asan --parallel "$(nproc)"
   # Qt's own libraries are not instrumented; their leaks at exit are not ours.
   # tools/sanitize/PROGRAM.asan adds options for one program (ASan reads it by
-  # the program's name). preview_tests.asan: Qt WebEngine, which only that
+  # the program's name). preview_web_tests.asan: Qt WebEngine, which only that
   # program loads, deletes an object of its own through a smaller type when a
   # page closes (88 bytes made, 24 deleted, no frame of ours); ASan has no
   # suppression by library for that report, so that program runs without it.
