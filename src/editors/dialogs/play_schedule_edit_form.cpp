@@ -5,8 +5,8 @@ namespace editors {
 TPlayScheduleEditForm::TPlayScheduleEditForm(QWidget *owner)
     : TPeriodScheduleEditForm(owner, "Set Display Schedule...", 1)
 {
-    Btn1->setToolTip("Add");
-    Btn2->setToolTip("Delete");
+    addButton_->setToolTip("Add");
+    deleteButton_->setToolTip("Delete");
     FinishPeriodForm();
 }
 

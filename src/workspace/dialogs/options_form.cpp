@@ -47,31 +47,31 @@ TOptionsForm::TOptionsForm(QWidget *owner, int pageIndex, std::function<void()> 
     : TCustomEditForm(owner)
 {
     setWindowTitle("Options...");
-    pgc1 = Named(new QTabWidget(this), "pgc1");
-    pgc1->setMinimumSize(449, 281);
+    tabs_ = Named(new QTabWidget(this), "pgc1");
+    tabs_->setMinimumSize(449, 281);
     QWidget *pages[4];
     for (int i = 0; i < 4; ++i) {
-        pages[i] = Named(new QWidget(pgc1), PageCaptions[i].name);
-        pgc1->addTab(pages[i], PageCaptions[i].caption);
+        pages[i] = Named(new QWidget(tabs_), PageCaptions[i].name);
+        tabs_->addTab(pages[i], PageCaptions[i].caption);
     }
 
     // General.
     auto *general = new QGridLayout(pages[0]);
-    chk1 = Named(new QCheckBox("Launch application on system startup.", pages[0]), "chk1");
-    chk2 = Named(new QCheckBox("Auto preview the selected items during edit.", pages[0]), "chk2");
-    chk3 = Named(new QCheckBox("Show track bar during preview video file.", pages[0]), "chk3");
-    chk4 = Named(new QCheckBox("Allow create multiple level region.", pages[0]), "chk4");
-    chk5 = Named(new QCheckBox("Allow use system fonts.", pages[0]), "chk5");
+    autoStartup_ = Named(new QCheckBox("Launch application on system startup.", pages[0]), "chk1");
+    autoPreview_ = Named(new QCheckBox("Auto preview the selected items during edit.", pages[0]), "chk2");
+    showTrackBar_ = Named(new QCheckBox("Show track bar during preview video file.", pages[0]), "chk3");
+    multipleLevelRegions_ = Named(new QCheckBox("Allow create multiple level region.", pages[0]), "chk4");
+    systemFonts_ = Named(new QCheckBox("Allow use system fonts.", pages[0]), "chk5");
     int row = 0;
-    for (QCheckBox *box : {chk1, chk2, chk3, chk4, chk5})
+    for (QCheckBox *box : {autoStartup_, autoPreview_, showTrackBar_, multipleLevelRegions_, systemFonts_})
         general->addWidget(box, row++, 0, 1, 3);
     struct TPathRow {
         const char *label, *labelName, *editName, *buttonName;
         QLineEdit **edit;
     };
-    const TPathRow paths[] = {{"Media Search Path: Path:", "lbl1", "edt1", "btn1", &edt1},
-                              {"Temporary File Path:", "lbl2", "edt2", "btn2", &edt2},
-                              {"Export Path:", "lbl3", "edt3", "btn3", &edt3}};
+    const TPathRow paths[] = {{"Media Search Path: Path:", "lbl1", "edt1", "btn1", &mediaSearchPath_},
+                              {"Temporary File Path:", "lbl2", "edt2", "btn2", &temporaryFilePath_},
+                              {"Export Path:", "lbl3", "edt3", "btn3", &exportPath_}};
     for (const TPathRow &path : paths) {
         QLineEdit *edit = *path.edit = Named(new QLineEdit(pages[0]), path.editName);
         auto *browse = Named(new QToolButton(pages[0]), path.buttonName);
@@ -87,13 +87,13 @@ TOptionsForm::TOptionsForm(QWidget *owner, int pageIndex, std::function<void()> 
     auto *defaults = new QVBoxLayout(pages[1]);
     auto *region = Named(new QGroupBox("Region:", pages[1]), "grp1");
     auto *regionForm = new QFormLayout(region);
-    edt4 = Named(new QLineEdit(region), "edt4");
-    edt5 = Named(new QLineEdit(region), "edt5");
-    cbo1 = Named(new QComboBox(region), "cbo1");
-    cbo1->addItems({"Normal", "Rotate +90", "Rotate -90"});
-    regionForm->addRow(Named(new QLabel("Width:", region), "lbl4"), edt4);
-    regionForm->addRow(Named(new QLabel("Height:", region), "lbl5"), edt5);
-    regionForm->addRow(Named(new QLabel("Orientation:", region), "lbl6"), cbo1);
+    screenWidth_ = Named(new QLineEdit(region), "edt4");
+    screenHeight_ = Named(new QLineEdit(region), "edt5");
+    screenOrientation_ = Named(new QComboBox(region), "cbo1");
+    screenOrientation_->addItems({"Normal", "Rotate +90", "Rotate -90"});
+    regionForm->addRow(Named(new QLabel("Width:", region), "lbl4"), screenWidth_);
+    regionForm->addRow(Named(new QLabel("Height:", region), "lbl5"), screenHeight_);
+    regionForm->addRow(Named(new QLabel("Orientation:", region), "lbl6"), screenOrientation_);
     defaults->addWidget(region);
     defaults->addStretch();
 
@@ -107,109 +107,110 @@ TOptionsForm::TOptionsForm(QWidget *owner, int pageIndex, std::function<void()> 
     explanation->setWordWrap(true);
     verification->addWidget(explanation);
     auto *codeRow = new QHBoxLayout;
-    edt6 = Named(new QLineEdit(pages[2]), "edt6");
-    edt6->setEchoMode(QLineEdit::Password);
+    verificationCode_ = Named(new QLineEdit(pages[2]), "edt6");
+    verificationCode_->setEchoMode(QLineEdit::Password);
     codeRow->addWidget(Named(new QLabel("Verification Code:", pages[2]), "lbl8"));
-    codeRow->addWidget(edt6);
+    codeRow->addWidget(verificationCode_);
     verification->addLayout(codeRow);
-    btn4 = Named(new QPushButton("Set the Verification code for player", pages[2]), "btn4");
-    btn4->setAutoDefault(false);
-    btn4->setEnabled(bool(showPlayControlSettings));
-    connect(btn4, &QPushButton::clicked, this, [showPlayControlSettings] {
+    playerCodeButton_ = Named(new QPushButton("Set the Verification code for player", pages[2]), "btn4");
+    playerCodeButton_->setAutoDefault(false);
+    playerCodeButton_->setEnabled(bool(showPlayControlSettings));
+    connect(playerCodeButton_, &QPushButton::clicked, this, [showPlayControlSettings] {
         if (showPlayControlSettings)
             showPlayControlSettings();
     });
-    verification->addWidget(btn4, 0, Qt::AlignLeft);
+    verification->addWidget(playerCodeButton_, 0, Qt::AlignLeft);
     verification->addStretch();
 
     // Web Server.
     auto *web = new QGridLayout(pages[3]);
-    edt7 = Named(new QLineEdit(pages[3]), "edt7");
-    edt8 = Named(new QLineEdit(pages[3]), "edt8");
-    edt9 = Named(new QLineEdit(pages[3]), "edt9");
-    edt9->setEchoMode(QLineEdit::Password);
-    chk6 = Named(new QCheckBox("Enable Media Server:", pages[3]), "chk6");
-    edt10 = Named(new QLineEdit(pages[3]), "edt10");
-    btn5 = Named(new QPushButton("Check", pages[3]), "btn5");
-    btn5->setAutoDefault(false);
+    url_ = Named(new QLineEdit(pages[3]), "edt7");
+    userName_ = Named(new QLineEdit(pages[3]), "edt8");
+    password_ = Named(new QLineEdit(pages[3]), "edt9");
+    password_->setEchoMode(QLineEdit::Password);
+    enableMediaServer_ = Named(new QCheckBox("Enable Media Server:", pages[3]), "chk6");
+    mediaServerUrl_ = Named(new QLineEdit(pages[3]), "edt10");
+    checkButton_ = Named(new QPushButton("Check", pages[3]), "btn5");
+    checkButton_->setAutoDefault(false);
     web->addWidget(Named(new QLabel("URL:", pages[3]), "lbl9"), 0, 0);
-    web->addWidget(edt7, 0, 1);
+    web->addWidget(url_, 0, 1);
     web->addWidget(Named(new QLabel("User Name:", pages[3]), "lbl10"), 1, 0);
-    web->addWidget(edt8, 1, 1);
+    web->addWidget(userName_, 1, 1);
     web->addWidget(Named(new QLabel("Password:", pages[3]), "lbl11"), 2, 0);
-    web->addWidget(edt9, 2, 1);
-    web->addWidget(chk6, 3, 0);
-    web->addWidget(edt10, 3, 1);
-    web->addWidget(btn5, 4, 1, Qt::AlignRight);
+    web->addWidget(password_, 2, 1);
+    web->addWidget(enableMediaServer_, 3, 0);
+    web->addWidget(mediaServerUrl_, 3, 1);
+    web->addWidget(checkButton_, 4, 1, Qt::AlignRight);
     web->setRowStretch(5, 1);
-    connect(btn5, &QPushButton::clicked, this, &TOptionsForm::CheckClick);
+    connect(checkButton_, &QPushButton::clicked, this, &TOptionsForm::CheckClick);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(pgc1);
+    layout->addWidget(tabs_);
     layout->addLayout(NewButtonRow());
     FinishForm(TSizing::Fixed);
     FormTranslator().AfterLanguageChange = [this] {
-        for (int i = 0; i < pgc1->count(); ++i)
-            pgc1->setTabText(i, FormTranslator().Translator().Lookup(QString::fromLatin1(PageCaptions[i].name)
-                                                                         + ".Caption",
-                                                                     PageCaptions[i].caption));
+        for (int i = 0; i < tabs_->count(); ++i)
+            tabs_->setTabText(i, FormTranslator().Translator().Lookup(QString::fromLatin1(PageCaptions[i].name)
+                                                                          + ".Caption",
+                                                                      PageCaptions[i].caption));
     };
     FormTranslator().AfterLanguageChange();
-    pgc1->setCurrentIndex(pageIndex);
+    tabs_->setCurrentIndex(pageIndex);
 }
 
 void TOptionsForm::LoadSettings(core::TConfigManager &settings)
 {
-    chk1->setChecked(settings.AutoStartup);
-    chk2->setChecked(settings.AutoPreviewSelectedItem);
-    chk3->setChecked(settings.ShowTrackBarPreviewVideoFile);
-    chk4->setChecked(settings.AllowCreateMultipleLevelRegion);
-    chk5->setChecked(settings.AllowUseSystemFonts);
-    edt1->setText(settings.MediaSearchPath);
-    edt2->setText(settings.TemporaryFilePath);
-    edt3->setText(settings.ExportPath);
+    autoStartup_->setChecked(settings.AutoStartup);
+    autoPreview_->setChecked(settings.AutoPreviewSelectedItem);
+    showTrackBar_->setChecked(settings.ShowTrackBarPreviewVideoFile);
+    multipleLevelRegions_->setChecked(settings.AllowCreateMultipleLevelRegion);
+    systemFonts_->setChecked(settings.AllowUseSystemFonts);
+    mediaSearchPath_->setText(settings.MediaSearchPath);
+    temporaryFilePath_->setText(settings.TemporaryFilePath);
+    exportPath_->setText(settings.ExportPath);
     const core::TDefaultScreenSettings &screen = settings.DefaultScreenSettings();
-    edt4->setText(QString::number(screen.ScreenWidth));
-    edt5->setText(QString::number(screen.ScreenHeight));
-    cbo1->setCurrentIndex(screen.ScreenOrientation >= 0 && screen.ScreenOrientation < cbo1->count()
-                              ? screen.ScreenOrientation
-                              : -1);
-    edt6->setText(settings.ContentVerificationSettings().VerificationCode);
+    screenWidth_->setText(QString::number(screen.ScreenWidth));
+    screenHeight_->setText(QString::number(screen.ScreenHeight));
+    screenOrientation_->setCurrentIndex(
+        screen.ScreenOrientation >= 0 && screen.ScreenOrientation < screenOrientation_->count()
+            ? screen.ScreenOrientation
+            : -1);
+    verificationCode_->setText(settings.ContentVerificationSettings().VerificationCode);
     const core::TWebServerSettings &server = settings.WebServerSettings();
-    edt7->setText(server.Url);
-    edt8->setText(server.Username);
-    edt9->setText(server.Password);
-    chk6->setChecked(server.EnableMediaServer);
-    edt10->setText(server.MediaServerURL);
+    url_->setText(server.Url);
+    userName_->setText(server.Username);
+    password_->setText(server.Password);
+    enableMediaServer_->setChecked(server.EnableMediaServer);
+    mediaServerUrl_->setText(server.MediaServerURL);
 }
 
 void TOptionsForm::SaveSettings(core::TConfigManager &settings) const
 {
-    settings.AutoStartup = chk1->isChecked();
-    settings.AutoPreviewSelectedItem = chk2->isChecked();
-    settings.ShowTrackBarPreviewVideoFile = chk3->isChecked();
-    settings.AllowCreateMultipleLevelRegion = chk4->isChecked();
-    settings.AllowUseSystemFonts = chk5->isChecked();
-    settings.MediaSearchPath = edt1->text();
-    settings.TemporaryFilePath = edt2->text();
-    settings.ExportPath = edt3->text();
+    settings.AutoStartup = autoStartup_->isChecked();
+    settings.AutoPreviewSelectedItem = autoPreview_->isChecked();
+    settings.ShowTrackBarPreviewVideoFile = showTrackBar_->isChecked();
+    settings.AllowCreateMultipleLevelRegion = multipleLevelRegions_->isChecked();
+    settings.AllowUseSystemFonts = systemFonts_->isChecked();
+    settings.MediaSearchPath = mediaSearchPath_->text();
+    settings.TemporaryFilePath = temporaryFilePath_->text();
+    settings.ExportPath = exportPath_->text();
     core::TDefaultScreenSettings &screen = settings.DefaultScreenSettings();
-    screen.ScreenWidth = model::StrToInt(edt4->text());
-    screen.ScreenHeight = model::StrToInt(edt5->text());
-    screen.ScreenOrientation = qMax(cbo1->currentIndex(), 0);
-    settings.ContentVerificationSettings().VerificationCode = edt6->text();
+    screen.ScreenWidth = model::StrToInt(screenWidth_->text());
+    screen.ScreenHeight = model::StrToInt(screenHeight_->text());
+    screen.ScreenOrientation = qMax(screenOrientation_->currentIndex(), 0);
+    settings.ContentVerificationSettings().VerificationCode = verificationCode_->text();
     core::TWebServerSettings &server = settings.WebServerSettings();
-    server.Url = edt7->text();
-    server.Username = edt8->text();
-    server.Password = edt9->text();
-    server.EnableMediaServer = chk6->isChecked();
-    server.MediaServerURL = edt10->text();
+    server.Url = url_->text();
+    server.Username = userName_->text();
+    server.Password = password_->text();
+    server.EnableMediaServer = enableMediaServer_->isChecked();
+    server.MediaServerURL = mediaServerUrl_->text();
 }
 
 void TOptionsForm::CheckFields()
 {
-    model::StrToInt(edt4->text());
-    model::StrToInt(edt5->text());
+    model::StrToInt(screenWidth_->text());
+    model::StrToInt(screenHeight_->text());
 }
 
 void TOptionsForm::Browse(QLineEdit *edit)
@@ -237,7 +238,8 @@ void TOptionsForm::CheckAccount(const QString &Url, const QString &UserName, con
 void TOptionsForm::CheckClick()
 {
     try {
-        CheckAccount(edt7->text(), edt8->text(), edt9->text(), chk6->isChecked(), edt10->text());
+        CheckAccount(url_->text(), userName_->text(), password_->text(), enableMediaServer_->isChecked(),
+                     mediaServerUrl_->text());
     } catch (const std::exception &e) {
         const QString message = QString::fromUtf8(e.what());
         if (core::LogManager)

@@ -39,7 +39,7 @@ public:
     static void CheckAccount(const QString &Url, const QString &UserName, const QString &Password,
                              bool MediaServerEnabled, const QString &MediaServerUrl);
 
-    QTabWidget *Pages() const { return pgc1; }
+    QTabWidget *Pages() const { return tabs_; }
 
 protected:
     void CheckFields() override;
@@ -48,26 +48,26 @@ private:
     void Browse(QLineEdit *edit);
     void CheckClick();
 
-    QTabWidget *pgc1;
-    QCheckBox *chk1;
-    QCheckBox *chk2;
-    QCheckBox *chk3;
-    QCheckBox *chk4;
-    QCheckBox *chk5;
-    QLineEdit *edt1;
-    QLineEdit *edt2;
-    QLineEdit *edt3;
-    QLineEdit *edt4;
-    QLineEdit *edt5;
-    QComboBox *cbo1;
-    QLineEdit *edt6;
-    QPushButton *btn4;
-    QLineEdit *edt7;
-    QLineEdit *edt8;
-    QLineEdit *edt9;
-    QCheckBox *chk6;
-    QLineEdit *edt10;
-    QPushButton *btn5;
+    QTabWidget *tabs_;
+    QCheckBox *autoStartup_;
+    QCheckBox *autoPreview_;
+    QCheckBox *showTrackBar_;
+    QCheckBox *multipleLevelRegions_;
+    QCheckBox *systemFonts_;
+    QLineEdit *mediaSearchPath_;
+    QLineEdit *temporaryFilePath_;
+    QLineEdit *exportPath_;
+    QLineEdit *screenWidth_;
+    QLineEdit *screenHeight_;
+    QComboBox *screenOrientation_;
+    QLineEdit *verificationCode_;
+    QPushButton *playerCodeButton_;
+    QLineEdit *url_;
+    QLineEdit *userName_;
+    QLineEdit *password_;
+    QCheckBox *enableMediaServer_;
+    QLineEdit *mediaServerUrl_;
+    QPushButton *checkButton_;
 };
 
 // Shows the dialog over the settings; on OK writes it back; true on OK.

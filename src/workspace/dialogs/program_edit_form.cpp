@@ -27,18 +27,18 @@ TProgramEditForm::TProgramEditForm(QWidget *owner) : TCustomEditForm(owner)
     setWindowTitle("Edit Program...");
     auto *group = Named(new QGroupBox("Info:", this), "grp1");
     auto *grid = new QGridLayout(group);
-    edt1 = Named(new QLineEdit(group), "edt1");
-    rdo1 = Named(new QRadioButton("Repeat Times:", group), "rdo1");
-    edt2 = Named(new QSpinBox(group), "edt2");
-    edt2->setRange(1, RepeatTimesMaximum);
-    rdo2 = Named(new QRadioButton("Play Time:", group), "rdo2");
-    edt3 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, group), "edt3");
+    caption_ = Named(new QLineEdit(group), "edt1");
+    repeatTimesRadio_ = Named(new QRadioButton("Repeat Times:", group), "rdo1");
+    repeatTimes_ = Named(new QSpinBox(group), "edt2");
+    repeatTimes_->setRange(1, RepeatTimesMaximum);
+    playTimeRadio_ = Named(new QRadioButton("Play Time:", group), "rdo2");
+    playTime_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, group), "edt3");
     grid->addWidget(Named(new QLabel("Caption:", group), "lbl1"), 0, 0);
-    grid->addWidget(edt1, 0, 1);
-    grid->addWidget(rdo1, 1, 0);
-    grid->addWidget(edt2, 1, 1);
-    grid->addWidget(rdo2, 2, 0);
-    grid->addWidget(edt3, 2, 1);
+    grid->addWidget(caption_, 0, 1);
+    grid->addWidget(repeatTimesRadio_, 1, 0);
+    grid->addWidget(repeatTimes_, 1, 1);
+    grid->addWidget(playTimeRadio_, 2, 0);
+    grid->addWidget(playTime_, 2, 1);
     grid->setColumnMinimumWidth(1, 200);
 
     auto *layout = new QVBoxLayout(this);
@@ -49,24 +49,24 @@ TProgramEditForm::TProgramEditForm(QWidget *owner) : TCustomEditForm(owner)
 
 void TProgramEditForm::LoadProgram(const model::TProgramItem &program)
 {
-    edt1->setText(program.Caption());
-    rdo1->setChecked(program.PlayTimeType() == 0);
-    rdo2->setChecked(program.PlayTimeType() == 1);
+    caption_->setText(program.Caption());
+    repeatTimesRadio_->setChecked(program.PlayTimeType() == 0);
+    playTimeRadio_->setChecked(program.PlayTimeType() == 1);
     // The window editor allows counts the box's range does not hold.
-    edt2->setMaximum(qMax(RepeatTimesMaximum, program.RepeatTimes()));
-    edt2->setValue(program.RepeatTimes());
-    edt3->SetSeconds(program.PlayTime());
+    repeatTimes_->setMaximum(qMax(RepeatTimesMaximum, program.RepeatTimes()));
+    repeatTimes_->setValue(program.RepeatTimes());
+    playTime_->SetSeconds(program.PlayTime());
 }
 
 void TProgramEditForm::SaveProgram(model::TProgramItem &program) const
 {
-    program.SetCaption(edt1->text());
-    program.SetPlayTimeType(rdo1->isChecked() ? 0 : 1);
-    program.SetRepeatTimes(edt2->value());
-    program.SetPlayTime(edt3->Seconds());
+    program.SetCaption(caption_->text());
+    program.SetPlayTimeType(repeatTimesRadio_->isChecked() ? 0 : 1);
+    program.SetRepeatTimes(repeatTimes_->value());
+    program.SetPlayTime(playTime_->Seconds());
 }
 
-void TProgramEditForm::CheckFields() { edt3->Seconds(); }
+void TProgramEditForm::CheckFields() { playTime_->Seconds(); }
 
 bool ExecuteProgramEditForm(QWidget *owner, model::TProgramItem *program)
 {

@@ -33,11 +33,11 @@ protected:
     void CheckFields() override;
 
 private:
-    QLineEdit *edt1;
-    QRadioButton *rdo1;
-    QSpinBox *edt2;
-    QRadioButton *rdo2;
-    core::TTimeEdit *edt3;
+    QLineEdit *caption_;
+    QRadioButton *repeatTimesRadio_;
+    QSpinBox *repeatTimes_;
+    QRadioButton *playTimeRadio_;
+    core::TTimeEdit *playTime_;
 };
 
 // Loads the program, runs the dialog and, on OK, writes it back; true on OK.

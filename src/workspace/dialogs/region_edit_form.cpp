@@ -21,69 +21,69 @@ TRegionEditForm::TRegionEditForm(QWidget *owner) : TCustomEditForm(owner)
     setWindowTitle("Edit Region...");
     auto *group = Named(new QGroupBox("Info:", this), "grp1");
     auto *form = new QFormLayout(group);
-    edt1 = Named(new QLineEdit(group), "edt1");
-    edt2 = Named(new QLineEdit(group), "edt2");
-    chk1 = Named(new QCheckBox("Use individual screen settings.", group), "chk1");
-    edt3 = Named(new QLineEdit(group), "edt3");
-    edt4 = Named(new QLineEdit(group), "edt4");
-    cbo1 = Named(new QComboBox(group), "cbo1");
-    cbo1->addItems({"Normal", "Rotate +90", "Rotate -90"});
-    chk2 = Named(new QCheckBox("Text Antialiasing", group), "chk2");
-    form->addRow(Named(new QLabel("Region Name:", group), "lbl1"), edt1);
-    form->addRow(Named(new QLabel("Region Code:", group), "lbl2"), edt2);
-    form->addRow(chk1);
-    form->addRow(Named(new QLabel("Width:", group), "lbl3"), edt3);
-    form->addRow(Named(new QLabel("Height:", group), "lbl4"), edt4);
-    form->addRow(Named(new QLabel("Orientation:", group), "lbl5"), cbo1);
-    form->addRow(chk2);
+    regionName_ = Named(new QLineEdit(group), "edt1");
+    regionCode_ = Named(new QLineEdit(group), "edt2");
+    ownScreenSettings_ = Named(new QCheckBox("Use individual screen settings.", group), "chk1");
+    screenWidth_ = Named(new QLineEdit(group), "edt3");
+    screenHeight_ = Named(new QLineEdit(group), "edt4");
+    orientation_ = Named(new QComboBox(group), "cbo1");
+    orientation_->addItems({"Normal", "Rotate +90", "Rotate -90"});
+    textAntialiasing_ = Named(new QCheckBox("Text Antialiasing", group), "chk2");
+    form->addRow(Named(new QLabel("Region Name:", group), "lbl1"), regionName_);
+    form->addRow(Named(new QLabel("Region Code:", group), "lbl2"), regionCode_);
+    form->addRow(ownScreenSettings_);
+    form->addRow(Named(new QLabel("Width:", group), "lbl3"), screenWidth_);
+    form->addRow(Named(new QLabel("Height:", group), "lbl4"), screenHeight_);
+    form->addRow(Named(new QLabel("Orientation:", group), "lbl5"), orientation_);
+    form->addRow(textAntialiasing_);
     group->setMinimumWidth(320);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(NewButtonRow());
-    connect(chk1, &QCheckBox::clicked, this, &TRegionEditForm::chk1Click);
+    connect(ownScreenSettings_, &QCheckBox::clicked, this, &TRegionEditForm::chk1Click);
     FinishForm(TSizing::Fixed);
 }
 
 void TRegionEditForm::LoadRegion(const model::TRegionItem &region)
 {
     root_ = region.Parent() == nullptr;
-    edt1->setText(region.RegionName());
-    edt2->setText(region.RegionCode());
-    chk1->setChecked(root_ || !region.UseParentScreenSettings());
-    chk1->setEnabled(!root_);
-    edt3->setText(QString::number(region.ScreenWidth()));
-    edt4->setText(QString::number(region.ScreenHeight()));
-    cbo1->setCurrentIndex(region.ScreenOrientation() < cbo1->count() ? region.ScreenOrientation() : -1);
-    chk2->setChecked(region.TextAntialiasing());
-    EnableScreenControls(chk1->isChecked());
+    regionName_->setText(region.RegionName());
+    regionCode_->setText(region.RegionCode());
+    ownScreenSettings_->setChecked(root_ || !region.UseParentScreenSettings());
+    ownScreenSettings_->setEnabled(!root_);
+    screenWidth_->setText(QString::number(region.ScreenWidth()));
+    screenHeight_->setText(QString::number(region.ScreenHeight()));
+    orientation_->setCurrentIndex(region.ScreenOrientation() < orientation_->count() ? region.ScreenOrientation() : -1);
+    textAntialiasing_->setChecked(region.TextAntialiasing());
+    EnableScreenControls(ownScreenSettings_->isChecked());
 }
 
 void TRegionEditForm::SaveRegion(model::TRegionItem &region) const
 {
-    region.SetRegionName(edt1->text());
-    region.SetRegionCode(root_ ? QString() : edt2->text());
-    region.SetUseParentScreenSettings(root_ ? false : !chk1->isChecked());
+    region.SetRegionName(regionName_->text());
+    region.SetRegionCode(root_ ? QString() : regionCode_->text());
+    region.SetUseParentScreenSettings(root_ ? false : !ownScreenSettings_->isChecked());
     model::TRegionScreenProperty prop;
-    prop.ScreenWidth = model::StrToInt(edt3->text());
-    prop.ScreenHeight = model::StrToInt(edt4->text());
-    prop.ScreenOrientation = static_cast<std::uint8_t>(qMax(cbo1->currentIndex(), 0));
-    prop.TextAntialiasing = chk2->isChecked();
+    prop.ScreenWidth = model::StrToInt(screenWidth_->text());
+    prop.ScreenHeight = model::StrToInt(screenHeight_->text());
+    prop.ScreenOrientation = static_cast<std::uint8_t>(qMax(orientation_->currentIndex(), 0));
+    prop.TextAntialiasing = textAntialiasing_->isChecked();
     region.SetScreenProperty(prop);
 }
 
 void TRegionEditForm::EnableScreenControls(bool on)
 {
-    for (QWidget *control : {static_cast<QWidget *>(edt3), static_cast<QWidget *>(edt4), static_cast<QWidget *>(cbo1)})
+    for (QWidget *control : std::initializer_list<QWidget *>{screenWidth_, screenHeight_, orientation_})
         control->setEnabled(on);
 }
 
-void TRegionEditForm::chk1Click() { EnableScreenControls(chk1->isChecked()); }
+void TRegionEditForm::chk1Click() { EnableScreenControls(ownScreenSettings_->isChecked()); }
 
 void TRegionEditForm::CheckFields()
 {
-    model::StrToInt(edt3->text());
-    model::StrToInt(edt4->text());
+    model::StrToInt(screenWidth_->text());
+    model::StrToInt(screenHeight_->text());
 }
 
 bool ExecuteRegionEditForm(QWidget *owner, model::TRegionItem *region)

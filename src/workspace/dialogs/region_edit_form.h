@@ -31,13 +31,13 @@ protected:
     void CheckFields() override;
 
 private:
-    QLineEdit *edt1;
-    QLineEdit *edt2;
-    QCheckBox *chk1;
-    QLineEdit *edt3;
-    QLineEdit *edt4;
-    QComboBox *cbo1;
-    QCheckBox *chk2;
+    QLineEdit *regionName_;
+    QLineEdit *regionCode_;
+    QCheckBox *ownScreenSettings_;
+    QLineEdit *screenWidth_;
+    QLineEdit *screenHeight_;
+    QComboBox *orientation_;
+    QCheckBox *textAntialiasing_;
     bool root_ = false;
 };
 

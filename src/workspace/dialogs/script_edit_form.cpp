@@ -15,11 +15,11 @@ using core::Named;
 TScriptEditForm::TScriptEditForm(QWidget *owner) : TPeriodScheduleEditForm(owner, "Edit Schedule...", 2)
 {
     auto *form = new QFormLayout;
-    cbo1 = Named(new QComboBox(Group()), "cbo1");
-    cbo1->addItems({"Highest", "High", "Normal", "Low", "Lowest"});
-    edt1 = Named(new QLineEdit(Group()), "edt1");
-    form->addRow(Named(new QLabel("Priority:", Group()), "lbl1"), cbo1);
-    form->addRow(Named(new QLabel("Filter Text:", Group()), "lbl2"), edt1);
+    priority_ = Named(new QComboBox(Group()), "cbo1");
+    priority_->addItems({"Highest", "High", "Normal", "Low", "Lowest"});
+    filterText_ = Named(new QLineEdit(Group()), "edt1");
+    form->addRow(Named(new QLabel("Priority:", Group()), "lbl1"), priority_);
+    form->addRow(Named(new QLabel("Filter Text:", Group()), "lbl2"), filterText_);
     GroupLayout()->addLayout(form);
     FinishPeriodForm();
 }
@@ -29,8 +29,8 @@ void TScriptEditForm::LoadScript(const model::TScriptItem &script)
     for (int i = 0; i < script.GetPeriodCount(); ++i)
         AddPeriodCopy(*script.GetPeriod(i));
     EndLoadPeriods();
-    cbo1->setCurrentIndex(script.Priority() >= 1 && script.Priority() <= 5 ? script.Priority() - 1 : -1);
-    edt1->setText(script.FilterText());
+    priority_->setCurrentIndex(script.Priority() >= 1 && script.Priority() <= 5 ? script.Priority() - 1 : -1);
+    filterText_->setText(script.FilterText());
 }
 
 void TScriptEditForm::SaveScript(model::TScriptItem &script)
@@ -39,8 +39,8 @@ void TScriptEditForm::SaveScript(model::TScriptItem &script)
     script.ClearPeriods();
     for (auto &period : periods)
         script.AddPeriod(std::move(period));
-    script.SetPriority(static_cast<std::uint8_t>(cbo1->currentIndex() + 1));
-    script.SetFilterText(edt1->text());
+    script.SetPriority(static_cast<std::uint8_t>(priority_->currentIndex() + 1));
+    script.SetFilterText(filterText_->text());
 }
 
 bool ExecuteScriptEditForm(QWidget *owner, model::TScriptItem *script)

@@ -25,11 +25,11 @@ public:
     void LoadScript(const model::TScriptItem &script);
     void SaveScript(model::TScriptItem &script);
 
-    QTabWidget *Pages() const { return pgc1; }
+    QTabWidget *Pages() const { return tabs_; }
 
 private:
-    QComboBox *cbo1;
-    QLineEdit *edt1;
+    QComboBox *priority_;
+    QLineEdit *filterText_;
 };
 
 // Loads the schedule, runs the dialog and, on OK, writes it back; true on OK.

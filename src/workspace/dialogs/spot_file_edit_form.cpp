@@ -37,65 +37,65 @@ TSpotFileEditForm::TSpotFileEditForm(QWidget *owner, const QString &caption, con
     setWindowTitle(caption);
     auto *group = Named(new QGroupBox("Info:", this), "grp1");
     fields_ = new QFormLayout(group);
-    edt1 = Named(new QLineEdit(group), "edt1");
-    edt2 = Named(new QLineEdit(group), "edt2");
-    filePalette_ = edt2->palette();
-    btn1 = Named(new QToolButton(group), "btn1");
-    btn1->setText("...");
-    btn2 = Named(new QToolButton(group), "btn2");
-    btn2->setArrowType(Qt::DownArrow);
+    caption_ = Named(new QLineEdit(group), "edt1");
+    fileName_ = Named(new QLineEdit(group), "edt2");
+    filePalette_ = fileName_->palette();
+    fileButton_ = Named(new QToolButton(group), "btn1");
+    fileButton_->setText("...");
+    fileMenuButton_ = Named(new QToolButton(group), "btn2");
+    fileMenuButton_->setArrowType(Qt::DownArrow);
     auto *fileRow = new QHBoxLayout;
     fileRow->setSpacing(0);
-    fileRow->addWidget(edt2);
+    fileRow->addWidget(fileName_);
     fileRow->addSpacing(4);
-    fileRow->addWidget(btn1);
-    fileRow->addWidget(btn2);
-    fields_->addRow(Named(new QLabel("Caption:", group), "lbl1"), edt1);
+    fileRow->addWidget(fileButton_);
+    fileRow->addWidget(fileMenuButton_);
+    fields_->addRow(Named(new QLabel("Caption:", group), "lbl1"), caption_);
     fields_->addRow(Named(new QLabel("File Name:", group), "lbl2"), fileRow);
 
-    pmFile = Named(new QMenu(this), "pmFile");
-    SelectFile1 = Named(pmFile->addAction("Select File..."), "SelectFile1");
-    EditFile1 = Named(pmFile->addAction("Edit File..."), "EditFile1");
-    ShowInFolder1 = Named(pmFile->addAction("Show In Folder..."), "ShowInFolder1");
-    pmFile->setDefaultAction(SelectFile1);
-    pmOptions = Named(new QMenu(this), "pmOptions");
-    Setdisplayschedule1 = Named(pmOptions->addAction("Set Display Schedule..."), "Setdisplayschedule1");
-    btnOptions = Named(new QPushButton("&Options", this), "btnOptions");
-    btnOptions->setAutoDefault(false);
+    fileMenu_ = Named(new QMenu(this), "pmFile");
+    selectFileAction_ = Named(fileMenu_->addAction("Select File..."), "SelectFile1");
+    editFileAction_ = Named(fileMenu_->addAction("Edit File..."), "EditFile1");
+    showInFolderAction_ = Named(fileMenu_->addAction("Show In Folder..."), "ShowInFolder1");
+    fileMenu_->setDefaultAction(selectFileAction_);
+    optionsMenu_ = Named(new QMenu(this), "pmOptions");
+    displayScheduleAction_ = Named(optionsMenu_->addAction("Set Display Schedule..."), "Setdisplayschedule1");
+    optionsButton_ = Named(new QPushButton("&Options", this), "btnOptions");
+    optionsButton_->setAutoDefault(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
 
-    connect(btn1, &QToolButton::clicked, this, &TSpotFileEditForm::btn1Click);
-    connect(btn2, &QToolButton::clicked, this, &TSpotFileEditForm::btn2Click);
-    connect(edt2, &QLineEdit::textChanged, this, &TSpotFileEditForm::edt2Change);
-    connect(SelectFile1, &QAction::triggered, this, &TSpotFileEditForm::SelectFile1Click);
-    connect(EditFile1, &QAction::triggered, this, &TSpotFileEditForm::EditFile1Click);
-    connect(ShowInFolder1, &QAction::triggered, this, &TSpotFileEditForm::ShowInFolder1Click);
-    connect(btnOptions, &QPushButton::clicked, this, &TSpotFileEditForm::btnOptionsClick);
-    connect(Setdisplayschedule1, &QAction::triggered, this, &TSpotFileEditForm::Setdisplayschedule1Click);
+    connect(fileButton_, &QToolButton::clicked, this, &TSpotFileEditForm::btn1Click);
+    connect(fileMenuButton_, &QToolButton::clicked, this, &TSpotFileEditForm::btn2Click);
+    connect(fileName_, &QLineEdit::textChanged, this, &TSpotFileEditForm::edt2Change);
+    connect(selectFileAction_, &QAction::triggered, this, &TSpotFileEditForm::SelectFile1Click);
+    connect(editFileAction_, &QAction::triggered, this, &TSpotFileEditForm::EditFile1Click);
+    connect(showInFolderAction_, &QAction::triggered, this, &TSpotFileEditForm::ShowInFolder1Click);
+    connect(optionsButton_, &QPushButton::clicked, this, &TSpotFileEditForm::btnOptionsClick);
+    connect(displayScheduleAction_, &QAction::triggered, this, &TSpotFileEditForm::Setdisplayschedule1Click);
 }
 
 TSpotFileEditForm::~TSpotFileEditForm() = default;
 
 void TSpotFileEditForm::AddAspectRatioRow()
 {
-    cbo1 = Named(new QComboBox(this), "cbo1");
-    cbo1->addItems({"Preserve Aspect Ratio", "Stretch to Fill Window"});
-    fields_->addRow(Named(new QLabel("Aspect Ratio:", this), "lbl3"), cbo1);
+    aspectRatio_ = Named(new QComboBox(this), "cbo1");
+    aspectRatio_->addItems({"Preserve Aspect Ratio", "Stretch to Fill Window"});
+    fields_->addRow(Named(new QLabel("Aspect Ratio:", this), "lbl3"), aspectRatio_);
 }
 
 void TSpotFileEditForm::AddRepeatTimesRow()
 {
-    edt3 = Named(new QSpinBox(this), "edt3");
-    edt3->setRange(1, 1000);
-    fields_->addRow(Named(new QLabel("Repeat Times:", this), "lbl4"), edt3);
+    repeatTimes_ = Named(new QSpinBox(this), "edt3");
+    repeatTimes_->setRange(1, 1000);
+    fields_->addRow(Named(new QLabel("Repeat Times:", this), "lbl4"), repeatTimes_);
 }
 
 void TSpotFileEditForm::FinishSpotForm()
 {
     QHBoxLayout *buttons = NewButtonRow();
-    buttons->insertWidget(0, btnOptions);
+    buttons->insertWidget(0, optionsButton_);
     static_cast<QVBoxLayout *>(layout())->addStretch();
     static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
     setMinimumWidth(420);
@@ -105,11 +105,11 @@ void TSpotFileEditForm::FinishSpotForm()
 void TSpotFileEditForm::LoadSpot(const model::TSpotItem &spot)
 {
     loading_ = true;
-    edt1->setText(spot.Caption());
-    edt2->setText(spot.FileName());
+    caption_->setText(spot.Caption());
+    fileName_->setText(spot.FileName());
     edt2Change();
-    edt3->setValue(spot.RepeatTimes());
-    cbo1->setCurrentIndex(spot.AspectRatio() < cbo1->count() ? spot.AspectRatio() : -1);
+    repeatTimes_->setValue(spot.RepeatTimes());
+    aspectRatio_->setCurrentIndex(spot.AspectRatio() < aspectRatio_->count() ? spot.AspectRatio() : -1);
     LoadKindValues(spot);
     FreePeriodCopies();
     for (int i = 0; i < spot.GetPeriodCount(); ++i) {
@@ -122,8 +122,8 @@ void TSpotFileEditForm::LoadSpot(const model::TSpotItem &spot)
 
 void TSpotFileEditForm::SaveSpot(model::TSpotItem &spot)
 {
-    spot.SetCaption(edt1->text());
-    spot.SetFileName(edt2->text());
+    spot.SetCaption(caption_->text());
+    spot.SetFileName(fileName_->text());
     SaveKindValues(spot);
     spot.ClearPeriods();
     for (auto &period : periods_)
@@ -133,20 +133,23 @@ void TSpotFileEditForm::SaveSpot(model::TSpotItem &spot)
 
 void TSpotFileEditForm::edt2Change()
 {
-    const QString fileName = edt2->text();
+    const QString fileName = fileName_->text();
     QPalette palette = filePalette_;
     if (!QFileInfo(fileName).isFile())
         palette.setColor(QPalette::Base, MissingFileColor);
-    edt2->setPalette(palette);
+    fileName_->setPalette(palette);
     if (loading_)
         return;
     FileNameChanged(fileName);
-    edt1->setText(QFileInfo(fileName).completeBaseName());
+    caption_->setText(QFileInfo(fileName).completeBaseName());
 }
 
 void TSpotFileEditForm::btn1Click() { SelectFile1Click(); }
 
-void TSpotFileEditForm::btn2Click() { pmFile->popup(btn1->mapToGlobal(QPoint(0, btn1->height()))); }
+void TSpotFileEditForm::btn2Click()
+{
+    fileMenu_->popup(fileButton_->mapToGlobal(QPoint(0, fileButton_->height())));
+}
 
 void TSpotFileEditForm::SelectFile1Click()
 {
@@ -155,17 +158,20 @@ void TSpotFileEditForm::SelectFile1Click()
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(core::TFileOpenUtilityDialogs::NameFilters(filter_));
-    if (QFileInfo(edt2->text()).isFile())
-        dialog.selectFile(edt2->text());
+    if (QFileInfo(fileName_->text()).isFile())
+        dialog.selectFile(fileName_->text());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        edt2->setText(dialog.selectedFiles().first());
+        fileName_->setText(dialog.selectedFiles().first());
 }
 
-void TSpotFileEditForm::EditFile1Click() { core::OpenFileInDesktop(edt2->text()); }
+void TSpotFileEditForm::EditFile1Click() { core::OpenFileInDesktop(fileName_->text()); }
 
-void TSpotFileEditForm::ShowInFolder1Click() { core::ShowFileInFolder(edt2->text()); }
+void TSpotFileEditForm::ShowInFolder1Click() { core::ShowFileInFolder(fileName_->text()); }
 
-void TSpotFileEditForm::btnOptionsClick() { pmOptions->popup(btnOptions->mapToGlobal(QPoint(0, btnOptions->height()))); }
+void TSpotFileEditForm::btnOptionsClick()
+{
+    optionsMenu_->popup(optionsButton_->mapToGlobal(QPoint(0, optionsButton_->height())));
+}
 
 void TSpotFileEditForm::Setdisplayschedule1Click() { ExecuteSpotScheduleEditForm(this, periods_); }
 

@@ -71,23 +71,23 @@ protected:
     // The user gave another file name (not during LoadSpot).
     virtual void FileNameChanged(const QString &) {}
 
-    QLineEdit *edt1;
-    QLineEdit *edt2;
-    QComboBox *cbo1 = nullptr;
-    QSpinBox *edt3 = nullptr;
+    QLineEdit *caption_;
+    QLineEdit *fileName_;
+    QComboBox *aspectRatio_ = nullptr;
+    QSpinBox *repeatTimes_ = nullptr;
 
 private:
     QString filter_;
     QFormLayout *fields_;
-    QToolButton *btn1;
-    QToolButton *btn2;
-    QPushButton *btnOptions;
-    QMenu *pmFile;
-    QMenu *pmOptions;
-    QAction *SelectFile1;
-    QAction *EditFile1;
-    QAction *ShowInFolder1;
-    QAction *Setdisplayschedule1;
+    QToolButton *fileButton_;
+    QToolButton *fileMenuButton_;
+    QPushButton *optionsButton_;
+    QMenu *fileMenu_;
+    QMenu *optionsMenu_;
+    QAction *selectFileAction_;
+    QAction *editFileAction_;
+    QAction *showInFolderAction_;
+    QAction *displayScheduleAction_;
     QPalette filePalette_;
     bool loading_ = false;
     std::vector<std::unique_ptr<model::TSpotPeriodItem>> periods_;

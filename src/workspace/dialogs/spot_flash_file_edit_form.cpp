@@ -18,27 +18,30 @@ TSpotFlashFileEditForm::TSpotFlashFileEditForm(QWidget *owner)
     : TSpotFileEditForm(owner, "Flash File Spot...", "Flash Files (*.swf)|*.swf|All Files|*.*")
 {
     AddAspectRatioRow();
-    edt4 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
-    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lbl6"), edt4);
+    stayTime_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
+    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lbl6"), stayTime_);
     AddRepeatTimesRow();
     FinishSpotForm();
 }
 
-void TSpotFlashFileEditForm::LoadKindValues(const model::TSpotItem &spot) { edt4->SetSeconds(spot.StayTime() / 1000); }
+void TSpotFlashFileEditForm::LoadKindValues(const model::TSpotItem &spot)
+{
+    stayTime_->SetSeconds(spot.StayTime() / 1000);
+}
 
 void TSpotFlashFileEditForm::SaveKindValues(model::TSpotItem &spot) const
 {
-    spot.SetAspectRatio(static_cast<std::uint8_t>(qMax(cbo1->currentIndex(), 0)));
-    spot.SetStayTime(edt4->Seconds() * 1000);
-    spot.SetRepeatTimes(edt3->value());
+    spot.SetAspectRatio(static_cast<std::uint8_t>(qMax(aspectRatio_->currentIndex(), 0)));
+    spot.SetStayTime(stayTime_->Seconds() * 1000);
+    spot.SetRepeatTimes(repeatTimes_->value());
 }
 
 void TSpotFlashFileEditForm::FileNameChanged(const QString &fileName)
 {
-    edt4->SetSeconds(render::TMediaLengthReader::Instance().MediaLength(fileName) / 1000);
+    stayTime_->SetSeconds(render::TMediaLengthReader::Instance().MediaLength(fileName) / 1000);
 }
 
-void TSpotFlashFileEditForm::CheckFields() { edt4->Seconds(); }
+void TSpotFlashFileEditForm::CheckFields() { stayTime_->Seconds(); }
 
 bool ExecuteSpotFlashFileEditForm(QWidget *owner, model::TSpotItem *spot)
 {

@@ -23,7 +23,7 @@ protected:
     void CheckFields() override;
 
 private:
-    core::TTimeEdit *edt4;
+    core::TTimeEdit *stayTime_;
 };
 
 bool ExecuteSpotFlashFileEditForm(QWidget *owner, model::TSpotItem *spot);

@@ -21,37 +21,38 @@ TSpotImageFileEditForm::TSpotImageFileEditForm(QWidget *owner)
                         "All Files (*.*)|*.*")
 {
     AddAspectRatioRow();
-    cbo2 = Named(new QComboBox(this), "cbo2");
-    cbo2->addItems(model::EntryEffectNames());
-    Fields()->addRow(Named(new QLabel("Entry Effect:", this), "lbl7"), cbo2);
-    trb1 = Named(new QSlider(Qt::Horizontal, this), "trb1");
-    trb1->setRange(1, 100);
-    trb1->setTickInterval(10);
-    trb1->setTickPosition(QSlider::TicksBelow);
-    Fields()->addRow(Named(new QLabel("Speed:", this), "lbl8"), trb1);
-    edt4 = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
-    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lbl6"), edt4);
+    entryEffect_ = Named(new QComboBox(this), "cbo2");
+    entryEffect_->addItems(model::EntryEffectNames());
+    Fields()->addRow(Named(new QLabel("Entry Effect:", this), "lbl7"), entryEffect_);
+    entrySpeed_ = Named(new QSlider(Qt::Horizontal, this), "trb1");
+    entrySpeed_->setRange(1, 100);
+    entrySpeed_->setTickInterval(10);
+    entrySpeed_->setTickPosition(QSlider::TicksBelow);
+    Fields()->addRow(Named(new QLabel("Speed:", this), "lbl8"), entrySpeed_);
+    stayTime_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, this), "edt4");
+    Fields()->addRow(Named(new QLabel("Stay Time:", this), "lbl6"), stayTime_);
     AddRepeatTimesRow();
     FinishSpotForm();
 }
 
 void TSpotImageFileEditForm::LoadKindValues(const model::TSpotItem &spot)
 {
-    cbo2->setCurrentIndex(spot.EntryEffect() >= 0 && spot.EntryEffect() < cbo2->count() ? spot.EntryEffect() : -1);
-    trb1->setValue(spot.EntrySpeed());
-    edt4->SetSeconds(spot.StayTime() / 1000);
+    entryEffect_->setCurrentIndex(
+        spot.EntryEffect() >= 0 && spot.EntryEffect() < entryEffect_->count() ? spot.EntryEffect() : -1);
+    entrySpeed_->setValue(spot.EntrySpeed());
+    stayTime_->SetSeconds(spot.StayTime() / 1000);
 }
 
 void TSpotImageFileEditForm::SaveKindValues(model::TSpotItem &spot) const
 {
-    spot.SetAspectRatio(static_cast<std::uint8_t>(qMax(cbo1->currentIndex(), 0)));
-    spot.SetEntryEffect(qMax(cbo2->currentIndex(), 0));
-    spot.SetEntrySpeed(trb1->value());
-    spot.SetStayTime(edt4->Seconds() * 1000);
-    spot.SetRepeatTimes(edt3->value());
+    spot.SetAspectRatio(static_cast<std::uint8_t>(qMax(aspectRatio_->currentIndex(), 0)));
+    spot.SetEntryEffect(qMax(entryEffect_->currentIndex(), 0));
+    spot.SetEntrySpeed(entrySpeed_->value());
+    spot.SetStayTime(stayTime_->Seconds() * 1000);
+    spot.SetRepeatTimes(repeatTimes_->value());
 }
 
-void TSpotImageFileEditForm::CheckFields() { edt4->Seconds(); }
+void TSpotImageFileEditForm::CheckFields() { stayTime_->Seconds(); }
 
 bool ExecuteSpotImageFileEditForm(QWidget *owner, model::TSpotItem *spot)
 {

@@ -24,9 +24,9 @@ protected:
     void CheckFields() override;
 
 private:
-    QComboBox *cbo2;
-    QSlider *trb1;
-    core::TTimeEdit *edt4;
+    QComboBox *entryEffect_;
+    QSlider *entrySpeed_;
+    core::TTimeEdit *stayTime_;
 };
 
 bool ExecuteSpotImageFileEditForm(QWidget *owner, model::TSpotItem *spot);

@@ -35,8 +35,8 @@ void TSpotVideoFileEditForm::LoadKindValues(const model::TSpotItem &spot)
 void TSpotVideoFileEditForm::SaveKindValues(model::TSpotItem &spot) const
 {
     spot.SetStayTime(core::TTimeUtility::StrToSeconds(length_->text()) * 1000);
-    spot.SetRepeatTimes(edt3->value());
-    spot.SetAspectRatio(static_cast<std::uint8_t>(qMax(cbo1->currentIndex(), 0)));
+    spot.SetRepeatTimes(repeatTimes_->value());
+    spot.SetAspectRatio(static_cast<std::uint8_t>(qMax(aspectRatio_->currentIndex(), 0)));
 }
 
 void TSpotVideoFileEditForm::FileNameChanged(const QString &fileName)

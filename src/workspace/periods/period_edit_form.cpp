@@ -98,25 +98,25 @@ TPeriodEditForm::TPeriodEditForm(QWidget *parent) : QWidget(parent)
     auto *grid = new QGridLayout(this);
     grid->setColumnStretch(2, 1);
 
-    rdo1_1 = Named(new QRadioButton("Forever", this), "rdo1_1");
-    rdo1_2 = Named(new QRadioButton("Date:", this), "rdo1_2");
-    dtp1_1 = Named(new QDateEdit(this), "dtp1_1");
-    dtp1_2 = Named(new QDateEdit(this), "dtp1_2");
-    for (QDateEdit *picker : {dtp1_1, dtp1_2}) {
+    forever_ = Named(new QRadioButton("Forever", this), "rdo1_1");
+    dateRange_ = Named(new QRadioButton("Date:", this), "rdo1_2");
+    startDate_ = Named(new QDateEdit(this), "dtp1_1");
+    stopDate_ = Named(new QDateEdit(this), "dtp1_2");
+    for (QDateEdit *picker : {startDate_, stopDate_}) {
         picker->setDisplayFormat("yyyy/MM/dd");
         picker->setCalendarPopup(true);
         picker->setMinimumDate(core::DaysToDate(0));
         picker->setMinimumWidth(picker->fontMetrics().horizontalAdvance("0000/00/00") + 48);
     }
     grid->addWidget(Named(new QLabel("Date Type:", this), "lbl1_1"), 0, 0);
-    grid->addWidget(rdo1_1, 0, 1);
-    grid->addWidget(rdo1_2, 1, 1);
-    grid->addLayout(NewRange(this, "lbl1_2", dtp1_1, "lbl1_3", dtp1_2), 1, 2);
+    grid->addWidget(forever_, 0, 1);
+    grid->addWidget(dateRange_, 1, 1);
+    grid->addLayout(NewRange(this, "lbl1_2", startDate_, "lbl1_3", stopDate_), 1, 2);
     grid->addWidget(NewLine(this), 2, 0, 1, 3);
 
-    rdo2_1 = Named(new QRadioButton("Every Day", this), "rdo2_1");
-    rdo2_2 = Named(new QRadioButton("Every Week:", this), "rdo2_2");
-    rdo2_3 = Named(new QRadioButton("Every Month:", this), "rdo2_3");
+    everyDay_ = Named(new QRadioButton("Every Day", this), "rdo2_1");
+    everyWeek_ = Named(new QRadioButton("Every Week:", this), "rdo2_2");
+    everyMonth_ = Named(new QRadioButton("Every Month:", this), "rdo2_3");
     static const char *const weekdays[] = {"MON", "TUE", "WED", "THU", "FRI", "SAT", "SUN"};
     auto *weekRow = new QHBoxLayout;
     for (int k = 0; k < 7; ++k) {
@@ -132,42 +132,42 @@ TPeriodEditForm::TPeriodEditForm(QWidget *parent) : QWidget(parent)
         dayGrid->addWidget(dayBoxes_[k], k / 12, k % 12);
     }
     grid->addWidget(Named(new QLabel("Date Filter:", this), "lbl2_1"), 3, 0);
-    grid->addWidget(rdo2_1, 3, 1);
-    grid->addWidget(rdo2_2, 4, 1);
+    grid->addWidget(everyDay_, 3, 1);
+    grid->addWidget(everyWeek_, 4, 1);
     grid->addLayout(weekRow, 4, 2);
-    grid->addWidget(rdo2_3, 5, 1, Qt::AlignTop);
+    grid->addWidget(everyMonth_, 5, 1, Qt::AlignTop);
     grid->addLayout(dayGrid, 5, 2);
     grid->addWidget(NewLine(this), 6, 0, 1, 3);
 
-    rdo3_1 = Named(new QRadioButton("All Day", this), "rdo3_1");
-    rdo3_2 = Named(new QRadioButton("Time:", this), "rdo3_2");
-    dtp3_1 = Named(new QTimeEdit(this), "dtp3_1");
-    dtp3_2 = Named(new QTimeEdit(this), "dtp3_2");
-    for (QTimeEdit *picker : {dtp3_1, dtp3_2})
+    allDay_ = Named(new QRadioButton("All Day", this), "rdo3_1");
+    timeRange_ = Named(new QRadioButton("Time:", this), "rdo3_2");
+    startTime_ = Named(new QTimeEdit(this), "dtp3_1");
+    stopTime_ = Named(new QTimeEdit(this), "dtp3_2");
+    for (QTimeEdit *picker : {startTime_, stopTime_})
         picker->setDisplayFormat("HH:mm:ss");
     grid->addWidget(Named(new QLabel("Time Type:", this), "lbl3_1"), 7, 0);
-    grid->addWidget(rdo3_1, 7, 1);
-    grid->addWidget(rdo3_2, 8, 1);
-    grid->addLayout(NewRange(this, "lbl3_2", dtp3_1, "lbl3_3", dtp3_2), 8, 2);
+    grid->addWidget(allDay_, 7, 1);
+    grid->addWidget(timeRange_, 8, 1);
+    grid->addLayout(NewRange(this, "lbl3_2", startTime_, "lbl3_3", stopTime_), 8, 2);
     grid->setRowStretch(9, 1);
 
     dateTypeGroup_ = new QButtonGroup(this);
-    dateTypeGroup_->addButton(rdo1_1, 0);
-    dateTypeGroup_->addButton(rdo1_2, 1);
+    dateTypeGroup_->addButton(forever_, 0);
+    dateTypeGroup_->addButton(dateRange_, 1);
     filterGroup_ = new QButtonGroup(this);
-    filterGroup_->addButton(rdo2_1, 0);
-    filterGroup_->addButton(rdo2_2, 1);
-    filterGroup_->addButton(rdo2_3, 2);
+    filterGroup_->addButton(everyDay_, 0);
+    filterGroup_->addButton(everyWeek_, 1);
+    filterGroup_->addButton(everyMonth_, 2);
     timeTypeGroup_ = new QButtonGroup(this);
-    timeTypeGroup_->addButton(rdo3_1, 0);
-    timeTypeGroup_->addButton(rdo3_2, 1);
+    timeTypeGroup_->addButton(allDay_, 0);
+    timeTypeGroup_->addButton(timeRange_, 1);
 
     connect(dateTypeGroup_, &QButtonGroup::buttonClicked, this, &TPeriodEditForm::rdo1_1Click);
     connect(filterGroup_, &QButtonGroup::buttonClicked, this, &TPeriodEditForm::rdo2_1Click);
     connect(timeTypeGroup_, &QButtonGroup::buttonClicked, this, &TPeriodEditForm::rdo3_1Click);
-    for (QDateEdit *picker : {dtp1_1, dtp1_2})
+    for (QDateEdit *picker : {startDate_, stopDate_})
         connect(picker, &QDateEdit::dateChanged, this, &TPeriodEditForm::dtp1_1Change);
-    for (QTimeEdit *picker : {dtp3_1, dtp3_2})
+    for (QTimeEdit *picker : {startTime_, stopTime_})
         connect(picker, &QTimeEdit::timeChanged, this, &TPeriodEditForm::dtp3_1Change);
 
     translator_ = std::make_unique<core::TFormTranslator>(this, "TPeriodEditForm");
@@ -177,18 +177,18 @@ TPeriodEditForm::~TPeriodEditForm() = default;
 
 void TPeriodEditForm::LoadPeriod(const model::TCustomPeriodItem &period)
 {
-    const QSignalBlocker blockStart(dtp1_1), blockStop(dtp1_2), blockFrom(dtp3_1), blockTo(dtp3_2);
+    const QSignalBlocker blockStart(startDate_), blockStop(stopDate_), blockFrom(startTime_), blockTo(stopTime_);
     CheckCode(dateTypeGroup_, period.DateType());
-    dtp1_1->setDate(core::DaysToDate(period.StartDate()));
-    dtp1_2->setDate(core::DaysToDate(period.StopDate()));
+    startDate_->setDate(core::DaysToDate(period.StartDate()));
+    stopDate_->setDate(core::DaysToDate(period.StopDate()));
     CheckCode(filterGroup_, period.DateFilterType());
     // Both lists are shown whatever the filter, so a list the filter does not
     // use survives an edit of the other values.
     CheckListed(weekBoxes_, period.DateFilterWeek());
     CheckListed(dayBoxes_, period.DateFilterMonth());
     CheckCode(timeTypeGroup_, period.TimeType());
-    dtp3_1->setTime(core::DaysToTime(period.StartTime()));
-    dtp3_2->setTime(core::DaysToTime(period.StopTime()));
+    startTime_->setTime(core::DaysToTime(period.StartTime()));
+    stopTime_->setTime(core::DaysToTime(period.StopTime()));
     rdo1_1Click();
     EnableFilterBoxes();
     rdo3_1Click();
@@ -196,53 +196,53 @@ void TPeriodEditForm::LoadPeriod(const model::TCustomPeriodItem &period)
 
 void TPeriodEditForm::SavePeriod(model::TCustomPeriodItem &period) const
 {
-    period.SetDateType(rdo1_1->isChecked() ? 0 : 1);
-    period.SetStartDate(core::DateToDays(dtp1_1->date()));
-    period.SetStopDate(core::DateToDays(dtp1_2->date()));
-    period.SetDateFilterType(rdo2_1->isChecked() ? 0 : rdo2_2->isChecked() ? 1 : 2);
+    period.SetDateType(forever_->isChecked() ? 0 : 1);
+    period.SetStartDate(core::DateToDays(startDate_->date()));
+    period.SetStopDate(core::DateToDays(stopDate_->date()));
+    period.SetDateFilterType(everyDay_->isChecked() ? 0 : everyWeek_->isChecked() ? 1 : 2);
     period.SetDateFilterWeek(CheckedList(weekBoxes_));
     period.SetDateFilterMonth(CheckedList(dayBoxes_));
-    period.SetTimeType(rdo3_1->isChecked() ? 0 : 1);
-    period.SetStartTime(core::TimeToDays(dtp3_1->time()));
-    period.SetStopTime(core::TimeToDays(dtp3_2->time()));
+    period.SetTimeType(allDay_->isChecked() ? 0 : 1);
+    period.SetStartTime(core::TimeToDays(startTime_->time()));
+    period.SetStopTime(core::TimeToDays(stopTime_->time()));
 }
 
 void TPeriodEditForm::rdo1_1Click()
 {
-    dtp1_1->setEnabled(rdo1_2->isChecked());
-    dtp1_2->setEnabled(rdo1_2->isChecked());
+    startDate_->setEnabled(dateRange_->isChecked());
+    stopDate_->setEnabled(dateRange_->isChecked());
 }
 
 void TPeriodEditForm::EnableFilterBoxes()
 {
-    EnableBoxes(weekBoxes_, rdo2_2->isChecked());
-    EnableBoxes(dayBoxes_, rdo2_3->isChecked());
+    EnableBoxes(weekBoxes_, everyWeek_->isChecked());
+    EnableBoxes(dayBoxes_, everyMonth_->isChecked());
 }
 
 void TPeriodEditForm::rdo2_1Click()
 {
     EnableFilterBoxes();
-    if (!rdo2_2->isChecked())
+    if (!everyWeek_->isChecked())
         UncheckBoxes(weekBoxes_);
-    if (!rdo2_3->isChecked())
+    if (!everyMonth_->isChecked())
         UncheckBoxes(dayBoxes_);
 }
 
 void TPeriodEditForm::rdo3_1Click()
 {
-    dtp3_1->setEnabled(rdo3_2->isChecked());
-    dtp3_2->setEnabled(rdo3_2->isChecked());
+    startTime_->setEnabled(timeRange_->isChecked());
+    stopTime_->setEnabled(timeRange_->isChecked());
 }
 
 void TPeriodEditForm::dtp1_1Change()
 {
-    rdo1_2->setChecked(true);
+    dateRange_->setChecked(true);
     rdo1_1Click();
 }
 
 void TPeriodEditForm::dtp3_1Change()
 {
-    rdo3_2->setChecked(true);
+    timeRange_->setChecked(true);
     rdo3_1Click();
 }
 

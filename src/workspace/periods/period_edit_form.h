@@ -52,19 +52,19 @@ public:
 private:
     void EnableFilterBoxes();
 
-    QRadioButton *rdo1_1;
-    QRadioButton *rdo1_2;
-    QDateEdit *dtp1_1;
-    QDateEdit *dtp1_2;
-    QRadioButton *rdo2_1;
-    QRadioButton *rdo2_2;
-    QRadioButton *rdo2_3;
+    QRadioButton *forever_;
+    QRadioButton *dateRange_;
+    QDateEdit *startDate_;
+    QDateEdit *stopDate_;
+    QRadioButton *everyDay_;
+    QRadioButton *everyWeek_;
+    QRadioButton *everyMonth_;
     std::array<QCheckBox *, 7> weekBoxes_{};
     std::array<QCheckBox *, 31> dayBoxes_{};
-    QRadioButton *rdo3_1;
-    QRadioButton *rdo3_2;
-    QTimeEdit *dtp3_1;
-    QTimeEdit *dtp3_2;
+    QRadioButton *allDay_;
+    QRadioButton *timeRange_;
+    QTimeEdit *startTime_;
+    QTimeEdit *stopTime_;
     QButtonGroup *dateTypeGroup_;
     QButtonGroup *filterGroup_;
     QButtonGroup *timeTypeGroup_;

@@ -48,7 +48,7 @@ public:
     {
         if (pages_->Count() < minimumPages_)
             return;
-        DeletePeriodPage(pgc1->currentIndex());
+        DeletePeriodPage(tabs_->currentIndex());
     }
 
 protected:
@@ -58,21 +58,21 @@ protected:
         setWindowTitle(caption);
         group_ = core::Named(new QGroupBox("Info:", this), "grp1");
         groupLayout_ = new QVBoxLayout(group_);
-        Btn1 = core::Named(new QPushButton("+", group_), "Btn1");
-        Btn2 = core::Named(new QPushButton("-", group_), "Btn2");
-        for (QPushButton *button : {Btn1, Btn2}) {
+        addButton_ = core::Named(new QPushButton("+", group_), "Btn1");
+        deleteButton_ = core::Named(new QPushButton("-", group_), "Btn2");
+        for (QPushButton *button : {addButton_, deleteButton_}) {
             button->setAutoDefault(false);
             button->setFixedWidth(button->sizeHint().height());
         }
         auto *tabButtons = new QHBoxLayout;
         tabButtons->addStretch();
-        tabButtons->addWidget(Btn1);
-        tabButtons->addWidget(Btn2);
+        tabButtons->addWidget(addButton_);
+        tabButtons->addWidget(deleteButton_);
         groupLayout_->addLayout(tabButtons);
-        pgc1 = core::Named(new QTabWidget(group_), "pgc1");
-        groupLayout_->addWidget(pgc1);
-        connect(Btn1, &QPushButton::clicked, this, &TPeriodScheduleEditForm::Btn1Click);
-        connect(Btn2, &QPushButton::clicked, this, &TPeriodScheduleEditForm::Btn2Click);
+        tabs_ = core::Named(new QTabWidget(group_), "pgc1");
+        groupLayout_->addWidget(tabs_);
+        connect(addButton_, &QPushButton::clicked, this, &TPeriodScheduleEditForm::Btn1Click);
+        connect(deleteButton_, &QPushButton::clicked, this, &TPeriodScheduleEditForm::Btn2Click);
     }
 
     QGroupBox *Group() const { return group_; }
@@ -86,7 +86,7 @@ protected:
         layout->addWidget(group_);
         layout->addLayout(NewButtonRow());
         FinishForm(TSizing::Fixed);
-        pages_ = std::make_unique<TPeriodPages<Period>>(pgc1, FormTranslator().Translator());
+        pages_ = std::make_unique<TPeriodPages<Period>>(tabs_, FormTranslator().Translator());
         FormTranslator().AfterLanguageChange = [this] { pages_->TranslateCaptions(); };
         UpdateDeleteButton();
     }
@@ -105,17 +105,17 @@ protected:
     {
         if (pages_->Count() == 0)
             AddPeriodPage(std::make_unique<Period>());
-        pgc1->setCurrentIndex(0);
+        tabs_->setCurrentIndex(0);
     }
 
     std::vector<std::unique_ptr<Period>> TakePeriods() { return pages_->Take(); }
 
-    QTabWidget *pgc1;
-    QPushButton *Btn1;
-    QPushButton *Btn2;
+    QTabWidget *tabs_;
+    QPushButton *addButton_;
+    QPushButton *deleteButton_;
 
 private:
-    void UpdateDeleteButton() { Btn2->setEnabled(pages_ && pages_->Count() >= minimumPages_); }
+    void UpdateDeleteButton() { deleteButton_->setEnabled(pages_ && pages_->Count() >= minimumPages_); }
 
     const int minimumPages_;
     QGroupBox *group_;
