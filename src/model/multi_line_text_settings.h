@@ -19,6 +19,8 @@ inline constexpr TEntrySetting<TSettingType::Integer> kRegionLeft{kRegionSection
 inline constexpr TEntrySetting<TSettingType::Integer> kRegionTop{kRegionSections, "Top", 0};
 inline constexpr TEntrySetting<TSettingType::Integer> kRegionWidth{kRegionSections, "Width", 0};
 inline constexpr TEntrySetting<TSettingType::Integer> kRegionHeight{kRegionSections, "Height", 0};
+inline constexpr const TEntrySetting<TSettingType::Integer> *kRegionRectangle[] = {&kRegionLeft, &kRegionTop,
+                                                                                   &kRegionWidth, &kRegionHeight};
 
 // The section of region `index`, from 0.
 QString RegionSection(int index);
