@@ -61,13 +61,9 @@ std::vector<TSettingRow> DatabaseRows()
 std::vector<TSettingRow> ClockRows()
 {
     namespace cs = model::clocksettings;
-    model::TSettingField textBackground = cs::kTextBackground.Color.Field;
-    textBackground.StoreKey = "BackgroundColor";
     std::vector<TSettingRow> rows = {
         Stored(cs::kFormatText),      Stored(cs::kFontName),        Stored(cs::kFontSize),
-        Stored(cs::kFontColor),
-        // The text's background colour under the store key "BackgroundColor".
-        TSettingRow{textBackground, QString::fromLatin1(cs::kTextSection), QVariant()},
+        Stored(cs::kFontColor),       Stored(cs::kTextBackground.Color),
         Stored(cs::kGraduationColor), Stored(cs::kHourNeedleColor), Stored(cs::kMinuteNeedleColor),
         Stored(cs::kShowSecondNeedle), Stored(cs::kSecondNeedleColor), Stored(cs::kText1Text),
     };
