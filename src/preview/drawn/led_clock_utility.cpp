@@ -24,9 +24,9 @@ int R(double value) { return int(core::RoundHalfEven(value)); }
 
 }  // namespace
 
-// The dial until a clock's settings are read. These are not the settings'
-// defaults (model::clocksettings): a missing key gives a red second hand and
-// white texts there.
+// The dial before a clock's settings are read: the second hand black and the
+// texts red, where a missing key of the settings (model::clocksettings)
+// gives a red hand and white texts.
 TLedClockUtility::TLedClockUtility()
     : GraduationColor(render::ColorToValue(Qt::white)),
       HourNeedleColor(render::ColorToValue(QColor(150, 0, 0))),

@@ -21,7 +21,7 @@ void WriteRows(core::TInternalInifile &ini, const std::vector<TSettingRow> &rows
     for (const TSettingRow &row : rows) {
         const model::TSettingField &field = row.field;
         const QString key = QString::fromLatin1(field.Key);
-        const bool stored = row.fixed.isNull();
+        const bool stored = !row.fixed.isValid();
         const QString storeKey = QString::fromLatin1(field.StoreKey);
         switch (field.Type) {
         case TSettingType::Integer:

@@ -32,7 +32,7 @@ Step Caption(const char *caption);
 struct TSettingRow {
     model::TSettingField field;
     QString section;
-    // Null for a row read from the store.
+    // Invalid for a row read from the store.
     QVariant fixed;
 };
 
