@@ -5,38 +5,30 @@
 
 namespace editors {
 
-namespace {
-
-constexpr int kWhite = 0xFFFFFF;
-
-}  // namespace
-
-core::TFontChoice ReadFontKeys(const core::TInternalInifile &settings, const QString &section, const QString &prefix)
+core::TFontChoice ReadFontKeys(const core::TInternalInifile &settings, const model::TFontSettings &keys)
 {
-    return {settings.ReadString(section, prefix + "FontName", QStringLiteral("Arial")),
-            settings.ReadInteger(section, prefix + "FontSize", 12),
-            settings.ReadBool(section, prefix + "FontBold", false),
-            settings.ReadBool(section, prefix + "FontItalic", false),
-            settings.ReadColor(section, prefix + "FontColor", kWhite)};
+    return {model::ReadSetting(settings, keys.Name), model::ReadSetting(settings, keys.Size),
+            model::ReadSetting(settings, keys.Bold), model::ReadSetting(settings, keys.Italic),
+            model::ReadSetting(settings, keys.Color)};
 }
 
-void WriteFontKeys(core::TInternalInifile &settings, const QString &section, const QString &prefix,
-                   const core::TFontChoice &font)
+void WriteFontKeys(core::TInternalInifile &settings, const model::TFontSettings &keys, const core::TFontChoice &font)
 {
-    settings.WriteString(section, prefix + "FontName", font.Name);
-    settings.WriteInteger(section, prefix + "FontSize", font.Size);
-    settings.WriteBool(section, prefix + "FontBold", font.Bold);
-    settings.WriteBool(section, prefix + "FontItalic", font.Italic);
-    settings.WriteColor(section, prefix + "FontColor", font.Color);
+    model::WriteSetting(settings, keys.Name, font.Name);
+    model::WriteSetting(settings, keys.Size, font.Size);
+    model::WriteSetting(settings, keys.Bold, font.Bold);
+    model::WriteSetting(settings, keys.Italic, font.Italic);
+    model::WriteSetting(settings, keys.Color, font.Color);
 }
 
-void WriteDefaultFontKeys(TDefaultParameterWriter &writer, const QByteArray &prefix, const core::TFontChoice &font)
+void WriteDefaultFontKeys(TDefaultParameterWriter &writer, const model::TFontSettings &keys,
+                          const core::TFontChoice &font)
 {
-    writer.String((prefix + "FontName").constData(), font.Name);
-    writer.Integer((prefix + "FontSize").constData(), font.Size);
-    writer.Bool((prefix + "FontBold").constData(), font.Bold);
-    writer.Bool((prefix + "FontItalic").constData(), font.Italic);
-    writer.Integer((prefix + "FontColor").constData(), font.Color);
+    writer.Put(keys.Name, font.Name);
+    writer.Put(keys.Size, font.Size);
+    writer.Put(keys.Bold, font.Bold);
+    writer.Put(keys.Italic, font.Italic);
+    writer.Put(keys.Color, font.Color);
 }
 
 }  // namespace editors

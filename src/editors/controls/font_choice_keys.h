@@ -1,13 +1,11 @@
-// A font (core::TFontChoice) as the database and clock items keep it: five keys
-// <prefix>FontName, FontSize, FontBold, FontItalic and FontColor, in a
-// section of the item's settings text or among a kind's default
-// parameters. Missing keys read Arial, 12, neither bold nor italic, white.
+// A font (core::TFontChoice) as the database and clock items keep it: the
+// five values of a model::TFontSettings (name, size, bold, italic, colour),
+// in the item's settings text or among the kind's default parameters under
+// their store keys. Missing keys read the group's defaults.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
 #include "core/ui/editor_choosers.h"
+#include "model/setting_groups.h"
 
 namespace core {
 class TInternalInifile;
@@ -17,9 +15,9 @@ namespace editors {
 
 class TDefaultParameterWriter;
 
-core::TFontChoice ReadFontKeys(const core::TInternalInifile &settings, const QString &section, const QString &prefix);
-void WriteFontKeys(core::TInternalInifile &settings, const QString &section, const QString &prefix,
-                   const core::TFontChoice &font);
-void WriteDefaultFontKeys(TDefaultParameterWriter &writer, const QByteArray &prefix, const core::TFontChoice &font);
+core::TFontChoice ReadFontKeys(const core::TInternalInifile &settings, const model::TFontSettings &keys);
+void WriteFontKeys(core::TInternalInifile &settings, const model::TFontSettings &keys, const core::TFontChoice &font);
+void WriteDefaultFontKeys(TDefaultParameterWriter &writer, const model::TFontSettings &keys,
+                          const core::TFontChoice &font);
 
 }  // namespace editors

@@ -50,11 +50,11 @@ void TTextFontRows::SaveItem(model::TPlayItem &item) const
     item.SetFontColor(FontColor());
 }
 
-void TTextFontRows::WriteDefaults(TDefaultParameterWriter &writer, const QByteArray &prefix) const
+void TTextFontRows::WriteDefaults(TDefaultParameterWriter &writer) const
 {
-    writer.String((prefix + "FontName").constData(), FontName());
-    writer.Integer((prefix + "FontSize").constData(), FontSize());
-    writer.Integer((prefix + "FontColor").constData(), FontColor());
+    writer.String("FontName", FontName());
+    writer.Integer("FontSize", FontSize());
+    writer.Integer("FontColor", FontColor());
 }
 
 }  // namespace editors

@@ -4,7 +4,6 @@
 // own names.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 class QFormLayout;
@@ -43,8 +42,8 @@ public:
     // The item's FontName, FontSize and FontColor.
     void LoadItem(const model::TPlayItem &item);
     void SaveItem(model::TPlayItem &item) const;
-    // The keys prefix + "FontName", "FontSize" and "FontColor".
-    void WriteDefaults(TDefaultParameterWriter &writer, const QByteArray &prefix = QByteArray()) const;
+    // The keys "FontName", "FontSize" and "FontColor".
+    void WriteDefaults(TDefaultParameterWriter &writer) const;
 
 private:
     TFontNameBox *name_;

@@ -1,5 +1,7 @@
 #include "editors/dialogs/new_related_plays.h"
 
+#include "model/clock_settings.h"
+#include "model/database_settings.h"
 #include "model/play_item.h"
 #include "platform/translator.h"
 #include "workspace/new_items/new_play_item_steps.h"
@@ -33,59 +35,41 @@ namespace {
 
 using model::TPlayItem;
 using namespace workspace::newitem;
-using V = TValueType;
 using I = TPlayItem;
 
 constexpr int kWhite = 16777215;
 constexpr int kSilver = 12632256;
 
+// A related item's settings texts hold fewer values than those of the play
+// list's new items: the database view's line backgrounds, and the clock's
+// outline, stay out, and read their defaults.
 std::vector<TSettingRow> DatabaseRows()
 {
-    std::vector<TSettingRow> rows = {
-        {"General", "AlignType", V::Integer, "AlignType", 0},
-        {"General", "RefreshType", V::Integer, "RefreshType", 0},
-        {"General", "RefreshDelay", V::Integer, "RefreshDelay", 5},
-        {"Caption", "Show", V::Boolean, "CaptionShow", false},
-    };
-    // The three fonts, each under its section with the store's keys named after it.
-    const auto font = [&rows](const QString &section, const QString &prefix) {
-        rows.push_back({section, "FontName", V::String, prefix + "FontName", QStringLiteral("Arial")});
-        rows.push_back({section, "FontSize", V::Integer, prefix + "FontSize", 12});
-        rows.push_back({section, "FontBold", V::Boolean, prefix + "FontBold", false});
-        rows.push_back({section, "FontItalic", V::Boolean, prefix + "FontItalic", false});
-        rows.push_back({section, "FontColor", V::Colour, prefix + "FontColor", kWhite});
-    };
-    font("Caption", "Caption");
-    rows.push_back({"ColumnCaption", "Show", V::Boolean, "ColumnCaptionShow", true});
-    font("ColumnCaption", "ColumnCaption");
-    font("Item", "Item");
-    rows.push_back({"Item", "OddLineColor", V::Colour, "ItemOddLineColor", 255});
-    rows.push_back({"Item", "EvenLineColor", V::Colour, "ItemEvenLineColor", 65535});
-    rows.push_back({"GridLine", "Show", V::Boolean, "GridLineShow", true});
-    rows.push_back({"GridLine", "Color", V::Colour, "GridLineColor", 128});
+    namespace ds = model::databasesettings;
+    std::vector<TSettingRow> rows = {Stored(ds::kAlignType), Stored(ds::kRefreshType), Stored(ds::kRefreshDelay),
+                                     Stored(ds::kShowCaption)};
+    AddStored(rows, ds::kCaptionFont);
+    rows.push_back(Stored(ds::kShowColumnCaption));
+    AddStored(rows, ds::kColumnCaptionFont);
+    AddStored(rows, ds::kItemFont);
+    for (TSettingRow row : {Stored(ds::kOddLineColor), Stored(ds::kEvenLineColor), Stored(ds::kShowGridLine),
+                            Stored(ds::kGridLineColor)})
+        rows.push_back(std::move(row));
     return rows;
 }
 
 std::vector<TSettingRow> ClockRows()
 {
+    namespace cs = model::clocksettings;
     std::vector<TSettingRow> rows = {
-        {"TEXT", "Text", V::String, "TextFormatText", "%day%/%month%/%year% %week% %hour%:%minute% %ap%"},
-        {"TEXT", "FontName", V::String, "TextFontName", "Arial"},
-        {"TEXT", "FontSize", V::Integer, "TextFontSize", 28},
-        {"TEXT", "FontColor", V::Colour, "TextFontColor", kWhite},
-        {"TEXT", "BackgroundColor", V::Colour, "BackgroundColor", 0},
-        {"ANALOG", "GraduationColor", V::Colour, "AnalogGraduationColor", kWhite},
-        {"ANALOG", "HourNeedleColor", V::Colour, "AnalogHourNeedleColor", 150},
-        {"ANALOG", "MinuteNeedleColor", V::Colour, "AnalogMinuteNeedleColor", 200},
-        {"ANALOG", "ShowSecondNeedle", V::Boolean, "AnalogShowSecondNeedle", false},
-        {"ANALOG", "SecondNeedleColor", V::Colour, "AnalogSecondNeedleColor", 255},
+        Stored(cs::kFormatText),      Stored(cs::kFontName),        Stored(cs::kFontSize),
+        Stored(cs::kFontColor),       Stored(cs::kTextBackground.Color),
+        Stored(cs::kGraduationColor), Stored(cs::kHourNeedleColor), Stored(cs::kMinuteNeedleColor),
+        Stored(cs::kShowSecondNeedle), Stored(cs::kSecondNeedleColor), Stored(cs::kText1Text),
     };
-    const QString suffixes[] = {"Text", "FontName", "FontSize", "FontBold", "FontItalic", "FontColor"};
-    const V types[] = {V::String, V::String, V::Integer, V::Boolean, V::Boolean, V::Colour};
-    const QVariant defaults[] = {QString(), QStringLiteral("Arial"), 12, false, false, kWhite};
-    for (const QString &text : {QStringLiteral("Text1"), QStringLiteral("Text2")})
-        for (int i = 0; i < 6; ++i)
-            rows.push_back({"ANALOG", text + suffixes[i], types[i], "Analog" + text + suffixes[i], defaults[i]});
+    AddStored(rows, cs::kText1Font);
+    rows.push_back(Stored(cs::kText2Text));
+    AddStored(rows, cs::kText2Font);
     return rows;
 }
 

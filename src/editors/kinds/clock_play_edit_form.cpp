@@ -19,6 +19,7 @@
 #include "editors/controls/media_edit_controls.h"
 #include "editors/controls/text_font_rows.h"
 #include "editors/default_parameter_writer.h"
+#include "model/clock_settings.h"
 #include "model/play_item.h"
 
 namespace editors {
@@ -27,18 +28,36 @@ using core::Named;
 
 namespace {
 
-const QString kText = QStringLiteral("TEXT");
-const QString kAnalog = QStringLiteral("ANALOG");
-const QString kDefaultFormat = QStringLiteral("%day%/%month%/%year% %week% %hour%:%minute% %ap%");
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kGreen = 0x00FF00;
-constexpr int kRed = 0x0000FF;
+namespace cs = model::clocksettings;
 
-void WriteDefaultText(TDefaultParameterWriter &writer, const QByteArray &prefix, const QString &text,
-                      const core::TFontChoice &font)
+void WriteDefaultText(TDefaultParameterWriter &writer, const model::TTextSetting &key, const QString &text,
+                      const model::TFontSettings &fontKeys, const core::TFontChoice &font)
 {
-    writer.String((prefix + "Text").constData(), text);
-    WriteDefaultFontKeys(writer, prefix, font);
+    writer.Put(key, text);
+    WriteDefaultFontKeys(writer, fontKeys, font);
+}
+
+void LoadBackground(TBackgroundPanels &panels, const core::TInternalInifile &settings,
+                    const model::TBackgroundSettings &keys)
+{
+    panels.Load(model::ReadSetting(settings, keys.Mode), model::ReadSetting(settings, keys.Color), 0,
+                model::ReadSetting(settings, keys.Image));
+}
+
+void WriteBackground(core::TInternalInifile &settings, const model::TBackgroundSettings &keys,
+                     const TBackgroundPanels &panels)
+{
+    model::WriteSetting(settings, keys.Mode, panels.Mode());
+    model::WriteSetting(settings, keys.Color, panels.Color1()->Color());
+    model::WriteSetting(settings, keys.Image, panels.Image()->text());
+}
+
+void WriteDefaultBackground(TDefaultParameterWriter &writer, const model::TBackgroundSettings &keys,
+                            const TBackgroundPanels &panels)
+{
+    writer.Put(keys.Mode, panels.Mode());
+    writer.Put(keys.Color, panels.Color1()->Color());
+    writer.Put(keys.Image, panels.Image()->text());
 }
 
 QComboBox *TextBox(QWidget *parent, const char *name)
@@ -133,53 +152,47 @@ void TClockPlayEditForm::LoadKindValues(const model::TPlayItem &item)
     stayTimeEdit_->SetSeconds(item.StayTime());
     core::TInternalInifile settings;
     settings.SetText(item.InternalText());
-    formatTextMemo_->setPlainText(settings.ReadString(kText, "Text", kDefaultFormat));
-    textFont_->Load(settings.ReadString(kText, "FontName", QStringLiteral("Arial")),
-                    settings.ReadInteger(kText, "FontSize", 28), settings.ReadColor(kText, "FontColor", kWhite));
-    showOutlineCheck_->setChecked(settings.ReadBool(kText, "ShowOutline", true));
-    outlineColorBox_->SetColor(settings.ReadColor(kText, "OutlineColor", kGreen));
-    textBackground_->Load(settings.ReadInteger(kText, "BackgroundMode", 0),
-                          settings.ReadColor(kText, "BackgroundColor", 0), 0,
-                          settings.ReadString(kText, "BackgroundImage", QString()));
-    graduationColorBox_->SetColor(settings.ReadColor(kAnalog, "GraduationColor", kWhite));
-    hourNeedleColorBox_->SetColor(settings.ReadColor(kAnalog, "HourNeedleColor", 150));
-    minuteNeedleColorBox_->SetColor(settings.ReadColor(kAnalog, "MinuteNeedleColor", 200));
-    secondNeedleCheck_->setChecked(settings.ReadBool(kAnalog, "ShowSecondNeedle", false));
+    using model::ReadSetting;
+    formatTextMemo_->setPlainText(ReadSetting(settings, cs::kFormatText));
+    textFont_->Load(ReadSetting(settings, cs::kFontName), ReadSetting(settings, cs::kFontSize),
+                    ReadSetting(settings, cs::kFontColor));
+    showOutlineCheck_->setChecked(ReadSetting(settings, cs::kShowOutline));
+    outlineColorBox_->SetColor(ReadSetting(settings, cs::kOutlineColor));
+    LoadBackground(*textBackground_, settings, cs::kTextBackground);
+    graduationColorBox_->SetColor(ReadSetting(settings, cs::kGraduationColor));
+    hourNeedleColorBox_->SetColor(ReadSetting(settings, cs::kHourNeedleColor));
+    minuteNeedleColorBox_->SetColor(ReadSetting(settings, cs::kMinuteNeedleColor));
+    secondNeedleCheck_->setChecked(ReadSetting(settings, cs::kShowSecondNeedle));
     SecondNeedleClick();
-    secondNeedleColorBox_->SetColor(settings.ReadColor(kAnalog, "SecondNeedleColor", kRed));
-    text1Box_->setEditText(settings.ReadString(kAnalog, "Text1Text", QString()));
-    text1FontPanel_->SetPanelFont(ReadFontKeys(settings, kAnalog, "Text1"));
-    text2Box_->setEditText(settings.ReadString(kAnalog, "Text2Text", QString()));
-    text2FontPanel_->SetPanelFont(ReadFontKeys(settings, kAnalog, "Text2"));
-    analogBackground_->Load(settings.ReadInteger(kAnalog, "BackgroundMode", 0),
-                            settings.ReadColor(kAnalog, "BackgroundColor", 0), 0,
-                            settings.ReadString(kAnalog, "BackgroundImage", QString()));
+    secondNeedleColorBox_->SetColor(ReadSetting(settings, cs::kSecondNeedleColor));
+    text1Box_->setEditText(ReadSetting(settings, cs::kText1Text));
+    text1FontPanel_->SetPanelFont(ReadFontKeys(settings, cs::kText1Font));
+    text2Box_->setEditText(ReadSetting(settings, cs::kText2Text));
+    text2FontPanel_->SetPanelFont(ReadFontKeys(settings, cs::kText2Font));
+    LoadBackground(*analogBackground_, settings, cs::kAnalogBackground);
 }
 
 QString TClockPlayEditForm::SettingsText() const
 {
     core::TInternalInifile settings;
-    settings.WriteString(kText, "Text", formatTextMemo_->toPlainText());
-    settings.WriteString(kText, "FontName", textFont_->FontName());
-    settings.WriteInteger(kText, "FontSize", textFont_->FontSize());
-    settings.WriteColor(kText, "FontColor", textFont_->FontColor());
-    settings.WriteBool(kText, "ShowOutline", showOutlineCheck_->isChecked());
-    settings.WriteColor(kText, "OutlineColor", outlineColorBox_->Color());
-    settings.WriteInteger(kText, "BackgroundMode", textBackground_->Mode());
-    settings.WriteColor(kText, "BackgroundColor", textBackground_->Color1()->Color());
-    settings.WriteString(kText, "BackgroundImage", textBackground_->Image()->text());
-    settings.WriteColor(kAnalog, "GraduationColor", graduationColorBox_->Color());
-    settings.WriteColor(kAnalog, "HourNeedleColor", hourNeedleColorBox_->Color());
-    settings.WriteColor(kAnalog, "MinuteNeedleColor", minuteNeedleColorBox_->Color());
-    settings.WriteBool(kAnalog, "ShowSecondNeedle", secondNeedleCheck_->isChecked());
-    settings.WriteColor(kAnalog, "SecondNeedleColor", secondNeedleColorBox_->Color());
-    settings.WriteString(kAnalog, "Text1Text", text1Box_->currentText());
-    WriteFontKeys(settings, kAnalog, "Text1", text1FontPanel_->PanelFont());
-    settings.WriteString(kAnalog, "Text2Text", text2Box_->currentText());
-    WriteFontKeys(settings, kAnalog, "Text2", text2FontPanel_->PanelFont());
-    settings.WriteInteger(kAnalog, "BackgroundMode", analogBackground_->Mode());
-    settings.WriteColor(kAnalog, "BackgroundColor", analogBackground_->Color1()->Color());
-    settings.WriteString(kAnalog, "BackgroundImage", analogBackground_->Image()->text());
+    using model::WriteSetting;
+    WriteSetting(settings, cs::kFormatText, formatTextMemo_->toPlainText());
+    WriteSetting(settings, cs::kFontName, textFont_->FontName());
+    WriteSetting(settings, cs::kFontSize, textFont_->FontSize());
+    WriteSetting(settings, cs::kFontColor, textFont_->FontColor());
+    WriteSetting(settings, cs::kShowOutline, showOutlineCheck_->isChecked());
+    WriteSetting(settings, cs::kOutlineColor, outlineColorBox_->Color());
+    WriteBackground(settings, cs::kTextBackground, *textBackground_);
+    WriteSetting(settings, cs::kGraduationColor, graduationColorBox_->Color());
+    WriteSetting(settings, cs::kHourNeedleColor, hourNeedleColorBox_->Color());
+    WriteSetting(settings, cs::kMinuteNeedleColor, minuteNeedleColorBox_->Color());
+    WriteSetting(settings, cs::kShowSecondNeedle, secondNeedleCheck_->isChecked());
+    WriteSetting(settings, cs::kSecondNeedleColor, secondNeedleColorBox_->Color());
+    WriteSetting(settings, cs::kText1Text, text1Box_->currentText());
+    WriteFontKeys(settings, cs::kText1Font, text1FontPanel_->PanelFont());
+    WriteSetting(settings, cs::kText2Text, text2Box_->currentText());
+    WriteFontKeys(settings, cs::kText2Font, text2FontPanel_->PanelFont());
+    WriteBackground(settings, cs::kAnalogBackground, *analogBackground_);
     return settings.GetText();
 }
 
@@ -194,23 +207,21 @@ void TClockPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer)
 {
     writer.Integer("Style", styleBox_->currentIndex());
     writer.Integer("StayTime", stayTimeEdit_->Seconds());
-    writer.String("TextFormatText", formatTextMemo_->toPlainText());
-    textFont_->WriteDefaults(writer, "Text");
-    writer.Bool("TextShowOutline", showOutlineCheck_->isChecked());
-    writer.Integer("TextOutlineColor", outlineColorBox_->Color());
-    writer.Integer("TextBackgroudMode", textBackground_->Mode());
-    writer.Integer("TextBackgroundColor", textBackground_->Color1()->Color());
-    writer.String("TextBackgroundImage", textBackground_->Image()->text());
-    writer.Integer("AnalogGraduationColor", graduationColorBox_->Color());
-    writer.Integer("AnalogHourNeedleColor", hourNeedleColorBox_->Color());
-    writer.Integer("AnalogMinuteNeedleColor", minuteNeedleColorBox_->Color());
-    writer.Bool("AnalogShowSecondNeedle", secondNeedleCheck_->isChecked());
-    writer.Integer("AnalogSecondNeedleColor", secondNeedleColorBox_->Color());
-    WriteDefaultText(writer, "AnalogText1", text1Box_->currentText(), text1FontPanel_->PanelFont());
-    WriteDefaultText(writer, "AnalogText2", text2Box_->currentText(), text2FontPanel_->PanelFont());
-    writer.Integer("AnalogBackgroudMode", analogBackground_->Mode());
-    writer.Integer("AnalogBackgroundColor", analogBackground_->Color1()->Color());
-    writer.String("AnalogBackgroundImage", analogBackground_->Image()->text());
+    writer.Put(cs::kFormatText, formatTextMemo_->toPlainText());
+    writer.Put(cs::kFontName, textFont_->FontName());
+    writer.Put(cs::kFontSize, textFont_->FontSize());
+    writer.Put(cs::kFontColor, textFont_->FontColor());
+    writer.Put(cs::kShowOutline, showOutlineCheck_->isChecked());
+    writer.Put(cs::kOutlineColor, outlineColorBox_->Color());
+    WriteDefaultBackground(writer, cs::kTextBackground, *textBackground_);
+    writer.Put(cs::kGraduationColor, graduationColorBox_->Color());
+    writer.Put(cs::kHourNeedleColor, hourNeedleColorBox_->Color());
+    writer.Put(cs::kMinuteNeedleColor, minuteNeedleColorBox_->Color());
+    writer.Put(cs::kShowSecondNeedle, secondNeedleCheck_->isChecked());
+    writer.Put(cs::kSecondNeedleColor, secondNeedleColorBox_->Color());
+    WriteDefaultText(writer, cs::kText1Text, text1Box_->currentText(), cs::kText1Font, text1FontPanel_->PanelFont());
+    WriteDefaultText(writer, cs::kText2Text, text2Box_->currentText(), cs::kText2Font, text2FontPanel_->PanelFont());
+    WriteDefaultBackground(writer, cs::kAnalogBackground, *analogBackground_);
 }
 
 }  // namespace editors

@@ -1,20 +1,12 @@
 // TClockPlayEditForm, "Clock...", the dialog of the clock item (kind 25):
 // caption, "Style:" ("Text" or "Analog", kept in MoveSpeed 0 or 1; another
 // stored style loads as "Text"), "Stay Time:" and the settings text
-// (InternalText), whose sections TEXT (the panel pnl1, shown for "Text")
-// and ANALOG (pnl2, shown for "Analog") are both written anew on every OK,
-// whatever the style, in this key order:
-//   TEXT    Text, FontName, FontSize, FontColor, ShowOutline, OutlineColor,
-//           BackgroundMode, BackgroundColor, BackgroundImage
-//   ANALOG  GraduationColor, HourNeedleColor, MinuteNeedleColor,
-//           ShowSecondNeedle, SecondNeedleColor, Text1Text, Text1FontName,
-//           Text1FontSize, Text1FontBold, Text1FontItalic, Text1FontColor,
-//           the same six of Text2, BackgroundMode, BackgroundColor,
-//           BackgroundImage
+// (InternalText, model::clocksettings), whose sections TEXT (the panel pnl1,
+// shown for "Text") and ANALOG (pnl2, shown for "Analog") are both written
+// anew on every OK, whatever the style, in the order of their fields there.
 // The two analog texts' fonts are "Modify Font..." panels (TFontPanel).
-// "Save as Default Parameter" writes Style, StayTime and the Text... and
-// Analog... keys, "TextBackgroudMode" and "AnalogBackgroudMode" spelt so,
-// as the stores written so far hold them.
+// "Save as Default Parameter" writes Style, StayTime and every field under
+// its store key, in the same order.
 #pragma once
 
 #include <memory>

@@ -26,6 +26,7 @@
 #include "editors/controls/font_panel.h"
 #include "editors/default_parameter_writer.h"
 #include "editors/kinds/database_content_server.h"
+#include "model/database_settings.h"
 #include "model/play_item.h"
 #include "model/value_text.h"
 
@@ -35,12 +36,7 @@ using core::Named;
 
 namespace {
 
-constexpr int kRed = 0x0000FF;
-constexpr int kYellow = 0x00FFFF;
-constexpr int kMaroon = 0x000080;
-
-const QString kGeneral = QStringLiteral("General");
-const QString kFieldItem = QStringLiteral("FieldItem");
+namespace ds = model::databasesettings;
 
 class TFillGuard {
 public:
@@ -366,37 +362,38 @@ void TDatabasePlayEditForm::LoadKindValues(const model::TPlayItem &item)
 {
     core::TInternalInifile settings;
     settings.SetText(item.InternalText());
-    storedQuery_ = settings.ReadString(kGeneral, "Query", QString());
+    using model::ReadSetting;
+    storedQuery_ = ReadSetting(settings, ds::kQuery);
     const QString overrideUrl = TDatabaseContentServer().OverrideUrl();
     urlEdit_->setText(overrideUrl.isEmpty() ? item.FileName() : overrideUrl);
     LoadQueryList();
-    dataExpirationEdit_->setText(QString::number(settings.ReadInteger(kGeneral, "DataExpiration", 5)));
-    alignTypeBox_->setCurrentIndex(settings.ReadInteger(kGeneral, "AlignType", 0));
-    refreshTypeBox_->setCurrentIndex(settings.ReadInteger(kGeneral, "RefreshType", 0));
-    refreshDelayEdit_->setText(QString::number(settings.ReadInteger(kGeneral, "RefreshDelay", 5)));
-    showCaptionCheck_->setChecked(settings.ReadBool("Caption", "Show", false));
-    captionFontPanel_->SetPanelFont(ReadFontKeys(settings, "Caption", QString()));
-    showColumnCaptionCheck_->setChecked(settings.ReadBool("ColumnCaption", "Show", true));
-    columnCaptionFontPanel_->SetPanelFont(ReadFontKeys(settings, "ColumnCaption", QString()));
-    oddLineColorBox_->SetColor(settings.ReadColor("Item", "OddLineColor", kRed));
-    oddLineBackgroundBox_->SetColor(settings.ReadColor("Item", "OddLineBackground", 0));
-    evenLineColorBox_->SetColor(settings.ReadColor("Item", "EvenLineColor", kYellow));
-    evenLineBackgroundBox_->SetColor(settings.ReadColor("Item", "EvenLineBackground", 0));
+    dataExpirationEdit_->setText(QString::number(ReadSetting(settings, ds::kDataExpiration)));
+    alignTypeBox_->setCurrentIndex(ReadSetting(settings, ds::kAlignType));
+    refreshTypeBox_->setCurrentIndex(ReadSetting(settings, ds::kRefreshType));
+    refreshDelayEdit_->setText(QString::number(ReadSetting(settings, ds::kRefreshDelay)));
+    showCaptionCheck_->setChecked(ReadSetting(settings, ds::kShowCaption));
+    captionFontPanel_->SetPanelFont(ReadFontKeys(settings, ds::kCaptionFont));
+    showColumnCaptionCheck_->setChecked(ReadSetting(settings, ds::kShowColumnCaption));
+    columnCaptionFontPanel_->SetPanelFont(ReadFontKeys(settings, ds::kColumnCaptionFont));
+    oddLineColorBox_->SetColor(ReadSetting(settings, ds::kOddLineColor));
+    oddLineBackgroundBox_->SetColor(ReadSetting(settings, ds::kOddLineBackground));
+    evenLineColorBox_->SetColor(ReadSetting(settings, ds::kEvenLineColor));
+    evenLineBackgroundBox_->SetColor(ReadSetting(settings, ds::kEvenLineBackground));
     // After the line colours, whose changes set the rows' font colour.
-    itemFontPanel_->SetPanelFont(ReadFontKeys(settings, "Item", QString()));
-    gridLineCheck_->setChecked(settings.ReadBool("GridLine", "Show", true));
-    gridLineColorBox_->SetColor(settings.ReadColor("GridLine", "Color", kMaroon));
+    itemFontPanel_->SetPanelFont(ReadFontKeys(settings, ds::kItemFont));
+    gridLineCheck_->setChecked(ReadSetting(settings, ds::kShowGridLine));
+    gridLineColorBox_->SetColor(ReadSetting(settings, ds::kGridLineColor));
     background_->Load(item.BackgroundMode(), item.BackgroundColor1(), 0, item.BackgroundImage());
     fieldItems_.clear();
-    const int count = settings.ReadInteger(kFieldItem, "Count", 0);
+    const int count = ReadSetting(settings, ds::kFieldCount);
     if (count > 0) {
         EnableSettings(true);
         for (int i = 0; i < count; ++i) {
-            const QString section = QStringLiteral("FieldItem_%1").arg(i);
-            fieldItems_.push_back({settings.ReadString(section, "FieldName", QString()),
-                                   settings.ReadString(section, "Caption", QString()),
-                                   settings.ReadString(section, "Width", QStringLiteral("30%")),
-                                   settings.ReadBool(section, "Visible", true)});
+            const QString section = ds::FieldItemSection(i);
+            fieldItems_.push_back({ReadSetting(settings, ds::kFieldName, section),
+                                   ReadSetting(settings, ds::kFieldCaption, section),
+                                   ReadSetting(settings, ds::kFieldWidth, section),
+                                   ReadSetting(settings, ds::kFieldVisible, section)});
         }
     } else {
         LoadFieldList();
@@ -409,29 +406,30 @@ QString TDatabasePlayEditForm::SettingsText() const
     const int dataExpiration = model::StrToInt(dataExpirationEdit_->text());
     const int refreshDelay = model::StrToInt(refreshDelayEdit_->text());
     core::TInternalInifile settings;
-    settings.WriteString(kGeneral, "Query", Query());
-    settings.WriteInteger(kGeneral, "DataExpiration", dataExpiration);
-    settings.WriteInteger(kGeneral, "AlignType", alignTypeBox_->currentIndex());
-    settings.WriteInteger(kGeneral, "RefreshType", refreshTypeBox_->currentIndex());
-    settings.WriteInteger(kGeneral, "RefreshDelay", refreshDelay);
-    settings.WriteBool("Caption", "Show", showCaptionCheck_->isChecked());
-    WriteFontKeys(settings, "Caption", QString(), captionFontPanel_->PanelFont());
-    settings.WriteBool("ColumnCaption", "Show", showColumnCaptionCheck_->isChecked());
-    WriteFontKeys(settings, "ColumnCaption", QString(), columnCaptionFontPanel_->PanelFont());
-    WriteFontKeys(settings, "Item", QString(), itemFontPanel_->PanelFont());
-    settings.WriteColor("Item", "OddLineColor", oddLineColorBox_->Color());
-    settings.WriteColor("Item", "OddLineBackground", oddLineBackgroundBox_->Color());
-    settings.WriteColor("Item", "EvenLineColor", evenLineColorBox_->Color());
-    settings.WriteColor("Item", "EvenLineBackground", evenLineBackgroundBox_->Color());
-    settings.WriteBool("GridLine", "Show", gridLineCheck_->isChecked());
-    settings.WriteColor("GridLine", "Color", gridLineColorBox_->Color());
-    settings.WriteInteger(kFieldItem, "Count", int(fieldItems_.size()));
+    using model::WriteSetting;
+    WriteSetting(settings, ds::kQuery, Query());
+    WriteSetting(settings, ds::kDataExpiration, dataExpiration);
+    WriteSetting(settings, ds::kAlignType, alignTypeBox_->currentIndex());
+    WriteSetting(settings, ds::kRefreshType, refreshTypeBox_->currentIndex());
+    WriteSetting(settings, ds::kRefreshDelay, refreshDelay);
+    WriteSetting(settings, ds::kShowCaption, showCaptionCheck_->isChecked());
+    WriteFontKeys(settings, ds::kCaptionFont, captionFontPanel_->PanelFont());
+    WriteSetting(settings, ds::kShowColumnCaption, showColumnCaptionCheck_->isChecked());
+    WriteFontKeys(settings, ds::kColumnCaptionFont, columnCaptionFontPanel_->PanelFont());
+    WriteFontKeys(settings, ds::kItemFont, itemFontPanel_->PanelFont());
+    WriteSetting(settings, ds::kOddLineColor, oddLineColorBox_->Color());
+    WriteSetting(settings, ds::kOddLineBackground, oddLineBackgroundBox_->Color());
+    WriteSetting(settings, ds::kEvenLineColor, evenLineColorBox_->Color());
+    WriteSetting(settings, ds::kEvenLineBackground, evenLineBackgroundBox_->Color());
+    WriteSetting(settings, ds::kShowGridLine, gridLineCheck_->isChecked());
+    WriteSetting(settings, ds::kGridLineColor, gridLineColorBox_->Color());
+    WriteSetting(settings, ds::kFieldCount, int(fieldItems_.size()));
     for (int i = 0; i < int(fieldItems_.size()); ++i) {
-        const QString section = QStringLiteral("FieldItem_%1").arg(i);
-        settings.WriteString(section, "FieldName", fieldItems_[i].FieldName);
-        settings.WriteString(section, "Caption", fieldItems_[i].Caption);
-        settings.WriteString(section, "Width", fieldItems_[i].Width);
-        settings.WriteBool(section, "Visible", fieldItems_[i].Visible);
+        const QString section = ds::FieldItemSection(i);
+        WriteSetting(settings, ds::kFieldName, section, fieldItems_[i].FieldName);
+        WriteSetting(settings, ds::kFieldCaption, section, fieldItems_[i].Caption);
+        WriteSetting(settings, ds::kFieldWidth, section, fieldItems_[i].Width);
+        WriteSetting(settings, ds::kFieldVisible, section, fieldItems_[i].Visible);
     }
     return settings.GetText();
 }
@@ -448,21 +446,21 @@ void TDatabasePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 
 void TDatabasePlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &writer) const
 {
-    writer.Integer("DataExpiration", model::StrToInt(dataExpirationEdit_->text()));
-    writer.Integer("AlignType", alignTypeBox_->currentIndex());
-    writer.Integer("RefreshType", refreshTypeBox_->currentIndex());
-    writer.Integer("RefreshDelay", model::StrToInt(refreshDelayEdit_->text()));
-    writer.Bool("CaptionShow", showCaptionCheck_->isChecked());
-    WriteDefaultFontKeys(writer, "Caption", captionFontPanel_->PanelFont());
-    writer.Bool("ColumnCaptionShow", showColumnCaptionCheck_->isChecked());
-    WriteDefaultFontKeys(writer, "ColumnCaption", columnCaptionFontPanel_->PanelFont());
-    WriteDefaultFontKeys(writer, "Item", itemFontPanel_->PanelFont());
-    writer.Integer("ItemOddLineColor", oddLineColorBox_->Color());
-    writer.Integer("ItemOddLineBackground", oddLineBackgroundBox_->Color());
-    writer.Integer("ItemEvenLineColor", evenLineColorBox_->Color());
-    writer.Integer("ItemEvenLineBackground", evenLineBackgroundBox_->Color());
-    writer.Bool("GridLineShow", gridLineCheck_->isChecked());
-    writer.Integer("GridLineColor", gridLineColorBox_->Color());
+    writer.Put(ds::kDataExpiration, model::StrToInt(dataExpirationEdit_->text()));
+    writer.Put(ds::kAlignType, alignTypeBox_->currentIndex());
+    writer.Put(ds::kRefreshType, refreshTypeBox_->currentIndex());
+    writer.Put(ds::kRefreshDelay, model::StrToInt(refreshDelayEdit_->text()));
+    writer.Put(ds::kShowCaption, showCaptionCheck_->isChecked());
+    WriteDefaultFontKeys(writer, ds::kCaptionFont, captionFontPanel_->PanelFont());
+    writer.Put(ds::kShowColumnCaption, showColumnCaptionCheck_->isChecked());
+    WriteDefaultFontKeys(writer, ds::kColumnCaptionFont, columnCaptionFontPanel_->PanelFont());
+    WriteDefaultFontKeys(writer, ds::kItemFont, itemFontPanel_->PanelFont());
+    writer.Put(ds::kOddLineColor, oddLineColorBox_->Color());
+    writer.Put(ds::kOddLineBackground, oddLineBackgroundBox_->Color());
+    writer.Put(ds::kEvenLineColor, evenLineColorBox_->Color());
+    writer.Put(ds::kEvenLineBackground, evenLineBackgroundBox_->Color());
+    writer.Put(ds::kShowGridLine, gridLineCheck_->isChecked());
+    writer.Put(ds::kGridLineColor, gridLineColorBox_->Color());
 }
 
 }  // namespace editors

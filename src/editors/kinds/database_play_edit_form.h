@@ -14,12 +14,8 @@
 // become new columns, each (100 div n)% wide. While no query is chosen (the
 // stored one is not offered) the stored query is kept.
 //
-// The settings text is written anew on OK: General (Query, DataExpiration,
-// AlignType, RefreshType, RefreshDelay), Caption (Show and the five font
-// keys FontName, FontSize, FontBold, FontItalic, FontColor), ColumnCaption
-// (Show and the five), Item (the five, OddLineColor, OddLineBackground,
-// EvenLineColor, EvenLineBackground), GridLine (Show, Color), FieldItem
-// (Count) and FieldItem_0... (FieldName, Caption, Width, Visible). Data
+// The settings text (model::databasesettings) is written anew on OK, in
+// the order of its fields there, with one numbered section per column. Data
 // Expiration and Refresh Delay must be integers, else the dialog stays open
 // with the conversion error.
 #pragma once

@@ -22,6 +22,7 @@
 #include "editors/controls/repeat_or_play_time_panels.h"
 #include "editors/controls/text_font_rows.h"
 #include "editors/default_parameter_writer.h"
+#include "model/multi_line_text_settings.h"
 #include "model/play_item.h"
 
 namespace editors {
@@ -30,7 +31,8 @@ using core::Named;
 
 namespace {
 
-const char *const kRegionKeys[] = {"Left", "Top", "Width", "Height"};
+namespace ms = model::multilinesettings;
+
 const char *const kRegionBoxNames[] = {"edt6", "edt7", "edt8", "edt9"};
 
 }  // namespace
@@ -144,18 +146,18 @@ void TMultiLineTextFilePlayEditForm::LoadKindValues(const model::TPlayItem &item
     core::TInternalInifile settings;
     settings.SetText(item.InternalText());
     (item.AspectRatio() == 1 ? textRadio_ : fileRadio_)->setChecked(true);
-    textMemo_->setPlainText(settings.ReadString("General", "Text", QString()));
+    textMemo_->setPlainText(model::ReadSetting(settings, ms::kText));
     font_->LoadItem(item);
     outline_.Load(item);
     play_->LoadItem(item);
     moveSpeedBar_->setValue(item.MoveSpeed());
     background_->LoadItem(item);
     regionList_->clear();
-    const int count = settings.ReadInteger("Region", "Count", 0);
+    const int count = model::ReadSetting(settings, ms::kRegionCount);
     for (int i = 0; i < count; ++i) {
         QStringList values;
-        for (const char *key : kRegionKeys)
-            values.append(settings.ReadString(QStringLiteral("Region%1").arg(i), key, QStringLiteral("0")));
+        for (const auto *key : ms::kRegionRectangle)
+            values.append(model::ReadSettingText(settings, *key, ms::RegionSection(i)));
         new QTreeWidgetItem(regionList_, values);
     }
     EnableRegionBoxes();
@@ -175,12 +177,12 @@ void TMultiLineTextFilePlayEditForm::SaveFileName(model::TPlayItem &item) const
 void TMultiLineTextFilePlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     core::TInternalInifile settings;
-    settings.WriteString("General", "Text", textMemo_->toPlainText());
-    settings.WriteInteger("Region", "Count", regionList_->topLevelItemCount());
+    model::WriteSetting(settings, ms::kText, textMemo_->toPlainText());
+    model::WriteSetting(settings, ms::kRegionCount, regionList_->topLevelItemCount());
     for (int i = 0; i < regionList_->topLevelItemCount(); ++i)
         for (int key = 0; key < 4; ++key)
-            settings.WriteString(QStringLiteral("Region%1").arg(i), kRegionKeys[key],
-                                 regionList_->topLevelItem(i)->text(key));
+            model::WriteSettingText(settings, *ms::kRegionRectangle[key], ms::RegionSection(i),
+                                    regionList_->topLevelItem(i)->text(key));
     item.SetInternalText(settings.GetText());
     font_->SaveItem(item);
     outline_.Save(item);

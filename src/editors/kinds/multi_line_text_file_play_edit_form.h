@@ -6,9 +6,9 @@
 // caption (its first 50 characters) unless loading. The file name is read
 // (and checked) only for "File:".
 //
-// The settings text (InternalText) is written anew on OK: "General"/"Text",
-// "Region"/"Count", then "Region0"... with Left, Top, Width and Height as
-// typed, unchecked. The region boxes edit the selected row, are disabled
+// The settings text (InternalText, model::multilinesettings) is written anew
+// on OK: the text, the region count, then one section per region with its
+// rectangle as typed, unchecked. The region boxes edit the selected row, are disabled
 // and show "0" without one. Besides: font, outline, the play mode, "Move
 // Speed:" and the background with two colours. Defaults: FontName,
 // FontSize, FontColor, ShowOutline, OutlineColor, PlayTimeType,

@@ -24,6 +24,7 @@
 #include "editors/default_parameter_writer.h"
 #include "editors/server_xml_request.h"
 #include "model/play_item.h"
+#include "model/weather_settings.h"
 #include "platform/http_client.h"
 #include "publish/url_encode.h"
 #include "publish/xml_reply.h"
@@ -34,7 +35,7 @@ using core::Named;
 
 namespace {
 
-const QString kSection = QStringLiteral("Weather");
+namespace ws = model::weathersettings;
 
 QByteArray Encoded(const QString &text) { return publish::UrlEncode(text.toUtf8(), false); }
 
@@ -75,11 +76,11 @@ void TWeatherPlayEditForm::LoadKindValues(const model::TPlayItem &item)
     core::TInternalInifile settings;
     settings.SetText(item.InternalText());
     server_ = item.FileName();
-    cityEdit_->setText(settings.ReadString(kSection, "City", QString()));
-    regionEdit_->setText(settings.ReadString(kSection, "Region", QString()));
+    cityEdit_->setText(model::ReadSetting(settings, ws::kCity));
+    regionEdit_->setText(model::ReadSetting(settings, ws::kRegion));
     stayTimeEdit_->SetSeconds(item.StayTime());
-    showImageCheck_->setChecked(settings.ReadBool(kSection, "ShowImage", true));
-    contentMemo_->setPlainText(settings.ReadString(kSection, "Content", QString()));
+    showImageCheck_->setChecked(model::ReadSetting(settings, ws::kShowImage));
+    contentMemo_->setPlainText(model::ReadSetting(settings, ws::kContent));
     font_->LoadItem(item);
     outline_.Load(item);
     background_->LoadItem(item);
@@ -89,11 +90,11 @@ void TWeatherPlayEditForm::SaveKindValues(model::TPlayItem &item) const
 {
     item.SetFileName(server_);
     core::TInternalInifile settings;
-    settings.WriteString(kSection, "City", cityEdit_->text());
-    settings.WriteString(kSection, "Region", regionEdit_->text());
+    model::WriteSetting(settings, ws::kCity, cityEdit_->text());
+    model::WriteSetting(settings, ws::kRegion, regionEdit_->text());
     item.SetStayTime(stayTimeEdit_->Seconds());
-    settings.WriteBool(kSection, "ShowImage", showImageCheck_->isChecked());
-    settings.WriteString(kSection, "Content", MemoText(contentMemo_));
+    model::WriteSetting(settings, ws::kShowImage, showImageCheck_->isChecked());
+    model::WriteSetting(settings, ws::kContent, MemoText(contentMemo_));
     item.SetInternalText(settings.GetText());
     font_->SaveItem(item);
     outline_.Save(item);
@@ -104,8 +105,8 @@ void TWeatherPlayEditForm::WriteDefaultParameters(TDefaultParameterWriter &write
 {
     font_->WriteDefaults(writer);
     outline_.WriteDefaults(writer);
-    writer.String("City", cityEdit_->text());
-    writer.String("Region", regionEdit_->text());
+    writer.Put(ws::kCity, cityEdit_->text());
+    writer.Put(ws::kRegion, regionEdit_->text());
 }
 
 QByteArray TWeatherPlayEditForm::CheckUrl() const

@@ -1,8 +1,7 @@
 // TWeatherPlayEditForm, "Weather...", the dialog of the weather item
 // (kind 27). FileName, the weather server's base address, is never shown
 // and stays as it was. The settings text (InternalText) is written anew on
-// OK with the section "Weather" and its keys City, Region, ShowImage and
-// Content in this order. Besides: font, outline, "Stay Time:" and the
+// OK with the fields of model::weathersettings in their order. Besides: font, outline, "Stay Time:" and the
 // background (BackgroundMode, BackgroundColor1, BackgroundImage).
 //
 // "Check" (btn1Click) asks the weather server about the typed city and

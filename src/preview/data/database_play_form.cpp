@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/date_time_text.h"
 #include "core/internal_inifile.h"
+#include "model/database_settings.h"
 #include "model/play_item.h"
 #include "platform/program_folder.h"
 #include "platform/xml_content.h"
@@ -19,6 +20,7 @@ namespace preview {
 namespace {
 
 using render::TDrawText;
+namespace ds = model::databasesettings;
 
 int R(double value) { return int(core::RoundHalfEven(value)); }
 
@@ -89,29 +91,30 @@ void TDatabasePlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TP
 
     core::TInternalInifile ini;
     ini.SetText(PlayItem.InternalText());
-    const QString query = ini.ReadString("General", "Query", QString());
-    AlignType_ = ini.ReadInteger("General", "AlignType", 0);
-    RefreshType_ = ini.ReadInteger("General", "RefreshType", 0);
-    RefreshDelay_ = ini.ReadInteger("General", "RefreshDelay", 5);
-    ShowCaption_ = ini.ReadBool("Caption", "Show", false);
-    CaptionFont_ = SettingsFont(ini, "Caption", QString(), CaptionColor_);
-    ShowColumnCaption_ = ini.ReadBool("ColumnCaption", "Show", true);
-    ColumnCaptionFont_ = SettingsFont(ini, "ColumnCaption", QString(), ColumnCaptionColor_);
+    using model::ReadSetting;
+    const QString query = ReadSetting(ini, ds::kQuery);
+    AlignType_ = ReadSetting(ini, ds::kAlignType);
+    RefreshType_ = ReadSetting(ini, ds::kRefreshType);
+    RefreshDelay_ = ReadSetting(ini, ds::kRefreshDelay);
+    ShowCaption_ = ReadSetting(ini, ds::kShowCaption);
+    CaptionFont_ = SettingsFont(ini, ds::kCaptionFont, CaptionColor_);
+    ShowColumnCaption_ = ReadSetting(ini, ds::kShowColumnCaption);
+    ColumnCaptionFont_ = SettingsFont(ini, ds::kColumnCaptionFont, ColumnCaptionColor_);
     qint32 itemColor = 0;
-    ItemFont_ = SettingsFont(ini, "Item", QString(), itemColor);
-    OddLineColor_ = ini.ReadColor("Item", "OddLineColor", 0x0000FF);
-    EvenLineColor_ = ini.ReadColor("Item", "EvenLineColor", 0x00FFFF);
-    ShowGrid_ = ini.ReadBool("GridLine", "Show", true);
-    GridColor_ = ini.ReadColor("GridLine", "Color", 0x000080);
+    ItemFont_ = SettingsFont(ini, ds::kItemFont, itemColor);
+    OddLineColor_ = ReadSetting(ini, ds::kOddLineColor);
+    EvenLineColor_ = ReadSetting(ini, ds::kEvenLineColor);
+    ShowGrid_ = ReadSetting(ini, ds::kShowGridLine);
+    GridColor_ = ReadSetting(ini, ds::kGridLineColor);
     Caption_ = PlayItem.Caption();
 
     std::vector<std::unique_ptr<TFieldItem>> columns;
     const int surfaceWidth = SurfaceSize().width();
     TableWidth_ = 0;
-    const int count = ini.ReadInteger("FieldItem", "Count", 0);
+    const int count = ReadSetting(ini, ds::kFieldCount);
     for (int i = 0; i < count; ++i) {
-        const QString section = QStringLiteral("FieldItem_") + QString::number(i);
-        if (!ini.ReadBool(section, "Visible", true))
+        const QString section = ds::FieldItemSection(i);
+        if (!ReadSetting(ini, ds::kFieldVisible, section))
             continue;
         columns.push_back(std::make_unique<TFieldItem>(ini, section));
         TableWidth_ += columns.back()->GetWidthPixels(surfaceWidth);

@@ -1,14 +1,15 @@
 #include "preview/data/field_item.h"
 
 #include "core/internal_inifile.h"
+#include "model/database_settings.h"
 
 namespace preview {
 
 TFieldItem::TFieldItem(const core::TInternalInifile &Settings, const QString &Section)
-    : FieldName_(Settings.ReadString(Section, "FieldName", QString())),
-      Caption_(Settings.ReadString(Section, "Caption", QString())),
-      Width_(Settings.ReadString(Section, "Width", "30%")),
-      Visible_(Settings.ReadBool(Section, "Visible", true))
+    : FieldName_(model::ReadSetting(Settings, model::databasesettings::kFieldName, Section)),
+      Caption_(model::ReadSetting(Settings, model::databasesettings::kFieldCaption, Section)),
+      Width_(model::ReadSetting(Settings, model::databasesettings::kFieldWidth, Section)),
+      Visible_(model::ReadSetting(Settings, model::databasesettings::kFieldVisible, Section))
 {
 }
 

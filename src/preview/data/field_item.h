@@ -1,8 +1,9 @@
-// One visible column of the database player: its settings (section
-// "FieldItem_" + i: FieldName, Caption, Width, Visible) and its cell texts,
-// each with the parity of the reply row it came from. Rows alternate odd and
-// even by their position in the reply (the first odd); filler entries (past
-// the reply's last row) keep the parity of the row before them.
+// One visible column of the database player: its settings (the column's
+// section of model::databasesettings: name, caption, width, visibility) and
+// its cell texts, each with the parity of the reply row it came from. Rows
+// alternate odd and even by their position in the reply (the first odd);
+// filler entries (past the reply's last row) keep the parity of the row
+// before them.
 #pragma once
 
 #include <QString>

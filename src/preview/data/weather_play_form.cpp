@@ -4,6 +4,7 @@
 
 #include "core/internal_inifile.h"
 #include "model/play_item.h"
+#include "model/weather_settings.h"
 #include "platform/program_folder.h"
 #include "preview/data/weather_query_thread.h"
 #include "publish/url_encode.h"
@@ -73,10 +74,11 @@ void TWeatherPlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TPl
     FontColor_ = PlayItem.FontColor();
     core::TInternalInifile ini;
     ini.SetText(PlayItem.InternalText());
-    const QString city = ini.ReadString("Weather", "City", QString());
-    const QString region = ini.ReadString("Weather", "Region", QString());
-    ShowImage_ = ini.ReadBool("Weather", "ShowImage", true);
-    Content_ = ini.ReadString("Weather", "Content", QString());
+    namespace ws = model::weathersettings;
+    const QString city = model::ReadSetting(ini, ws::kCity);
+    const QString region = model::ReadSetting(ini, ws::kRegion);
+    ShowImage_ = model::ReadSetting(ini, ws::kShowImage);
+    Content_ = model::ReadSetting(ini, ws::kContent);
     ShowOutline_ = PlayItem.ShowOutline();
     OutlineColor_ = PlayItem.OutlineColor();
     SetBackground({PlayItem.BackgroundMode(), PlayItem.BackgroundColor1(), PlayItem.BackgroundImage()});

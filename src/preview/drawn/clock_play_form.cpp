@@ -4,21 +4,21 @@
 
 #include "core/clock.h"
 #include "core/internal_inifile.h"
+#include "model/clock_settings.h"
 #include "model/play_item.h"
 
 namespace preview {
 
 namespace {
 
-const QString kText = QStringLiteral("TEXT");
-const QString kAnalog = QStringLiteral("ANALOG");
+namespace cs = model::clocksettings;
 
-TDrawnPlayForm::TBackground ReadBackground(const core::TInternalInifile &ini, const QString &section)
+TDrawnPlayForm::TBackground ReadBackground(const core::TInternalInifile &ini, const model::TBackgroundSettings &keys)
 {
     TDrawnPlayForm::TBackground background;
-    background.Mode = ini.ReadInteger(section, "BackgroundMode", 0);
-    background.Color = ini.ReadColor(section, "BackgroundColor", 0x000000);
-    background.Image = ini.ReadString(section, "BackgroundImage", QString());
+    background.Mode = model::ReadSetting(ini, keys.Mode);
+    background.Color = model::ReadSetting(ini, keys.Color);
+    background.Image = model::ReadSetting(ini, keys.Image);
     return background;
 }
 
@@ -37,24 +37,25 @@ void TClockPlayForm::PlayItem(model::TWindowItem &WindowItem, const model::TPlay
     Analog_ = PlayItem.MoveSpeed() == 1;
     core::TInternalInifile ini;
     ini.SetText(PlayItem.InternalText());
+    using model::ReadSetting;
     if (Analog_) {
-        Utility_.GraduationColor = ini.ReadColor(kAnalog, "GraduationColor", 0xFFFFFF);
-        Utility_.HourNeedleColor = ini.ReadColor(kAnalog, "HourNeedleColor", 0x000096);
-        Utility_.MinuteNeedleColor = ini.ReadColor(kAnalog, "MinuteNeedleColor", 0x0000C8);
-        Utility_.ShowSecondNeedle = ini.ReadBool(kAnalog, "ShowSecondNeedle", false);
-        Utility_.SecondNeedleColor = ini.ReadColor(kAnalog, "SecondNeedleColor", 0x0000FF);
-        Utility_.Text1Text = ini.ReadString(kAnalog, "Text1Text", QString());
-        Utility_.Text1Font = SettingsFont(ini, kAnalog, "Text1", Utility_.Text1Color);
-        Utility_.Text2Text = ini.ReadString(kAnalog, "Text2Text", QString());
-        Utility_.Text2Font = SettingsFont(ini, kAnalog, "Text2", Utility_.Text2Color);
-        SetBackground(ReadBackground(ini, kAnalog));
+        Utility_.GraduationColor = ReadSetting(ini, cs::kGraduationColor);
+        Utility_.HourNeedleColor = ReadSetting(ini, cs::kHourNeedleColor);
+        Utility_.MinuteNeedleColor = ReadSetting(ini, cs::kMinuteNeedleColor);
+        Utility_.ShowSecondNeedle = ReadSetting(ini, cs::kShowSecondNeedle);
+        Utility_.SecondNeedleColor = ReadSetting(ini, cs::kSecondNeedleColor);
+        Utility_.Text1Text = ReadSetting(ini, cs::kText1Text);
+        Utility_.Text1Font = SettingsFont(ini, cs::kText1Font, Utility_.Text1Color);
+        Utility_.Text2Text = ReadSetting(ini, cs::kText2Text);
+        Utility_.Text2Font = SettingsFont(ini, cs::kText2Font, Utility_.Text2Color);
+        SetBackground(ReadBackground(ini, cs::kAnalogBackground));
     } else {
-        Text_ = ini.ReadString(kText, "Text", "%day%/%month%/%year% %week% %hour%:%minute% %ap%");
-        ShowOutline_ = ini.ReadBool(kText, "ShowOutline", true);
-        OutlineColor_ = ini.ReadColor(kText, "OutlineColor", 0x00FF00);
-        Font_ = PlayerFont(ini.ReadString(kText, "FontName", "Arial"), ini.ReadInteger(kText, "FontSize", 28));
-        FontColor_ = ini.ReadColor(kText, "FontColor", 0xFFFFFF);
-        SetBackground(ReadBackground(ini, kText));
+        Text_ = ReadSetting(ini, cs::kFormatText);
+        ShowOutline_ = ReadSetting(ini, cs::kShowOutline);
+        OutlineColor_ = ReadSetting(ini, cs::kOutlineColor);
+        Font_ = PlayerFont(ReadSetting(ini, cs::kFontName), ReadSetting(ini, cs::kFontSize));
+        FontColor_ = ReadSetting(ini, cs::kFontColor);
+        SetBackground(ReadBackground(ini, cs::kTextBackground));
     }
     LastRedrawTime_ = core::Clock().Now();
     LastRedrawTick_ = core::Clock().SteadyMilliseconds();

@@ -29,13 +29,11 @@ QFont PlayerFont(const QString &Name, int Size, bool Bold, bool Italic)
     return font;
 }
 
-QFont SettingsFont(const core::TInternalInifile &Ini, const QString &Section, const QString &Prefix, qint32 &Color)
+QFont SettingsFont(const core::TInternalInifile &Ini, const model::TFontSettings &Font, qint32 &Color)
 {
-    Color = Ini.ReadColor(Section, Prefix + "FontColor", 0xFFFFFF);
-    return PlayerFont(Ini.ReadString(Section, Prefix + "FontName", "Arial"),
-                      Ini.ReadInteger(Section, Prefix + "FontSize", 12),
-                      Ini.ReadBool(Section, Prefix + "FontBold", false),
-                      Ini.ReadBool(Section, Prefix + "FontItalic", false));
+    Color = model::ReadSetting(Ini, Font.Color);
+    return PlayerFont(model::ReadSetting(Ini, Font.Name), model::ReadSetting(Ini, Font.Size),
+                      model::ReadSetting(Ini, Font.Bold), model::ReadSetting(Ini, Font.Italic));
 }
 
 TDrawnPlayForm::TDrawnPlayForm(const TPlayContext &Context, bool Mute, int ZoomPercent, const QString &Caption,

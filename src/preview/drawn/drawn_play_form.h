@@ -33,13 +33,11 @@
 #include <cstdint>
 
 #include "core/clock_timer.h"
+#include "model/setting_groups.h"
 #include "preview/player/custom_play_form.h"
 
 class QPainter;
 
-namespace core {
-class TInternalInifile;
-}
 namespace render {
 class TDrawText;
 }
@@ -113,9 +111,8 @@ private:
 // The font of a player's text: the name through the text layer's font
 // resolution at Size points (96 dots per inch), bold and italic as given.
 QFont PlayerFont(const QString &Name, int Size, bool Bold = false, bool Italic = false);
-// The font and colour a settings text gives in Section under the keys Prefix
-// + "FontName", "FontSize", "FontBold", "FontItalic" and "FontColor"; Arial,
-// 12 points, neither bold nor italic and white when missing.
-QFont SettingsFont(const core::TInternalInifile &Ini, const QString &Section, const QString &Prefix, qint32 &Color);
+// The font and colour a settings text gives under the keys of Font, its
+// defaults for those missing.
+QFont SettingsFont(const core::TInternalInifile &Ini, const model::TFontSettings &Font, qint32 &Color);
 
 }  // namespace preview

@@ -24,6 +24,9 @@ int R(double value) { return int(core::RoundHalfEven(value)); }
 
 }  // namespace
 
+// The dial before a clock's settings are read: the second hand black and the
+// texts red, where a missing key of the settings (model::clocksettings)
+// gives a red hand and white texts.
 TLedClockUtility::TLedClockUtility()
     : GraduationColor(render::ColorToValue(Qt::white)),
       HourNeedleColor(render::ColorToValue(QColor(150, 0, 0))),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/internal_inifile.h"
+#include "model/multi_line_text_settings.h"
 #include "model/play_item.h"
 #include "model/play_item_fields.h"
 #include "preview/text/text_source.h"
@@ -22,7 +23,7 @@ TMovingTextPlayForm::TSetup TMultiLineTextFilePlayForm::Setup(const model::TPlay
     if (model::IsTextKeptInProject(PlayItem)) {
         core::TInternalInifile settings;
         settings.SetText(PlayItem.InternalText());
-        text = settings.ReadString(QStringLiteral("General"), QStringLiteral("Text"), QString());
+        text = model::ReadSetting(settings, model::multilinesettings::kText);
     } else {
         text = TTextSource::Text(PlayItem);
     }

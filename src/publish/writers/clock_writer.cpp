@@ -1,5 +1,6 @@
 #include "publish/writers/clock_writer.h"
 
+#include "model/clock_settings.h"
 #include "model/play_item.h"
 #include "model/play_item_fields.h"
 #include "publish/writers/play_item_attributes.h"
@@ -9,53 +10,55 @@ namespace publish {
 
 namespace {
 
-constexpr int kWhite = 16777215;
+namespace cs = model::clocksettings;
 
-// The settings section of the clock's style.
-QString StyleSection(const model::TPlayItem &item)
+// The background of the clock's style.
+const model::TBackgroundSettings &StyleBackground(const model::TPlayItem &item)
 {
-    return model::IsAnalogueClock(item) ? QStringLiteral("ANALOG") : QStringLiteral("TEXT");
+    return model::IsAnalogueClock(item) ? cs::kAnalogBackground : cs::kTextBackground;
 }
 
-void WriteAnalogue(TPlayItemAttributes &a, const TSettingsText &s, const QString &section)
+void WriteAnalogue(TPlayItemAttributes &a, const TSettingsText &s)
 {
     a.Line({{"style", "analog"}});
-    a.Line({s.Color("graduationcolor", section, "GraduationColor", kWhite)});
-    a.Line({s.Color("hourneedlecolor", section, "HourNeedleColor", 150),
-            s.Color("minuteneedlecolor", section, "MinuteNeedleColor", 200),
-            s.Bool("showsecondneedle", section, "ShowSecondNeedle", false),
-            s.Color("secondneedlecolor", section, "SecondNeedleColor", 255)});
-    for (const QString &text : {QStringLiteral("text1"), QStringLiteral("text2")}) {
-        const QString key = QLatin1String("T") + text.mid(1);
-        a.Line({s.Text(text + "text", section, key + "Text"),
-                s.Text(text + "fontname", section, key + "FontName", "Arial"),
-                s.Integer(text + "fontsize", section, key + "FontSize", 12),
-                s.Bool(text + "fontbold", section, key + "FontBold", false),
-                s.Bool(text + "fontitalic", section, key + "FontItalic", false),
-                s.Color(text + "fontcolor", section, key + "FontColor", kWhite)});
+    a.Line({s.Attribute("graduationcolor", cs::kGraduationColor)});
+    a.Line({s.Attribute("hourneedlecolor", cs::kHourNeedleColor),
+            s.Attribute("minuteneedlecolor", cs::kMinuteNeedleColor),
+            s.Attribute("showsecondneedle", cs::kShowSecondNeedle),
+            s.Attribute("secondneedlecolor", cs::kSecondNeedleColor)});
+    const struct {
+        const char *name;
+        const model::TTextSetting &text;
+        const model::TFontSettings &font;
+    } texts[] = {{"text1", cs::kText1Text, cs::kText1Font}, {"text2", cs::kText2Text, cs::kText2Font}};
+    for (const auto &text : texts) {
+        const QString name = QString::fromLatin1(text.name);
+        a.Line({s.Attribute(name + "text", text.text), s.Attribute(name + "fontname", text.font.Name),
+                s.Attribute(name + "fontsize", text.font.Size), s.Attribute(name + "fontbold", text.font.Bold),
+                s.Attribute(name + "fontitalic", text.font.Italic), s.Attribute(name + "fontcolor", text.font.Color)});
     }
 }
 
-void WriteText(TPlayItemAttributes &a, const TSettingsText &s, const QString &section)
+void WriteText(TPlayItemAttributes &a, const TSettingsText &s)
 {
     a.Line({{"style", "text"}});
-    a.Line({s.Text("formattext", section, "Text", "%day%/%month%/%year% %week% %hour%:%minute% %ap%")});
-    a.Line({s.Text("fontname", section, "FontName", "Arial"), s.Integer("fontsize", section, "FontSize", 28),
-            s.Color("textcolor", section, "FontColor", kWhite)});
-    if (s.Ini().ReadBool(section, "ShowOutline", true))
-        a.Line({{"showoutline", "true"}, s.Color("outlinecolor", section, "OutlineColor", 65280)});
+    a.Line({s.Attribute("formattext", cs::kFormatText)});
+    a.Line({s.Attribute("fontname", cs::kFontName), s.Attribute("fontsize", cs::kFontSize),
+            s.Attribute("textcolor", cs::kFontColor)});
+    if (model::ReadSetting(s.Ini(), cs::kShowOutline))
+        a.Line({{"showoutline", "true"}, s.Attribute("outlinecolor", cs::kOutlineColor)});
     else
         a.Line({{"showoutline", "false"}});
 }
 
-void WriteBackground(TPlayItemAttributes &a, const TSettingsText &s, const QString &section)
+void WriteBackground(TPlayItemAttributes &a, const TSettingsText &s, const model::TBackgroundSettings &background)
 {
-    switch (s.Ini().ReadInteger(section, "BackgroundMode", 0) & 0xFF) {
+    switch (model::ReadSetting(s.Ini(), background.Mode) & 0xFF) {
     case 0:
-        a.Line({{"backgroundmode", "color"}, s.Color("backgroundcolor", section, "BackgroundColor", 0)});
+        a.Line({{"backgroundmode", "color"}, s.Attribute("backgroundcolor", background.Color)});
         break;
     case 1:
-        a.Line(a.PictureLine(s.Ini().ReadString(section, "BackgroundImage", QString())));
+        a.Line(a.PictureLine(model::ReadSetting(s.Ini(), background.Image)));
         break;
     }
 }
@@ -65,23 +68,22 @@ void WriteBackground(TPlayItemAttributes &a, const TSettingsText &s, const QStri
 void TClockWriter::WriteAttributes(TPlayItemAttributes &a) const
 {
     const TSettingsText settings(a.Item.InternalText());
-    const QString section = StyleSection(a.Item);
     a.Line(a.Head());
     a.Line({{"staytime", a.Item.StayTime()}});
     if (model::IsAnalogueClock(a.Item))
-        WriteAnalogue(a, settings, section);
+        WriteAnalogue(a, settings);
     else
-        WriteText(a, settings, section);
-    WriteBackground(a, settings, section);
+        WriteText(a, settings);
+    WriteBackground(a, settings, StyleBackground(a.Item));
     a.Line(a.Antialiasing());
 }
 
 QStringList TClockWriter::SourceFiles(const model::TPlayItem &Item) const
 {
     const TSettingsText settings(Item.InternalText());
-    const QString section = StyleSection(Item);
-    if (settings.Ini().ReadInteger(section, QStringLiteral("BackgroundMode"), 0) == 1)
-        return {settings.Ini().ReadString(section, QStringLiteral("BackgroundImage"), QString())};
+    const model::TBackgroundSettings &background = StyleBackground(Item);
+    if (model::ReadSetting(settings.Ini(), background.Mode) == 1)
+        return {model::ReadSetting(settings.Ini(), background.Image)};
     return {};
 }
 

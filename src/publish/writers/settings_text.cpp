@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "publish/writers/play_item_attributes.h"
-
 namespace publish {
 
 namespace {
@@ -33,27 +31,6 @@ TSettingsText::TSettingsText(const QString &Text) : lineCount_(LineCount(Text))
 int TSettingsText::EntriesToVisit(int Count) const
 {
     return std::clamp(Count, 0, lineCount_);
-}
-
-TAttribute TSettingsText::Text(const QString &Name, const QString &Section, const QString &Key,
-                               const QString &Default) const
-{
-    return {Name, ini_.ReadString(Section, Key, Default)};
-}
-
-TAttribute TSettingsText::Integer(const QString &Name, const QString &Section, const QString &Key, int Default) const
-{
-    return {Name, ini_.ReadInteger(Section, Key, Default)};
-}
-
-TAttribute TSettingsText::Bool(const QString &Name, const QString &Section, const QString &Key, bool Default) const
-{
-    return {Name, TPlayItemAttributes::BoolValue(ini_.ReadBool(Section, Key, Default))};
-}
-
-TAttribute TSettingsText::Color(const QString &Name, const QString &Section, const QString &Key, int Default) const
-{
-    return {Name, TPlayItemAttributes::ColorValue(ini_.ReadColor(Section, Key, Default))};
 }
 
 }  // namespace publish

@@ -1,13 +1,16 @@
 // The settings text of a play item (its InternalText, an INI text) read as
-// script attributes: each reader gives one attribute whose value is the key's
-// value in the script's form (numbers in decimal, Booleans "true"/"false",
-// colours "#RRGGBB"), or the default when the key is missing or unreadable.
+// script attributes: each reader gives one attribute whose value is the
+// setting's value in the script's form (numbers in decimal, Booleans
+// "true"/"false", colours "#RRGGBB"), or its default when the key is missing
+// or unreadable.
 #pragma once
 
 #include <QString>
 
 #include "core/internal_inifile.h"
+#include "model/setting_field.h"
 #include "publish/script_text.h"
+#include "publish/writers/play_item_attributes.h"
 
 namespace publish {
 
@@ -17,11 +20,16 @@ public:
 
     const core::TInternalInifile &Ini() const { return ini_; }
 
-    TAttribute Text(const QString &Name, const QString &Section, const QString &Key,
-                    const QString &Default = QString()) const;
-    TAttribute Integer(const QString &Name, const QString &Section, const QString &Key, int Default) const;
-    TAttribute Bool(const QString &Name, const QString &Section, const QString &Key, bool Default) const;
-    TAttribute Color(const QString &Name, const QString &Section, const QString &Key, int Default) const;
+    template <model::TSettingType Type>
+    TAttribute Attribute(const QString &Name, const model::TSetting<Type> &Setting) const
+    {
+        return Form(Name, Setting, model::ReadSetting(ini_, Setting));
+    }
+    template <model::TSettingType Type>
+    TAttribute Attribute(const QString &Name, const model::TEntrySetting<Type> &Setting, const QString &Section) const
+    {
+        return Form(Name, Setting, model::ReadSetting(ini_, Setting, Section));
+    }
 
     // How many numbered entries to visit for a stored count: the count, but
     // never below 0 nor above the number of lines of the text (a real list
@@ -30,6 +38,18 @@ public:
     int EntriesToVisit(int Count) const;
 
 private:
+    template <model::TSettingType Type, bool Numbered>
+    static TAttribute Form(const QString &Name, const model::TSetting<Type, Numbered> &,
+                           const typename model::TSetting<Type, Numbered>::Value &Value)
+    {
+        if constexpr (Type == model::TSettingType::Bool)
+            return {Name, TPlayItemAttributes::BoolValue(Value)};
+        else if constexpr (Type == model::TSettingType::Colour)
+            return {Name, TPlayItemAttributes::ColorValue(Value)};
+        else
+            return {Name, Value};
+    }
+
     core::TInternalInifile ini_;
     int lineCount_;
 };

@@ -3,6 +3,7 @@
 #include "core/default_parameter_settings.h"
 #include "core/internal_inifile.h"
 #include "model/play_item.h"
+#include "model/weather_settings.h"
 #include "platform/translator.h"
 
 namespace workspace::newitem {
@@ -16,27 +17,30 @@ std::uint8_t Code(const TPlayItem &item) { return item.PlayItemType(); }
 void WriteRows(core::TInternalInifile &ini, const std::vector<TSettingRow> &rows, std::uint8_t kind,
                const core::TDefaultParameterSettings &store)
 {
+    using model::TSettingType;
     for (const TSettingRow &row : rows) {
-        const QString &section = row.section;
-        const QString &key = row.key;
-        const QString &param = row.param;
-        const bool stored = !param.isEmpty();
-        switch (row.type) {
-        case TValueType::Integer:
-        case TValueType::Colour: {
-            const int value = stored ? store.ReadInteger(kind, param, row.value.toInt()) : row.value.toInt();
-            if (row.type == TValueType::Colour)
-                ini.WriteColor(section, key, value);
+        const model::TSettingField &field = row.field;
+        const QString key = QString::fromLatin1(field.Key);
+        const bool stored = !row.fixed.isValid();
+        const QString storeKey = QString::fromLatin1(field.StoreKey);
+        switch (field.Type) {
+        case TSettingType::Integer:
+        case TSettingType::Colour: {
+            const int value = stored ? store.ReadInteger(kind, storeKey, field.Default) : row.fixed.toInt();
+            if (field.Type == TSettingType::Colour)
+                ini.WriteColor(row.section, key, value);
             else
-                ini.WriteInteger(section, key, value);
+                ini.WriteInteger(row.section, key, value);
             break;
         }
-        case TValueType::Boolean:
-            ini.WriteBool(section, key, stored ? store.ReadBool(kind, param, row.value.toBool()) : row.value.toBool());
+        case TSettingType::Bool:
+            ini.WriteBool(row.section, key,
+                          stored ? store.ReadBool(kind, storeKey, field.Default != 0) : row.fixed.toBool());
             break;
-        case TValueType::String:
-            ini.WriteString(section, key,
-                            stored ? store.ReadString(kind, param, row.value.toString()) : row.value.toString());
+        case TSettingType::Text:
+            ini.WriteString(row.section, key,
+                            stored ? store.ReadString(kind, storeKey, QString::fromUtf8(field.TextDefault))
+                                   : row.fixed.toString());
             break;
         }
     }
@@ -104,17 +108,21 @@ Step SettingsText(std::vector<TSettingRow> rows)
     };
 }
 
-using V = TValueType;
+void AddStored(std::vector<TSettingRow> &rows, const model::TFontSettings &font)
+{
+    for (TSettingRow row : {Stored(font.Name), Stored(font.Size), Stored(font.Bold), Stored(font.Italic),
+                            Stored(font.Color)})
+        rows.push_back(std::move(row));
+}
 
 Step WeatherText()
 {
+    namespace ws = model::weathersettings;
     return [](TPlayItem &item, const QString &, const TNewItemContext &c) {
         core::TInternalInifile ini;
         WriteRows(ini,
-                  {{"Weather", "City", V::String, "City", QString()},
-                   {"Weather", "Region", V::String, "Region", QString()},
-                   {"Weather", "ShowImage", V::Boolean, "", true},
-                   {"Weather", "Content", V::String, "", WeatherContent(c)}},
+                  {Stored(ws::kCity), Stored(ws::kRegion), Fixed(ws::kShowImage, true),
+                   Fixed(ws::kContent, WeatherContent(c))},
                   Code(item), c.Defaults);
         item.SetInternalText(ini.GetText());
     };

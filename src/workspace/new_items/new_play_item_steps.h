@@ -5,6 +5,7 @@
 // build their tables from these.
 #pragma once
 
+#include "model/setting_groups.h"
 #include "workspace/new_items/new_play_items.h"
 
 #include <QString>
@@ -25,18 +26,38 @@ Step Text(const char *key, const char *defaultValue, void (model::TPlayItem::*se
 // A fixed caption.
 Step Caption(const char *caption);
 
-// The rows of a settings text (TInternalInifile in InternalText): one row per
-// value, read from the store (param set) or fixed.
-enum class TValueType { Integer, Boolean, String, Colour };
-
+// The rows of a settings text (TInternalInifile in InternalText): each a
+// field of the kind's schema, either read from the store under the field's
+// store key (the field's default when the store lacks it) or fixed.
 struct TSettingRow {
+    model::TSettingField field;
     QString section;
-    QString key;
-    TValueType type;
-    // The store's key; empty for a fixed value.
-    QString param;
-    QVariant value;
+    // Invalid for a row read from the store.
+    QVariant fixed;
 };
+
+template <model::TSettingType Type>
+TSettingRow Stored(const model::TSetting<Type> &setting)
+{
+    Q_ASSERT(setting.Field.StoreKey);
+    return {setting.Field, QString::fromLatin1(setting.Field.Section), QVariant()};
+}
+
+template <model::TSettingType Type>
+TSettingRow Fixed(const model::TSetting<Type> &setting, const typename model::TSetting<Type>::Value &value)
+{
+    return {setting.Field, QString::fromLatin1(setting.Field.Section), QVariant(value)};
+}
+
+template <model::TSettingType Type>
+TSettingRow Fixed(const model::TEntrySetting<Type> &setting, const QString &section,
+                  const typename model::TSetting<Type, true>::Value &value)
+{
+    return {setting.Field, section, QVariant(value)};
+}
+
+// The stored rows of a font's five values.
+void AddStored(std::vector<TSettingRow> &rows, const model::TFontSettings &font);
 
 // InternalText := the settings text of the rows, in order.
 Step SettingsText(std::vector<TSettingRow> rows);

@@ -6,6 +6,9 @@
 #include "core/misc_settings.h"
 #include "core/default_parameter_settings.h"
 #include "core/internal_inifile.h"
+#include "model/clock_settings.h"
+#include "model/database_settings.h"
+#include "model/multi_line_text_settings.h"
 #include "model/play_item.h"
 #include "platform/translator.h"
 #include "workspace/new_items/new_play_item_steps.h"
@@ -32,73 +35,49 @@ Step FileIdentity()
     };
 }
 
-using V = TValueType;
-
+// A new item starts with two regions, one above the other; a missing count
+// or rectangle value reads 0.
 std::vector<TSettingRow> MultiLineRows()
 {
-    return {{"Region", "Count", V::Integer, "", 2},   {"Region0", "Left", V::Integer, "", 0},
-            {"Region0", "Top", V::Integer, "", 0},    {"Region0", "Width", V::Integer, "", 100},
-            {"Region0", "Height", V::Integer, "", 50}, {"Region1", "Left", V::Integer, "", 0},
-            {"Region1", "Top", V::Integer, "", 50},   {"Region1", "Width", V::Integer, "", 100},
-            {"Region1", "Height", V::Integer, "", 50}};
+    namespace ms = model::multilinesettings;
+    std::vector<TSettingRow> rows = {Fixed(ms::kRegionCount, 2)};
+    const int rectangles[2][4] = {{0, 0, 100, 50}, {0, 50, 100, 50}};
+    for (int region = 0; region < 2; ++region)
+        for (int i = 0; i < 4; ++i)
+            rows.push_back(Fixed(*ms::kRegionRectangle[i], ms::RegionSection(region), rectangles[region][i]));
+    return rows;
 }
 
 std::vector<TSettingRow> DatabaseRows()
 {
-    return {
-        {"General", "AlignType", V::Integer, "AlignType", 0},
-        {"General", "RefreshType", V::Integer, "RefreshType", 0},
-        {"General", "RefreshDelay", V::Integer, "RefreshDelay", 5},
-        {"Caption", "Show", V::Boolean, "CaptionShow", false},
-        {"Caption", "FontName", V::String, "CaptionFontName", "Arial"},
-        {"Caption", "FontSize", V::Integer, "CaptionFontSize", 12},
-        {"Caption", "FontBold", V::Boolean, "CaptionFontBold", false},
-        {"Caption", "FontItalic", V::Boolean, "CaptionFontItalic", false},
-        {"Caption", "FontColor", V::Colour, "CaptionFontColor", 16777215},
-        {"ColumnCaption", "Show", V::Boolean, "ColumnCaptionShow", true},
-        {"ColumnCaption", "FontName", V::String, "ColumnCaptionFontName", "Arial"},
-        {"ColumnCaption", "FontSize", V::Integer, "ColumnCaptionFontSize", 12},
-        {"ColumnCaption", "FontBold", V::Boolean, "ColumnCaptionFontBold", false},
-        {"ColumnCaption", "FontItalic", V::Boolean, "ColumnCaptionFontItalic", false},
-        {"ColumnCaption", "FontColor", V::Colour, "ColumnCaptionFontColor", 16777215},
-        {"Item", "FontName", V::String, "ItemFontName", "Arial"},
-        {"Item", "FontSize", V::Integer, "ItemFontSize", 12},
-        {"Item", "FontBold", V::Boolean, "ItemFontBold", false},
-        {"Item", "FontItalic", V::Boolean, "ItemFontItalic", false},
-        {"Item", "FontColor", V::Colour, "ItemFontColor", 16777215},
-        {"Item", "OddLineColor", V::Colour, "ItemOddLineColor", 255},
-        {"Item", "OddLineBackground", V::Colour, "ItemOddLineBackground", 0},
-        {"Item", "EvenLineColor", V::Colour, "ItemEvenLineColor", 65535},
-        {"Item", "EvenLineBackground", V::Colour, "ItemEvenLineBackground", 0},
-        {"GridLine", "Show", V::Boolean, "GridLineShow", true},
-        {"GridLine", "Color", V::Colour, "GridLineColor", 128},
-    };
+    namespace ds = model::databasesettings;
+    std::vector<TSettingRow> rows = {Stored(ds::kAlignType), Stored(ds::kRefreshType), Stored(ds::kRefreshDelay),
+                                     Stored(ds::kShowCaption)};
+    AddStored(rows, ds::kCaptionFont);
+    rows.push_back(Stored(ds::kShowColumnCaption));
+    AddStored(rows, ds::kColumnCaptionFont);
+    AddStored(rows, ds::kItemFont);
+    for (TSettingRow row : {Stored(ds::kOddLineColor), Stored(ds::kOddLineBackground), Stored(ds::kEvenLineColor),
+                            Stored(ds::kEvenLineBackground), Stored(ds::kShowGridLine), Stored(ds::kGridLineColor)})
+        rows.push_back(std::move(row));
+    return rows;
 }
 
 std::vector<TSettingRow> ClockRows()
 {
+    namespace cs = model::clocksettings;
+    // The text's background mode and picture and the dial's background stay
+    // out; missing, they read colour mode, black and no picture.
     std::vector<TSettingRow> rows = {
-        {"TEXT", "Text", V::String, "TextFormatText", "%day%/%month%/%year% %week% %hour%:%minute% %ap%"},
-        {"TEXT", "FontName", V::String, "TextFontName", "Arial"},
-        {"TEXT", "FontSize", V::Integer, "TextFontSize", 28},
-        {"TEXT", "FontColor", V::Colour, "TextFontColor", 16777215},
-        // The clock dialog saves its text defaults under these "Text" keys.
-        {"TEXT", "ShowOutline", V::Boolean, "TextShowOutline", true},
-        {"TEXT", "OutlineColor", V::Colour, "TextOutlineColor", 65280},
-        {"TEXT", "BackgroundColor", V::Colour, "TextBackgroundColor", 0},
-        {"ANALOG", "GraduationColor", V::Colour, "AnalogGraduationColor", 16777215},
-        {"ANALOG", "HourNeedleColor", V::Colour, "AnalogHourNeedleColor", 150},
-        {"ANALOG", "MinuteNeedleColor", V::Colour, "AnalogMinuteNeedleColor", 200},
-        {"ANALOG", "ShowSecondNeedle", V::Boolean, "AnalogShowSecondNeedle", false},
-        {"ANALOG", "SecondNeedleColor", V::Colour, "AnalogSecondNeedleColor", 255},
+        Stored(cs::kFormatText),      Stored(cs::kFontName),        Stored(cs::kFontSize),
+        Stored(cs::kFontColor),       Stored(cs::kShowOutline),     Stored(cs::kOutlineColor),
+        Stored(cs::kTextBackground.Color),
+        Stored(cs::kGraduationColor), Stored(cs::kHourNeedleColor), Stored(cs::kMinuteNeedleColor),
+        Stored(cs::kShowSecondNeedle), Stored(cs::kSecondNeedleColor), Stored(cs::kText1Text),
     };
-    // The section's keys ("Text1Text") and the store's ("AnalogText1Text") share the text's number.
-    const QString suffixes[] = {"Text", "FontName", "FontSize", "FontBold", "FontItalic", "FontColor"};
-    const V types[] = {V::String, V::String, V::Integer, V::Boolean, V::Boolean, V::Colour};
-    const QVariant defaults[] = {QString(), QStringLiteral("Arial"), 12, false, false, 16777215};
-    for (const QString &text : {QStringLiteral("Text1"), QStringLiteral("Text2")})
-        for (int i = 0; i < 6; ++i)
-            rows.push_back({"ANALOG", text + suffixes[i], types[i], "Analog" + text + suffixes[i], defaults[i]});
+    AddStored(rows, cs::kText1Font);
+    rows.push_back(Stored(cs::kText2Text));
+    AddStored(rows, cs::kText2Font);
     return rows;
 }
 

@@ -330,6 +330,22 @@ TEST_F(RelatedPlayTest, NewRelatedItemsOfTheTextKindsGetTheirTexts)
     EXPECT_EQ(make(TPlayItemType::VideoStream)->FileName(), "mms://127.0.0.1:8080");
 }
 
+TEST_F(RelatedPlayTest, ANewRelatedClockReadsTheTextBackgroundTheClockDialogSaves)
+{
+    core::TConfigManager &config = *core::ConfigManager;
+    // The key the clock dialog's "Save as Default Parameter" writes for the text's background colour.
+    config.DefaultParameterSettings().WriteInteger(25, "TextBackgroundColor", 255);
+    const platform::TTranslator translator("TRelatedPlayEditForm");
+    const workspace::TNewItemContext context{config.DefaultParameterSettings(), translator, "http://127.0.0.1:1",
+                                             false, 45658};
+    core::TInternalInifile related;
+    related.SetText(editors::NewRelatedPlays().Make(TPlayItemType::Clock, QString(), context)->InternalText());
+    core::TInternalInifile listed;
+    listed.SetText(workspace::TNewPlayItems::Standard().Make(TPlayItemType::Clock, QString(), context)->InternalText());
+    EXPECT_EQ(related.ReadString("TEXT", "BackgroundColor", ""), "#FF0000");
+    EXPECT_EQ(listed.ReadString("TEXT", "BackgroundColor", ""), "#FF0000");
+}
+
 TEST_F(RelatedPlayTest, TypeTextsByKind)
 {
     const platform::TTranslator translator("TRelatedPlayEditForm");

@@ -1,11 +1,12 @@
 // New play items: every kind made from an empty default store, the store's
 // values taking over, the settings texts, the Fahrenheit texts of the
-// calling code 1, and AddFile by extension.
+// calling code 1, the settings texts' fields, and AddFile by extension.
 #include "workspace/new_items/new_play_items.h"
 
 #include "core/default_parameter_settings.h"
 #include "core/internal_inifile.h"
 #include "model/model_errors.h"
+#include "model/settings_schema.h"
 #include "support/test_files.h"
 #include "workspace/play_list/play_item_edit_panel.h"
 #include "workspace/play_list/play_list_errors.h"
@@ -188,6 +189,55 @@ TEST_F(NewItemsTest, StoredDefaultsTakeOver)
     clock.SetText(Make(TPlayItemType::Clock)->InternalText());
     EXPECT_EQ(clock.ReadString("TEXT", "OutlineColor", ""), "#FF0000");
     EXPECT_FALSE(clock.ReadBool("TEXT", "ShowOutline", true));
+}
+
+// The section and key of each key line after the first section header.
+std::vector<std::pair<QString, QString>> KeyLines(const QString &text)
+{
+    std::vector<std::pair<QString, QString>> lines;
+    QString section;
+    for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+            section = line.mid(1, line.size() - 2);
+        else if (!section.isEmpty() && line.contains(QLatin1Char('=')))
+            lines.emplace_back(section, line.left(line.indexOf(QLatin1Char('='))).trimmed());
+    }
+    return lines;
+}
+
+bool HoldsField(const model::TSettingsSchema &schema, const QString &section, const QString &key)
+{
+    for (const model::TSettingField &field : schema.Fields) {
+        if (key.compare(QLatin1String(field.Key), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString pattern = QString::fromLatin1(field.Section);
+        if (!field.Numbered && section.compare(pattern, Qt::CaseInsensitive) == 0)
+            return true;
+        const QString prefix = pattern.left(pattern.indexOf(QStringLiteral("%1")));
+        bool number = false;
+        if (field.Numbered && section.startsWith(prefix, Qt::CaseInsensitive))
+            section.mid(prefix.size()).toUInt(&number);
+        if (number)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(NewItemsTest, ANewSettingsTextHoldsOnlyTheFieldsOfItsKindsSchema)
+{
+    for (TPlayItemType kind : model::kPlayItemTypes) {
+        const auto item = Make(kind, QStringLiteral("/media/clip.mp4"));
+        const auto lines = KeyLines(item->InternalText());
+        const model::TSettingsSchema *schema = model::FindSettingsSchema(model::PlayItemTypeCode(kind));
+        if (!schema) {
+            EXPECT_TRUE(lines.empty()) << int(kind);
+            continue;
+        }
+        EXPECT_FALSE(lines.empty()) << int(kind);
+        for (const auto &[section, key] : lines)
+            EXPECT_TRUE(HoldsField(*schema, section, key))
+                << int(kind) << " " << section.toStdString() << " " << key.toStdString();
+    }
 }
 
 TEST_F(NewItemsTest, CallingCodeOneShowsFahrenheitUntranslated)
