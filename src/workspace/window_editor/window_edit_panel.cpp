@@ -12,7 +12,7 @@
 #include "workspace/window_editor/window_draw_item.h"
 #include "workspace/window_editor/window_edit_errors.h"
 #include "workspace/window_editor/window_selecter.h"
-#include "workspace/window_editor/window_template_commands.h"
+#include "workspace/commands/window_template_commands.h"
 #include "workspace/window_editor/window_zoom.h"
 
 #include <QDragEnterEvent>
