@@ -3,8 +3,8 @@
 // event slots of every item it shows (child added, deleted and moved, and
 // OnChange), which it installs as it adds the items' nodes and clears in
 // UnhookAll and when it is freed. After every model event the node texts and
-// order equal the model; an added item's node is selected (a region's
-// content node), and its parent node expanded.
+// order equal the model, and an added item's node is selected (for a
+// region, its content's node).
 //
 // The tree's signals are blocked while nodes are built, cleared or moved.
 // OnNodeDeleted runs after a node went (the tree reports no change of the

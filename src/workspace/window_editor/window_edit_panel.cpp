@@ -56,7 +56,10 @@ TWindowEditPanel::TWindowEditPanel(QWidget *parent, const preview::TPreviewServi
     Preview_.OnMouseUp = [this] { HandleItemMouseUp(); };
 }
 
-TWindowEditPanel::~TWindowEditPanel() { Listen(Program_, false); }
+TWindowEditPanel::~TWindowEditPanel()
+{
+    Listen(Program_, false);
+}
 
 // --- Items ------------------------------------------------------------------
 

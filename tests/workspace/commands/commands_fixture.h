@@ -3,15 +3,15 @@
 // would hand over for an item.
 #pragma once
 
+#include "model/item_edit_dialogs.h"
 #include "model/program_item.h"
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "model/item_edit_dialogs.h"
 #include "workspace/commands/project_commands.h"
 
-#include <QGuiApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QObject>
 #include <QStringList>
 #include <gtest/gtest.h>
