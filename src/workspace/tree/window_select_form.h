@@ -3,36 +3,33 @@
 // buttons ("New Schedule...", "Delete Schedule", "New Program", "Delete
 // Program", "Move Up", "Move Down") and a popup menu with the commands.
 //
-// The tree follows the model through the first event slots of every item it
-// shows (child added, deleted and moved, and OnChange), which it installs in
-// BuildTree and clears again in ClearTree and when it is freed; so the
-// project must outlive the form, or ClearTree be called before the project
-// is cleared. After every model event the node texts and order equal the
-// model. OnSelectionChange reports the region, schedule, program and window
-// of the selected node (each may be null).
+// The nodes follow the model through the first event slots of every item
+// they show (TProjectTreeNodes), installed in BuildTree and cleared again in
+// ClearTree and when the form is freed; so the project must outlive the
+// form, or ClearTree be called before the project is cleared. After every
+// model event the node texts and order equal the model. OnSelectionChange
+// reports the region, schedule, program and window of the selected node
+// (each may be null).
 //
 // Nodes expand and collapse only through their branch indicator or the
 // form's own expanding (after a build and when an item is added): a
 // double-click and the keyboard neither expand nor collapse.
 //
-// The commands act on the selection and return what they created or edited
-// (null when nothing) or whether they did something; a command whose item
-// is not selected does nothing. Their exceptions pass on to the caller;
-// under a button, a popup entry or a double-click they reach the
-// application's exception handler. Edits run the model's item dialogs with
-// this form as owner. Interface thread only.
+// The commands act on the selection through TProjectCommands and return what
+// they created or edited (null when nothing) or whether they did something; a
+// command whose item is not selected does nothing. Their exceptions pass on
+// to the caller; under a button, a popup entry or a double-click they reach
+// the application's exception handler. Edits run the model's item dialogs
+// with this form as owner. Interface thread only.
 #pragma once
 
-#include "model/item_event.h"
-
-#include <QIcon>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
 
 class QAction;
+class QIcon;
 class QMenu;
 class QToolButton;
 class QTreeWidget;
@@ -53,6 +50,10 @@ class TWindowItem;
 }  // namespace model
 
 namespace workspace {
+
+class TProjectCommands;
+class TProjectTreeNodes;
+struct TProjectSelection;
 
 class TWindowSelectForm : public QWidget {
     Q_OBJECT
@@ -118,55 +119,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum TImage { RegionImage, ContentImage, ScheduleImage, ProgramImage, WindowImage };
-
     void CreateControls();
     QToolButton *AddButton(const QString &name, const QString &hint, const QIcon &icon,
                            const std::function<void()> &command);
     QAction *AddMenuItem(const QString &name, const QString &caption, const std::function<void()> &command);
 
-    QTreeWidgetItem *NewNode(model::TItem *item, TImage image, const QString &text);
-    QTreeWidgetItem *MakeRegionNodes(model::TRegionItem *region);
-    QTreeWidgetItem *MakeScriptNodes(model::TScriptItem *script);
-    QTreeWidgetItem *MakeProgramNodes(model::TProgramItem *program);
-    QTreeWidgetItem *MakeWindowNode(model::TWindowItem *window, int index);
-    QString NodeText(model::TItem *item) const;
-    // After a change of language.
-    void RefreshTexts();
-
-    template <auto Handler, class... Args>
-    void Listen(model::TEvent<Args...> &slot, bool on);
-    void ListenTo(model::TRegionItem *region, bool on);
-    void ListenTo(model::TContentItem *content, bool on);
-    void ListenTo(model::TScriptItem *script, bool on);
-    void ListenTo(model::TProgramItem *program, bool on);
-    void ListenTo(model::TWindowItem *window, bool on);
-    void StopListening(model::TItem *item);
-    void UnhookAll();
-
-    void HandleChildAdded(model::TItem *sender, model::TItem *item, int index);
-    void HandleChildDeleted(model::TItem *sender, model::TItem *item, int index);
-    void HandleScriptAdded(model::TItem *sender, model::TItem *item, int index);
-    void HandleScriptDeleted(model::TItem *sender, model::TItem *item, int index);
-    void HandleScriptMoved(model::TItem *sender, model::TItem *item, int curIndex, int newIndex);
-    void HandleProgramAdded(model::TItem *sender, model::TItem *item, int index);
-    void HandleProgramDeleted(model::TItem *sender, model::TItem *item, int index);
-    void HandleProgramMoved(model::TItem *sender, model::TItem *item, int curIndex, int newIndex);
-    void HandleWindowAdded(model::TItem *sender, model::TItem *item, int index);
-    void HandleWindowDeleted(model::TItem *sender, model::TItem *item, int index);
-    void HandleWindowMoved(model::TItem *sender, model::TItem *item, int curIndex, int newIndex);
-    void HandleChange(model::TItem *sender, model::TItem *item);
-
-    void DeleteChildNode(QTreeWidgetItem *parent, int index);
-    void MoveChildNode(QTreeWidgetItem *parent, int curIndex, int newIndex, int modelCount);
-    void RewriteWindowTexts(const model::TProgramItem &program);
-    void ExpandNode(QTreeWidgetItem *node);
-    void SelectNode(QTreeWidgetItem *node);
-
     // The item of the first node, from the selected one up, of class T.
     template <class T>
     T *Selected() const;
     QTreeWidgetItem *SelectedNode() const;
+    TProjectSelection Selection() const;
+    void SelectNode(QTreeWidgetItem *node);
 
     void HandleSelection();
     void FireSelectionChange(model::TRegionItem *region, model::TScriptItem *script, model::TProgramItem *program,
@@ -175,16 +138,8 @@ private:
     void UpdatePopup();
     void ShowPopup(const QPoint &pos);
     void HandleDoubleClick();
-    // Moves the selected schedule, program or window (or the one of the
-    // selected node's own class) by `step` places.
-    bool MoveSchedule(int step);
-    bool MoveProgram(int step);
-    bool MoveWindow(int step);
-    bool MoveSelected(int step);
-    QString Text(const char *key, const char *englishDefault) const;
 
     model::TFileDB &project_;
-    std::array<QIcon, 5> images_;
     QToolButton *newScheduleButton_ = nullptr;
     QToolButton *deleteScheduleButton_ = nullptr;
     QToolButton *newProgramButton_ = nullptr;
@@ -214,6 +169,8 @@ private:
     QAction *copyItem_ = nullptr;
     QAction *pasteItem_ = nullptr;
     std::unique_ptr<core::TFormTranslator> translator_;
+    std::unique_ptr<TProjectTreeNodes> nodes_;
+    std::unique_ptr<TProjectCommands> commands_;
 };
 
 }  // namespace workspace

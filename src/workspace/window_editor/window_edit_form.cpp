@@ -111,7 +111,7 @@ TWindowEditForm::TWindowEditForm(QWidget *parent, const preview::TPreviewService
     setObjectName(QStringLiteral("WindowEditForm"));
     setWindowTitle(QStringLiteral("Edit Window..."));
     CreateControls(Services);
-    translator_ = std::make_unique<core::TFormTranslator>(this, QStringLiteral("TWindowEditForm"));
+    Translator_ = std::make_unique<core::TFormTranslator>(this, QStringLiteral("TWindowEditForm"));
     ShowProgram();
     ShowWindow();
     StartZoom();
@@ -135,38 +135,45 @@ void TWindowEditForm::CreateControls(const preview::TPreviewServices &Services)
     auto *tools = new QHBoxLayout;
     tools->setContentsMargins(0, 0, 0, 0);
     tools->setSpacing(0);
-    btn1_ = AddButton("btn1", QStringLiteral("New Window"), style->standardIcon(QStyle::SP_FileIcon),
-                      [this] { NewWindow(); });
-    btn2_ = AddButton("btn2", QStringLiteral("Delete Window"), style->standardIcon(QStyle::SP_TrashIcon),
-                      [this] { DeleteWindow(); });
-    btn3_ = AddButton("btn3", QStringLiteral("Move Widow Up"), style->standardIcon(QStyle::SP_ArrowUp),
-                      [this] { MoveWindowUp(); });
-    btn4_ = AddButton("btn4", QStringLiteral("Move Window Down"), style->standardIcon(QStyle::SP_ArrowDown),
-                      [this] { MoveWindowDown(); });
-    btn5_ = AddButton("btn5", QStringLiteral("Maximize Window"), style->standardIcon(QStyle::SP_TitleBarMaxButton),
-                      [this] { MaximizeWindow(); });
-    btn6_ = AddButton("btn6", QStringLiteral("Tile Window Horizontal"),
-                      style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton), [this] { TileHorizontal(); });
-    btn7_ = AddButton("btn7", QStringLiteral("Tile Window Vertical"),
-                      style->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton), [this] { TileVertical(); });
-    btn8_ = AddButton("btn8", QStringLiteral("Load Window Template"), style->standardIcon(QStyle::SP_DialogOpenButton),
-                      [this] { LoadTemplateWithDialog(); });
-    btn9_ = AddButton("btn9", QStringLiteral("Save Window Template"), style->standardIcon(QStyle::SP_DialogSaveButton),
-                      [this] { SaveTemplateWithDialog(); });
-    btn10_ = AddButton("btn10", QStringLiteral("Window Zoom"), style->standardIcon(QStyle::SP_FileDialogContentsView),
-                       [this] { pnl3_->Popup(btn10_->mapTo(this, QPoint(0, 0))); });
-    for (QToolButton *button : {btn1_, btn2_, btn3_, btn4_, btn5_, btn6_, btn7_, btn8_, btn9_, btn10_})
+    NewWindowButton_ = AddButton("btn1", QStringLiteral("New Window"), style->standardIcon(QStyle::SP_FileIcon),
+                                 [this] { NewWindow(); });
+    DeleteWindowButton_ = AddButton("btn2", QStringLiteral("Delete Window"),
+                                    style->standardIcon(QStyle::SP_TrashIcon), [this] { DeleteWindow(); });
+    MoveWindowUpButton_ = AddButton("btn3", QStringLiteral("Move Widow Up"), style->standardIcon(QStyle::SP_ArrowUp),
+                                    [this] { MoveWindowUp(); });
+    MoveWindowDownButton_ = AddButton("btn4", QStringLiteral("Move Window Down"),
+                                      style->standardIcon(QStyle::SP_ArrowDown), [this] { MoveWindowDown(); });
+    MaximizeWindowButton_ = AddButton("btn5", QStringLiteral("Maximize Window"),
+                                      style->standardIcon(QStyle::SP_TitleBarMaxButton), [this] { MaximizeWindow(); });
+    TileHorizontalButton_ =
+        AddButton("btn6", QStringLiteral("Tile Window Horizontal"),
+                  style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton), [this] { TileHorizontal(); });
+    TileVerticalButton_ =
+        AddButton("btn7", QStringLiteral("Tile Window Vertical"),
+                  style->standardIcon(QStyle::SP_ToolBarVerticalExtensionButton), [this] { TileVertical(); });
+    LoadTemplateButton_ =
+        AddButton("btn8", QStringLiteral("Load Window Template"), style->standardIcon(QStyle::SP_DialogOpenButton),
+                  [this] { LoadTemplateWithDialog(); });
+    SaveTemplateButton_ =
+        AddButton("btn9", QStringLiteral("Save Window Template"), style->standardIcon(QStyle::SP_DialogSaveButton),
+                  [this] { SaveTemplateWithDialog(); });
+    ZoomButton_ =
+        AddButton("btn10", QStringLiteral("Window Zoom"), style->standardIcon(QStyle::SP_FileDialogContentsView),
+                  [this] { ZoomPanel_->Popup(ZoomButton_->mapTo(this, QPoint(0, 0))); });
+    for (QToolButton *button : {NewWindowButton_, DeleteWindowButton_, MoveWindowUpButton_, MoveWindowDownButton_,
+                                MaximizeWindowButton_, TileHorizontalButton_, TileVerticalButton_, LoadTemplateButton_,
+                                SaveTemplateButton_, ZoomButton_})
         tools->addWidget(button);
     tools->addStretch();
 
-    scl1_ = Named(new QScrollArea, "scl1");
-    scl1_->setWidgetResizable(false);
-    scl1_->setBackgroundRole(QPalette::Base);
-    scl1_->setContextMenuPolicy(Qt::CustomContextMenu);
-    scl1_->setFocusPolicy(Qt::ClickFocus);
-    scl1_->viewport()->installEventFilter(this);
+    ScrollBox_ = Named(new QScrollArea, "scl1");
+    ScrollBox_->setWidgetResizable(false);
+    ScrollBox_->setBackgroundRole(QPalette::Base);
+    ScrollBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+    ScrollBox_->setFocusPolicy(Qt::ClickFocus);
+    ScrollBox_->viewport()->installEventFilter(this);
     Panel_ = new TWindowEditPanel(nullptr, Services);
-    scl1_->setWidget(Panel_);
+    ScrollBox_->setWidget(Panel_);
     Panel_->OnSelect = [this](QObject *, TProgramItem *program, TWindowItem *window) { DoSelect(program, window); };
     Panel_->OnDropFiles = [this](QObject *, const QStringList &files) {
         if (OnDropFiles)
@@ -174,12 +181,12 @@ void TWindowEditForm::CreateControls(const preview::TPreviewServices &Services)
     };
     Panel_->OnSelectedWindowDeleted = [this](QObject *) { HandleSelectedWindowDeleted(); };
 
-    PopupMenu1_ = Named(new QMenu(this), "PopupMenu1");
+    PopupMenu_ = Named(new QMenu(this), "PopupMenu1");
     NewWindowItem_ = AddMenuItem("NewWindowItem", QStringLiteral("New Window"), QKeySequence(Qt::Key_Insert),
                                  [this] { NewWindow(); });
     DeleteWindowItem_ = AddMenuItem("DeleteWindowItem", QStringLiteral("Delete Window"), QKeySequence(Qt::Key_Delete),
                                     [this] { DeleteWindow(); });
-    PopupMenu1_->addSeparator();
+    PopupMenu_->addSeparator();
     MoveWindowUpItem_ = AddMenuItem("MoveWindowUpItem", QStringLiteral("Move Window Up"), QKeySequence(),
                                     [this] { MoveWindowUp(); });
     MoveWindowDownItem_ = AddMenuItem("MoveWindowDownItem", QStringLiteral("Move Window Down"), QKeySequence(),
@@ -190,15 +197,15 @@ void TWindowEditForm::CreateControls(const preview::TPreviewServices &Services)
                                       [this] { TileHorizontal(); });
     TileVerticalItem_ = AddMenuItem("TileVerticalItem", QStringLiteral("Tile Window Vertical"), QKeySequence(),
                                     [this] { TileVertical(); });
-    PopupMenu1_->addSeparator();
+    PopupMenu_->addSeparator();
     CutItem_ = AddMenuItem("CutItem", QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X),
                            [this] { Panel_->CopySelectedWindows(true); });
     CopyItem_ = AddMenuItem("CopyItem", QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
                             [this] { Panel_->CopySelectedWindows(false); });
     PasteItem_ = AddMenuItem("PasteItem", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
                              [this] { Panel_->Paste(); });
-    connect(PopupMenu1_, &QMenu::aboutToShow, this, [this] { UpdatePopup(); });
-    connect(scl1_, &QWidget::customContextMenuRequested, this, [this] { PopupMenu1_->popup(QCursor::pos()); });
+    connect(PopupMenu_, &QMenu::aboutToShow, this, [this] { UpdatePopup(); });
+    connect(ScrollBox_, &QWidget::customContextMenuRequested, this, [this] { PopupMenu_->popup(QCursor::pos()); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdatePopup(); });
     AddKey(QKeySequence(Qt::Key_Left), [this] { Panel_->NudgeLeft(); });
     AddKey(QKeySequence(Qt::Key_Up), [this] { Panel_->NudgeUp(); });
@@ -210,7 +217,7 @@ void TWindowEditForm::CreateControls(const preview::TPreviewServices &Services)
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->setSpacing(0);
     leftLayout->addLayout(tools);
-    leftLayout->addWidget(scl1_);
+    leftLayout->addWidget(ScrollBox_);
 
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(left);
@@ -222,8 +229,8 @@ void TWindowEditForm::CreateControls(const preview::TPreviewServices &Services)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
-    pnl3_ = new TWindowZoomPanel(this);
-    pnl3_->OnZoomChange = [this](int percent) { HandleZoomChange(percent); };
+    ZoomPanel_ = new TWindowZoomPanel(this);
+    ZoomPanel_->OnZoomChange = [this](int percent) { HandleZoomChange(percent); };
 }
 
 QWidget *TWindowEditForm::CreateFields()
@@ -231,40 +238,41 @@ QWidget *TWindowEditForm::CreateFields()
     auto *column = new QWidget;
     column->setFixedWidth(kFieldColumnWidth);
 
-    gbx1_ = Named(new QGroupBox(QStringLiteral("Program:")), "gbx1");
-    edt1_1_ = Named(new QLineEdit, "edt1_1");
-    btn1_1_ = Named(new QPushButton(QStringLiteral("Detail...")), "btn1_1");
-    rdo1_1_ = Named(new QRadioButton(QStringLiteral("Repeat times")), "rdo1_1");
-    edt1_2_ = Named(new QSpinBox, "edt1_2");
-    edt1_2_->setRange(1, 5000);
-    rdo1_2_ = Named(new QRadioButton(QStringLiteral("Play time:")), "rdo1_2");
-    edt1_3_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked), "edt1_3");
-    auto *program = new QGridLayout(gbx1_);
+    ProgramBox_ = Named(new QGroupBox(QStringLiteral("Program:")), "gbx1");
+    NameEdit_ = Named(new QLineEdit, "edt1_1");
+    DetailButton_ = Named(new QPushButton(QStringLiteral("Detail...")), "btn1_1");
+    RepeatTimesRadio_ = Named(new QRadioButton(QStringLiteral("Repeat times")), "rdo1_1");
+    RepeatTimesEdit_ = Named(new QSpinBox, "edt1_2");
+    RepeatTimesEdit_->setRange(1, 5000);
+    PlayTimeRadio_ = Named(new QRadioButton(QStringLiteral("Play time:")), "rdo1_2");
+    PlayTimeEdit_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked), "edt1_3");
+    auto *program = new QGridLayout(ProgramBox_);
     program->addWidget(Named(new QLabel(QStringLiteral("Name:")), "lbl1_1"), 0, 0);
-    program->addWidget(edt1_1_, 0, 1);
-    program->addWidget(btn1_1_, 1, 1, Qt::AlignRight);
-    program->addWidget(rdo1_1_, 2, 0);
-    program->addWidget(edt1_2_, 2, 1);
-    program->addWidget(rdo1_2_, 3, 0);
-    program->addWidget(edt1_3_, 3, 1);
-    connect(edt1_1_, &QLineEdit::textChanged, this, [this] { core::RunHandlingErrors([this] { ApplyProgram(); }); });
-    connect(edt1_2_, &QSpinBox::valueChanged, this, [this] { core::RunHandlingErrors([this] { ApplyProgram(); }); });
-    connect(edt1_3_, &QLineEdit::textChanged, this, [this] { core::RunHandlingErrors([this] { ApplyProgram(); }); });
-    connect(rdo1_1_, &QRadioButton::clicked, this, [this] { core::RunHandlingErrors([this] { ApplyProgram(); }); });
-    connect(rdo1_2_, &QRadioButton::clicked, this, [this] { core::RunHandlingErrors([this] { ApplyProgram(); }); });
-    connect(btn1_1_, &QPushButton::clicked, this, [this] { core::RunHandlingErrors([this] { EditProgram(); }); });
+    program->addWidget(NameEdit_, 0, 1);
+    program->addWidget(DetailButton_, 1, 1, Qt::AlignRight);
+    program->addWidget(RepeatTimesRadio_, 2, 0);
+    program->addWidget(RepeatTimesEdit_, 2, 1);
+    program->addWidget(PlayTimeRadio_, 3, 0);
+    program->addWidget(PlayTimeEdit_, 3, 1);
+    const auto applyProgram = [this] { core::RunHandlingErrors([this] { ApplyProgram(); }); };
+    connect(NameEdit_, &QLineEdit::textChanged, this, applyProgram);
+    connect(RepeatTimesEdit_, &QSpinBox::valueChanged, this, applyProgram);
+    connect(PlayTimeEdit_, &QLineEdit::textChanged, this, applyProgram);
+    connect(RepeatTimesRadio_, &QRadioButton::clicked, this, applyProgram);
+    connect(PlayTimeRadio_, &QRadioButton::clicked, this, applyProgram);
+    connect(DetailButton_, &QPushButton::clicked, this, [this] { core::RunHandlingErrors([this] { EditProgram(); }); });
 
-    gbx2_ = Named(new QGroupBox(QStringLiteral("Window:")), "gbx2");
-    edt2_1_ = Named(new QLineEdit, "edt2_1");
-    edt2_2_ = Named(new QLineEdit, "edt2_2");
-    edt2_3_ = Named(new QLineEdit, "edt2_3");
-    edt2_4_ = Named(new QLineEdit, "edt2_4");
-    chk2_1_ = Named(new QCheckBox(QStringLiteral("Main Window")), "chk2_1");
-    chk2_2_ = Named(new QCheckBox(QStringLiteral("Transparent (key out black)")), "chk2_2");
-    auto *window = new QGridLayout(gbx2_);
+    WindowBox_ = Named(new QGroupBox(QStringLiteral("Window:")), "gbx2");
+    LeftEdit_ = Named(new QLineEdit, "edt2_1");
+    TopEdit_ = Named(new QLineEdit, "edt2_2");
+    WidthEdit_ = Named(new QLineEdit, "edt2_3");
+    HeightEdit_ = Named(new QLineEdit, "edt2_4");
+    MainWindowCheck_ = Named(new QCheckBox(QStringLiteral("Main Window")), "chk2_1");
+    TransparentCheck_ = Named(new QCheckBox(QStringLiteral("Transparent (key out black)")), "chk2_2");
+    auto *window = new QGridLayout(WindowBox_);
     const std::array<std::pair<const char *, const char *>, 4> labels = {
         {{"lbl2_1", "Left:"}, {"lbl2_2", "Top:"}, {"lbl2_3", "Width:"}, {"lbl2_4", "Height:"}}};
-    const std::array<QLineEdit *, 4> edits = {edt2_1_, edt2_2_, edt2_3_, edt2_4_};
+    const std::array<QLineEdit *, 4> edits = {LeftEdit_, TopEdit_, WidthEdit_, HeightEdit_};
     for (int i = 0; i < 4; ++i) {
         window->addWidget(Named(new QLabel(QString::fromLatin1(labels[i].second)), labels[i].first), i, 0);
         window->addWidget(edits[i], i, 1);
@@ -273,15 +281,16 @@ QWidget *TWindowEditForm::CreateFields()
         connect(edit, &QLineEdit::editingFinished, this,
                 [this, edit] { core::RunHandlingErrors([this, edit] { CheckWindowField(edit); }); });
     }
-    window->addWidget(chk2_1_, 4, 0, 1, 2);
-    window->addWidget(chk2_2_, 5, 0, 1, 2);
-    connect(chk2_1_, &QCheckBox::clicked, this, [this] { core::RunHandlingErrors([this] { ApplyWindow(); }); });
-    connect(chk2_2_, &QCheckBox::clicked, this, [this] { core::RunHandlingErrors([this] { ApplyWindow(); }); });
+    window->addWidget(MainWindowCheck_, 4, 0, 1, 2);
+    window->addWidget(TransparentCheck_, 5, 0, 1, 2);
+    const auto applyWindow = [this] { core::RunHandlingErrors([this] { ApplyWindow(); }); };
+    connect(MainWindowCheck_, &QCheckBox::clicked, this, applyWindow);
+    connect(TransparentCheck_, &QCheckBox::clicked, this, applyWindow);
 
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(gbx1_);
-    layout->addWidget(gbx2_);
+    layout->addWidget(ProgramBox_);
+    layout->addWidget(WindowBox_);
     layout->addStretch();
     return column;
 }
@@ -300,13 +309,13 @@ QToolButton *TWindowEditForm::AddButton(const char *name, const QString &hint, c
 QAction *TWindowEditForm::AddMenuItem(const char *name, const QString &caption, const QKeySequence &shortcut,
                                       const std::function<void()> &command)
 {
-    QAction *action = PopupMenu1_->addAction(caption);
+    QAction *action = PopupMenu_->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);
         // The play list has the same keys: each view answers them only for itself.
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        scl1_->addAction(action);
+        ScrollBox_->addAction(action);
     }
     connect(action, &QAction::triggered, this, [command] { core::RunHandlingErrors(command); });
     return action;
@@ -317,7 +326,7 @@ QAction *TWindowEditForm::AddKey(const QKeySequence &shortcut, const std::functi
     auto *action = new QAction(this);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    scl1_->addAction(action);
+    ScrollBox_->addAction(action);
     connect(action, &QAction::triggered, this, [command] { core::RunHandlingErrors(command); });
     return action;
 }
@@ -452,16 +461,16 @@ TWindowEditForm::TCommandState TWindowEditForm::CommandState() const
 void TWindowEditForm::UpdateButtons()
 {
     const TCommandState state = CommandState();
-    btn1_->setEnabled(state.program);
-    btn2_->setEnabled(state.window);
-    btn5_->setEnabled(state.window);
-    btn3_->setEnabled(state.moveUp);
-    btn4_->setEnabled(state.moveDown);
-    btn6_->setEnabled(state.program && state.count > 1);
-    btn7_->setEnabled(state.program && state.count > 1);
-    btn8_->setEnabled(state.program);
-    btn9_->setEnabled(state.program);
-    btn10_->setEnabled(state.program);
+    NewWindowButton_->setEnabled(state.program);
+    DeleteWindowButton_->setEnabled(state.window);
+    MaximizeWindowButton_->setEnabled(state.window);
+    MoveWindowUpButton_->setEnabled(state.moveUp);
+    MoveWindowDownButton_->setEnabled(state.moveDown);
+    TileHorizontalButton_->setEnabled(state.program && state.count > 1);
+    TileVerticalButton_->setEnabled(state.program && state.count > 1);
+    LoadTemplateButton_->setEnabled(state.program);
+    SaveTemplateButton_->setEnabled(state.program);
+    ZoomButton_->setEnabled(state.program);
     UpdatePopup();
 }
 
@@ -498,15 +507,15 @@ void TWindowEditForm::ShowProgram()
     Updating_ = true;
     EnableProgramFields(Program_ != nullptr);
     if (Program_) {
-        SetText(edt1_1_, Program_->Caption());
+        SetText(NameEdit_, Program_->Caption());
         if (Program_->PlayTimeType() == 0)
-            rdo1_1_->setChecked(true);
+            RepeatTimesRadio_->setChecked(true);
         else if (Program_->PlayTimeType() == 1)
-            rdo1_2_->setChecked(true);
+            PlayTimeRadio_->setChecked(true);
         else
-            UncheckBoth(rdo1_1_, rdo1_2_);
-        edt1_2_->setValue(Program_->RepeatTimes());
-        SetTime(edt1_3_, Program_->PlayTime());
+            UncheckBoth(RepeatTimesRadio_, PlayTimeRadio_);
+        RepeatTimesEdit_->setValue(Program_->RepeatTimes());
+        SetTime(PlayTimeEdit_, Program_->PlayTime());
         EnableProgramFields(true);
     }
     Updating_ = false;
@@ -514,19 +523,19 @@ void TWindowEditForm::ShowProgram()
 
 void TWindowEditForm::EnableProgramFields(bool On)
 {
-    edt1_1_->setEnabled(On);
-    btn1_1_->setEnabled(On);
-    rdo1_1_->setEnabled(On);
-    edt1_2_->setEnabled(On && rdo1_1_->isChecked());
-    rdo1_2_->setEnabled(On);
-    edt1_3_->setEnabled(On && rdo1_2_->isChecked());
-    for (QWidget *edit : std::initializer_list<QWidget *>{edt1_1_, edt1_2_, edt1_3_})
+    NameEdit_->setEnabled(On);
+    DetailButton_->setEnabled(On);
+    RepeatTimesRadio_->setEnabled(On);
+    RepeatTimesEdit_->setEnabled(On && RepeatTimesRadio_->isChecked());
+    PlayTimeRadio_->setEnabled(On);
+    PlayTimeEdit_->setEnabled(On && PlayTimeRadio_->isChecked());
+    for (QWidget *edit : std::initializer_list<QWidget *>{NameEdit_, RepeatTimesEdit_, PlayTimeEdit_})
         core::SetFieldColor(edit, On);
     if (!On) {
-        edt1_1_->clear();
-        edt1_3_->clear();
-        UncheckBoth(rdo1_1_, rdo1_2_);
-        edt1_2_->setValue(1);
+        NameEdit_->clear();
+        PlayTimeEdit_->clear();
+        UncheckBoth(RepeatTimesRadio_, PlayTimeRadio_);
+        RepeatTimesEdit_->setValue(1);
     }
 }
 
@@ -534,13 +543,13 @@ void TWindowEditForm::ApplyProgram()
 {
     if (Updating_ || !Program_)
         return;
-    const QString caption = edt1_1_->text();
-    const std::uint8_t playTimeType = rdo1_1_->isChecked() ? 0 : 1;
-    const int repeatTimes = edt1_2_->value();
+    const QString caption = NameEdit_->text();
+    const std::uint8_t playTimeType = RepeatTimesRadio_->isChecked() ? 0 : 1;
+    const int repeatTimes = RepeatTimesEdit_->value();
     bool timeValid = true;
     int playTime = 0;
     try {
-        playTime = edt1_3_->Seconds();
+        playTime = PlayTimeEdit_->Seconds();
     } catch (const core::TimeUtilityException &) {
         // A time being typed: the program keeps its play time.
         timeValid = false;
@@ -560,25 +569,25 @@ void TWindowEditForm::ShowWindow()
     Updating_ = true;
     EnableWindowFields(Window_ != nullptr);
     if (Window_) {
-        SetText(edt2_1_, QString::number(Window_->Left()));
-        SetText(edt2_2_, QString::number(Window_->Top()));
-        SetText(edt2_3_, QString::number(Window_->Right() - Window_->Left()));
-        SetText(edt2_4_, QString::number(Window_->Bottom() - Window_->Top()));
-        chk2_1_->setChecked(Window_->IsMainWindow());
-        chk2_2_->setChecked(Window_->Transparent());
+        SetText(LeftEdit_, QString::number(Window_->Left()));
+        SetText(TopEdit_, QString::number(Window_->Top()));
+        SetText(WidthEdit_, QString::number(Window_->Right() - Window_->Left()));
+        SetText(HeightEdit_, QString::number(Window_->Bottom() - Window_->Top()));
+        MainWindowCheck_->setChecked(Window_->IsMainWindow());
+        TransparentCheck_->setChecked(Window_->Transparent());
     }
     Updating_ = false;
 }
 
 void TWindowEditForm::EnableWindowFields(bool On)
 {
-    for (QLineEdit *edit : {edt2_1_, edt2_2_, edt2_3_, edt2_4_}) {
+    for (QLineEdit *edit : {LeftEdit_, TopEdit_, WidthEdit_, HeightEdit_}) {
         edit->setEnabled(On);
         core::SetFieldColor(edit, On);
         if (!On)
             edit->clear();
     }
-    for (QCheckBox *check : {chk2_1_, chk2_2_}) {
+    for (QCheckBox *check : {MainWindowCheck_, TransparentCheck_}) {
         check->setEnabled(On);
         check->setChecked(false);
     }
@@ -588,7 +597,7 @@ void TWindowEditForm::ApplyWindow()
 {
     if (Updating_ || !Window_)
         return;
-    const std::array<QLineEdit *, 4> edits = {edt2_1_, edt2_2_, edt2_3_, edt2_4_};
+    const std::array<QLineEdit *, 4> edits = {LeftEdit_, TopEdit_, WidthEdit_, HeightEdit_};
     std::array<std::optional<int>, 4> numbers;
     bool complete = true;
     for (std::size_t i = 0; i < edits.size(); ++i) {
@@ -599,8 +608,8 @@ void TWindowEditForm::ApplyWindow()
             core::SetFieldErrorColor(edits[i]);
         complete = complete && numbers[i].has_value();
     }
-    const bool main = chk2_1_->isChecked();
-    const bool transparent = chk2_2_->isChecked();
+    const bool main = MainWindowCheck_->isChecked();
+    const bool transparent = TransparentCheck_->isChecked();
     TWindowItem *window = Window_;
     // While a field holds no number the window keeps its place and size.
     if (complete) {
@@ -627,7 +636,7 @@ void TWindowEditForm::StartZoom()
     const int scale = core::ConfigManager ? core::ConfigManager->WindowScale : 20;
     Panel_->SetZoom(scale);
     // The bar starts at 400 %: any other place reports its zoom.
-    pnl3_->TrackBar()->setValue(TWindowZoom::PositionOfPercent(scale));
+    ZoomPanel_->TrackBar()->setValue(TWindowZoom::PositionOfPercent(scale));
 }
 
 void TWindowEditForm::HandleZoomChange(int Percent)
@@ -641,10 +650,10 @@ void TWindowEditForm::HandleZoomChange(int Percent)
 
 bool TWindowEditForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == scl1_->viewport()) {
+    if (watched == ScrollBox_->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             core::RunHandlingErrors([this] { DoSelect(Program_, nullptr); });
-            scl1_->setFocus(Qt::MouseFocusReason);
+            ScrollBox_->setFocus(Qt::MouseFocusReason);
             return true;
         }
         if (event->type() == QEvent::Wheel)
@@ -656,7 +665,7 @@ bool TWindowEditForm::eventFilter(QObject *watched, QEvent *event)
 bool TWindowEditForm::ScrollByWheel(QWheelEvent *event)
 {
     const bool sideways = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
-    QScrollBar *bar = sideways ? scl1_->horizontalScrollBar() : scl1_->verticalScrollBar();
+    QScrollBar *bar = sideways ? ScrollBox_->horizontalScrollBar() : ScrollBox_->verticalScrollBar();
     const QPoint delta = event->angleDelta();
     const int amount = delta.y() != 0 ? delta.y() : delta.x();
     bar->triggerAction(amount < 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub);

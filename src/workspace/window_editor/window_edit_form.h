@@ -78,9 +78,9 @@ public:
     model::TProgramItem *Program() const { return Program_; }
     model::TWindowItem *Window() const { return Window_; }
     TWindowEditPanel *Panel() const { return Panel_; }
-    QScrollArea *ScrollBox() const { return scl1_; }
-    QMenu *PopupMenu() const { return PopupMenu1_; }
-    TWindowZoomPanel *ZoomPanel() const { return pnl3_; }
+    QScrollArea *ScrollBox() const { return ScrollBox_; }
+    QMenu *PopupMenu() const { return PopupMenu_; }
+    TWindowZoomPanel *ZoomPanel() const { return ZoomPanel_; }
 
     // Shows the selection; closes the live preview.
     void SetItems(model::TRegionItem *Region, model::TProgramItem *Program, model::TWindowItem *Window);
@@ -148,33 +148,33 @@ private:
     bool Updating_ = false;
 
     TWindowEditPanel *Panel_ = nullptr;
-    QToolButton *btn1_ = nullptr;
-    QToolButton *btn2_ = nullptr;
-    QToolButton *btn3_ = nullptr;
-    QToolButton *btn4_ = nullptr;
-    QToolButton *btn5_ = nullptr;
-    QToolButton *btn6_ = nullptr;
-    QToolButton *btn7_ = nullptr;
-    QToolButton *btn8_ = nullptr;
-    QToolButton *btn9_ = nullptr;
-    QToolButton *btn10_ = nullptr;
-    QScrollArea *scl1_ = nullptr;
-    QGroupBox *gbx1_ = nullptr;
-    QLineEdit *edt1_1_ = nullptr;
-    QPushButton *btn1_1_ = nullptr;
-    QRadioButton *rdo1_1_ = nullptr;
-    QSpinBox *edt1_2_ = nullptr;
-    QRadioButton *rdo1_2_ = nullptr;
-    core::TTimeEdit *edt1_3_ = nullptr;
-    QGroupBox *gbx2_ = nullptr;
-    QLineEdit *edt2_1_ = nullptr;
-    QLineEdit *edt2_2_ = nullptr;
-    QLineEdit *edt2_3_ = nullptr;
-    QLineEdit *edt2_4_ = nullptr;
-    QCheckBox *chk2_1_ = nullptr;
-    QCheckBox *chk2_2_ = nullptr;
-    TWindowZoomPanel *pnl3_ = nullptr;
-    QMenu *PopupMenu1_ = nullptr;
+    QToolButton *NewWindowButton_ = nullptr;
+    QToolButton *DeleteWindowButton_ = nullptr;
+    QToolButton *MoveWindowUpButton_ = nullptr;
+    QToolButton *MoveWindowDownButton_ = nullptr;
+    QToolButton *MaximizeWindowButton_ = nullptr;
+    QToolButton *TileHorizontalButton_ = nullptr;
+    QToolButton *TileVerticalButton_ = nullptr;
+    QToolButton *LoadTemplateButton_ = nullptr;
+    QToolButton *SaveTemplateButton_ = nullptr;
+    QToolButton *ZoomButton_ = nullptr;
+    QScrollArea *ScrollBox_ = nullptr;
+    QGroupBox *ProgramBox_ = nullptr;
+    QLineEdit *NameEdit_ = nullptr;
+    QPushButton *DetailButton_ = nullptr;
+    QRadioButton *RepeatTimesRadio_ = nullptr;
+    QSpinBox *RepeatTimesEdit_ = nullptr;
+    QRadioButton *PlayTimeRadio_ = nullptr;
+    core::TTimeEdit *PlayTimeEdit_ = nullptr;
+    QGroupBox *WindowBox_ = nullptr;
+    QLineEdit *LeftEdit_ = nullptr;
+    QLineEdit *TopEdit_ = nullptr;
+    QLineEdit *WidthEdit_ = nullptr;
+    QLineEdit *HeightEdit_ = nullptr;
+    QCheckBox *MainWindowCheck_ = nullptr;
+    QCheckBox *TransparentCheck_ = nullptr;
+    TWindowZoomPanel *ZoomPanel_ = nullptr;
+    QMenu *PopupMenu_ = nullptr;
     QAction *NewWindowItem_ = nullptr;
     QAction *DeleteWindowItem_ = nullptr;
     QAction *MoveWindowUpItem_ = nullptr;
@@ -185,7 +185,7 @@ private:
     QAction *CutItem_ = nullptr;
     QAction *CopyItem_ = nullptr;
     QAction *PasteItem_ = nullptr;
-    std::unique_ptr<core::TFormTranslator> translator_;
+    std::unique_ptr<core::TFormTranslator> Translator_;
 };
 
 }  // namespace workspace

@@ -31,16 +31,22 @@
 // commands pass on to the caller, and those of the mouse and key handlers
 // reach the application's exception handler.
 //
-// The preview takes its players and clock from the services given at
-// creation. Interface thread only.
+// The panel is the hub of its parts: the picture (TWindowEditCanvas), the
+// mouse (TWindowEditMouse), the file drops (TWindowFileDrop), the live
+// preview (TWindowEditPreview, with its players and clock from the services
+// given at creation) and the window commands over the model
+// (TWindowLayoutCommands, TWindowTemplateCommands). Interface thread only.
 #pragma once
 
 #include "model/window_item.h"
 #include "preview/preview_services.h"
+#include "workspace/commands/window_layout_commands.h"
+#include "workspace/window_editor/window_edit_canvas.h"
+#include "workspace/window_editor/window_edit_mouse.h"
+#include "workspace/window_editor/window_edit_preview.h"
+#include "workspace/window_editor/window_file_drop.h"
 
-#include <QImage>
 #include <QList>
-#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
@@ -81,7 +87,7 @@ public:
     int ScreenWidth() const { return ScreenWidth_; }
     int ScreenHeight() const { return ScreenHeight_; }
     int Zoom() const { return Zoom_; }
-    preview::TPreviewWindowForm *Preview() const { return Preview_; }
+    preview::TPreviewWindowForm *Preview() const { return Preview_.Form(); }
     int DrawItemCount() const { return static_cast<int>(DrawItems_.size()); }
     TWindowDrawItem *DrawItem(int Index) const { return DrawItems_.at(static_cast<std::size_t>(Index)).get(); }
 
@@ -132,10 +138,18 @@ public:
     QRect ScaledRect(const model::TWindowRect &Rect) const;
     // The draw item of the window, or null.
     TWindowDrawItem *FindDrawItem(const model::TWindowItem *Window) const;
+    // The draw item of the selected window, or null.
+    TWindowDrawItem *SelectedDrawItem() const;
+    // The last draw item whose bounds contain the point, or null.
+    TWindowDrawItem *ItemAt(const QPoint &Point) const;
     // The last draw item whose bounds strictly contain the point, or null.
     TWindowDrawItem *DropItemAt(const QPoint &Point) const;
     // Repaints the area (panel pixels) from the model.
     void InvalidateArea(const QRect &Area);
+
+    // Fires OnSelect with the program and Window (null: the program).
+    void DoSelect(model::TWindowItem *Window);
+    void DoDropFiles(const QStringList &Files);
 
     TSelectEvent OnSelect;
     TDropFilesEvent OnDropFiles;
@@ -166,26 +180,16 @@ private:
 
     void CreateDrawItems();
     void ResizeToScreen();
-    void MakeGridTiles();
-    void PaintContent(QPainter &Painter, const QRegion &Region);
-    void PaintBackground(QPainter &Painter, const QRect &Rect);
-    void FillScreen(QPainter &Painter, const QRect &Rect) const;
-    // The screen's caption drawn on its part of the screen, and where it lies.
-    const QImage &Caption(QRect &Where);
-    TWindowDrawItem *SelectedDrawItem() const;
-    TWindowDrawItem *ItemAt(const QPoint &Point) const;
-    void Nudge(int Dx, int Dy);
+    TWindowLayoutTarget Target() const;
+    void ApplyRect(model::TWindowItem &Window, const model::TWindowRect &Rect);
 
-    void DoSelect(model::TWindowItem *Window);
-    void DoDropFiles(const QStringList &Files);
+    // The item handlers of the mouse, which the live preview's mouse events
+    // reach (with no item); the panel's own events reach them through the mouse.
     void HandleItemMouseDown(TWindowDrawItem *Item, Qt::MouseButton Button, int X, int Y);
     void HandleItemMouseMove(bool LeftHeld, int X, int Y);
     void HandleItemMouseUp();
-    void HandleGripMove(const QPoint &Point);
-    void FocusPanel();
     void FreePreview();
 
-    preview::TPreviewServices Services_;
     model::TRegionItem *Region_ = nullptr;
     model::TProgramItem *Program_ = nullptr;
     model::TWindowItem *SelectedWindow_ = nullptr;
@@ -194,32 +198,11 @@ private:
     int ScreenHeight_ = 0;
     int Zoom_ = 100;
 
-    // A press on a draw item or the preview that may become a move.
-    bool Dragging_ = false;
-    bool Moved_ = false;
-    bool LeftHeld_ = false;
-    int DownX_ = 0;
-    int DownY_ = 0;
-    // The item pressed (its bounds give the coordinates of later motions);
-    // null for the preview.
-    TWindowDrawItem *PressedItem_ = nullptr;
-    // The grip pressed, or -1.
-    int PressedGrip_ = -1;
-    // The draw item a drag of files is over.
-    TWindowDrawItem *DropItem_ = nullptr;
-
-    preview::TPreviewWindowForm *Preview_ = nullptr;
-
-    // The dot grid on the screen's colour, tiled from the origin; and the
-    // dots alone, laid over the screen's caption.
-    QPixmap GridTile_;
-    QPixmap DotTile_;
-    QImage Caption_;
-    QRect CaptionRect_;
-    QString CaptionKey_;
-    // The picture of a small panel, and what of it must be painted anew.
-    QImage Cache_;
-    QRegion Dirty_;
+    TWindowEditCanvas Canvas_;
+    TWindowEditMouse Mouse_;
+    TWindowFileDrop Drop_;
+    TWindowEditPreview Preview_;
+    TWindowLayoutCommands Commands_;
 };
 
 }  // namespace workspace

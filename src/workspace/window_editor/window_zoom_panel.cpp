@@ -18,22 +18,22 @@ TWindowZoomPanel::TWindowZoomPanel(QWidget *parent) : QFrame(parent)
     setObjectName(QStringLiteral("pnl3"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    lbl1_ = Named(new QLabel(QStringLiteral("Zoom"), this), "Label1");
-    trk1_ = Named(new QSlider(Qt::Vertical, this), "trk1");
-    trk1_->setRange(0, TWindowZoom::kMaxPosition);
-    trk1_->setSingleStep(1);
-    trk1_->setPageStep(1);
-    trk1_->setTickPosition(QSlider::TicksBothSides);
-    trk1_->setTickInterval(1);
-    trk1_->setValue(TWindowZoom::kMaxPosition);
-    trk1_->setFixedHeight(150);
-    lbl2_ = Named(new QLabel(QStringLiteral("100%"), this), "lbl2");
+    zoomLabel_ = Named(new QLabel(QStringLiteral("Zoom"), this), "Label1");
+    trackBar_ = Named(new QSlider(Qt::Vertical, this), "trk1");
+    trackBar_->setRange(0, TWindowZoom::kMaxPosition);
+    trackBar_->setSingleStep(1);
+    trackBar_->setPageStep(1);
+    trackBar_->setTickPosition(QSlider::TicksBothSides);
+    trackBar_->setTickInterval(1);
+    trackBar_->setValue(TWindowZoom::kMaxPosition);
+    trackBar_->setFixedHeight(150);
+    percentLabel_ = Named(new QLabel(QStringLiteral("100%"), this), "lbl2");
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(lbl1_, 0, Qt::AlignHCenter);
-    layout->addWidget(trk1_, 0, Qt::AlignHCenter);
-    layout->addWidget(lbl2_, 0, Qt::AlignHCenter);
-    connect(trk1_, &QSlider::valueChanged, this, [this](int position) {
+    layout->addWidget(zoomLabel_, 0, Qt::AlignHCenter);
+    layout->addWidget(trackBar_, 0, Qt::AlignHCenter);
+    layout->addWidget(percentLabel_, 0, Qt::AlignHCenter);
+    connect(trackBar_, &QSlider::valueChanged, this, [this](int position) {
         if (OnZoomChange)
             OnZoomChange(TWindowZoom::PercentOfPosition(position));
     });
@@ -67,7 +67,7 @@ void TWindowZoomPanel::hideEvent(QHideEvent *event)
 
 void TWindowZoomPanel::Tick()
 {
-    lbl2_->setText(TWindowZoom::PercentText(trk1_->value()));
+    percentLabel_->setText(TWindowZoom::PercentText(trackBar_->value()));
     const QPoint at = mapFromGlobal(QCursor::pos());
     if (at.x() < 0 || at.y() < 0 || at.x() > width() || at.y() > height())
         hide();

@@ -25,7 +25,7 @@ public:
     explicit TWindowZoomPanel(QWidget *parent = nullptr);
     ~TWindowZoomPanel() override;
 
-    QSlider *TrackBar() const { return trk1_; }
+    QSlider *TrackBar() const { return trackBar_; }
     // Shows the panel with its top-left corner at the point of its parent.
     void Popup(const QPoint &TopLeft);
 
@@ -38,9 +38,9 @@ protected:
 private:
     void Tick();
 
-    QLabel *lbl1_ = nullptr;
-    QSlider *trk1_ = nullptr;
-    QLabel *lbl2_ = nullptr;
+    QLabel *zoomLabel_ = nullptr;
+    QSlider *trackBar_ = nullptr;
+    QLabel *percentLabel_ = nullptr;
     core::TClockTimer *timer_ = nullptr;
 };
 

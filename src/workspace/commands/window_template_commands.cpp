@@ -1,4 +1,4 @@
-#include "workspace/window_editor/window_template_commands.h"
+#include "workspace/commands/window_template_commands.h"
 
 #include "model/program_item.h"
 #include "model/region_item.h"
