@@ -31,7 +31,7 @@ constexpr int kSmallestLabelPoints = 6;
 
 }  // namespace
 
-TCalendarForm::TCalendarForm(QWidget *parent) : QWidget(parent)
+TCalendarForm::TCalendarForm(model::TProjectNotifier &notifier, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CalendarForm"));
     setWindowTitle(QStringLiteral("Calendar..."));
@@ -53,7 +53,7 @@ TCalendarForm::TCalendarForm(QWidget *parent) : QWidget(parent)
     connect(next_, &QPushButton::clicked, this, [this] { SetWeekStart(weekStart_ + 7); });
     PlaceWeekControls();
 
-    panel_ = new TCalendarPanel(this);
+    panel_ = new TCalendarPanel(notifier, this);
     panel_->setGeometry(0, kPanelTop, width(), height() - kPanelTop);
     panel_->setContextMenuPolicy(Qt::CustomContextMenu);
     panel_->OnScriptSelected = [this](TCalendarPanel *, model::TScriptItem *script) {

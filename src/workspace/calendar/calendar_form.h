@@ -29,6 +29,7 @@ class TFormTranslator;
 }
 
 namespace model {
+class TProjectNotifier;
 class TRegionItem;
 class TScriptItem;
 }  // namespace model
@@ -40,7 +41,8 @@ class TCalendarPanel;
 class TCalendarForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TCalendarForm(QWidget *parent = nullptr);
+    // The calendar follows the schedules through the project's notifier.
+    explicit TCalendarForm(model::TProjectNotifier &notifier, QWidget *parent = nullptr);
     ~TCalendarForm() override;
 
     void SetRegion(model::TRegionItem *region, model::TScriptItem *script);

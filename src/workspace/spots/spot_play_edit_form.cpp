@@ -5,6 +5,7 @@
 #include "core/ui/file_drops.h"
 #include "core/ui/form_translator.h"
 #include "core/ui/shown_errors.h"
+#include "model/project_notifier.h"
 #include "model/script_item.h"
 #include "model/spot_item.h"
 #include "model/window_item.h"
@@ -91,9 +92,8 @@ TSpotPlayEditForm::TSpotPlayEditForm(QWidget *owner, model::TWindowItem &window,
     translator_->AfterLanguageChange = [this] { AfterLanguageChange(); };
     AfterLanguageChange();
 
-    window.OnSpotAdded.Bind(this, &TSpotPlayEditForm::HandleSpotAdded);
-    window.OnSpotChanged.Bind(this, &TSpotPlayEditForm::HandleSpotChanged);
-    window.OnSpotDeleted.Bind(this, &TSpotPlayEditForm::HandleSpotDeleted);
+    services.Notifier.Follow(window);
+    connect(&services.Notifier, &model::TProjectNotifier::Changed, this, &TSpotPlayEditForm::HandleModelChange);
 
     QTime start(0, 0, 0);
     if (script && script->GetPeriodCount() > 0 && script->GetPeriod(0)->TimeType() == 1)
@@ -114,9 +114,7 @@ void TSpotPlayEditForm::ReleaseWindow()
     if (!attached_)
         return;
     attached_ = false;
-    Window().OnSpotAdded.Clear();
-    Window().OnSpotChanged.Clear();
-    Window().OnSpotDeleted.Clear();
+    disconnect(&services_.Notifier, nullptr, this, nullptr);
 }
 
 void TSpotPlayEditForm::BuildControls()
@@ -325,7 +323,20 @@ void TSpotPlayEditForm::FillSpotList()
     spotList_->setUpdatesEnabled(true);
 }
 
-void TSpotPlayEditForm::HandleSpotAdded(model::TItem *, model::TWindowItem *window, model::TSpotItem *spot)
+void TSpotPlayEditForm::HandleModelChange(const model::TChangeEvent &change)
+{
+    using TKind = model::TChangeEvent::TKind;
+    if (change.Source != &Window())
+        return;
+    if (change.Kind == TKind::SpotAdded)
+        HandleSpotAdded(change.Sender, change.Item, change.Spot);
+    else if (change.Kind == TKind::SpotChanged)
+        HandleSpotChanged(change.Sender, change.Item, change.Index);
+    else if (change.Kind == TKind::SpotDeleted)
+        HandleSpotDeleted(change.Sender, change.Item, change.Index);
+}
+
+void TSpotPlayEditForm::HandleSpotAdded(model::TItem *, model::TItem *window, model::TSpotItem *spot)
 {
     if (window != &Window())
         throw EWrongWindow();
