@@ -62,7 +62,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QPushButton *AddButton(const QString &name, const QString &caption, const QRect &geometry);
+    QPushButton *AddButton(const char *name, const QString &caption, const QRect &geometry);
     void PlaceWeekControls();
     // The week range in the form's type, or a smaller one until it fits.
     void FitWeekLabel();
