@@ -10,6 +10,7 @@
 #include "core/date_time_text.h"
 #include "core/log_manager.h"
 #include "model/play_item.h"
+#include "model/project_notifier.h"
 #include "model/spot_item.h"
 #include "model/window_item.h"
 #include "platform/translator.h"
@@ -220,7 +221,8 @@ int main(int argc, char **argv)
     core::TConfigManager config;
     core::ConfigManager = &config;
     render::TMediaLengthReader media(QStringLiteral("libnothing-here.so.0"));
-    const workspace::TPlayEditServices services{config, media};
+    model::TProjectNotifier notifier;
+    const workspace::TPlayEditServices services{config, media, notifier};
 
     BenchPanel(1000, services);
     BenchPanel(10000, services);

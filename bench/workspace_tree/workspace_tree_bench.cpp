@@ -173,6 +173,7 @@ void PaintReference(QImage &image, const std::vector<std::pair<QRect, QString>> 
 
 void BenchCalendar()
 {
+    model::TProjectNotifier notifier;
     model::TRegionItem root(nullptr);
     FillCalendarRegion(root);
     const double weekStart = workspace::CalendarWeekStart(core::NowDays());
@@ -182,7 +183,7 @@ void BenchCalendar()
     std::vector<std::pair<QRect, QString>> blocks;
     QFont font;
     for (int i = 0; i < kPasses; ++i) {
-        workspace::TCalendarPanel panel;
+        workspace::TCalendarPanel panel(notifier);
         panel.resize(size);
         font = panel.font();
         QImage image(size, QImage::Format_RGB32);

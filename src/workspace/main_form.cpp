@@ -130,9 +130,9 @@ void TMainForm::CreatePanes()
 
     windowSelectForm_ = new TWindowSelectForm(fileManager_.FileDB());
     Dock(treePlace, windowSelectForm_);
-    windowEditForm_ = new TWindowEditForm;
+    windowEditForm_ = new TWindowEditForm(fileManager_.FileDB().Notifier());
     Dock(windowEditPlace_, windowEditForm_);
-    calendarForm_ = new TCalendarForm;
+    calendarForm_ = new TCalendarForm(fileManager_.FileDB().Notifier());
     Dock(calendarPlace, calendarForm_);
     backgroundForm_ = new TBackgroundForm(oem_);
     playArea_->addWidget(backgroundForm_);
@@ -378,7 +378,8 @@ void TMainForm::HandleTreeSelectionChange(model::TRegionItem *region, model::TSc
 void TMainForm::CreatePlayEditForm(model::TWindowItem &window, model::TScriptItem *script)
 {
     playEditForm_ = new TPlayEditForm(nullptr, window, script,
-                                      TPlayEditServices{config_, render::TMediaLengthReader::Instance()});
+                                      TPlayEditServices{config_, render::TMediaLengthReader::Instance(),
+                                                        fileManager_.FileDB().Notifier()});
     playEditForm_->OnSelectionChange = [this](TCustomPlayEditForm *, model::TWindowItem *window,
                                               const TCustomPlayEditForm::TPlays &plays) {
         windowEditForm_->UpdatePreview(window, QList<model::TPlayItem *>(plays.begin(), plays.end()));

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/date_time_text.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/named.h"
 #include "core/ui/shown_errors.h"
 #include "model/region_item.h"
 #include "workspace/calendar/calendar_layout.h"
@@ -18,6 +19,8 @@
 
 namespace workspace {
 
+using core::Named;
+
 namespace {
 
 // The panel's place below the buttons.
@@ -31,29 +34,27 @@ constexpr int kSmallestLabelPoints = 6;
 
 }  // namespace
 
-TCalendarForm::TCalendarForm(QWidget *parent) : QWidget(parent)
+TCalendarForm::TCalendarForm(model::TProjectNotifier &notifier, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CalendarForm"));
     setWindowTitle(QStringLiteral("Calendar..."));
     resize(300, 260);
 
-    picture_ = new QLabel(this);
-    picture_->setObjectName(QStringLiteral("CalendarPicture"));
+    picture_ = Named(new QLabel(this), "CalendarPicture");
     picture_->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(16, 16));
     picture_->setGeometry(0, 0, 20, 28);
-    weekLabel_ = new QLabel(this);
-    weekLabel_->setObjectName(QStringLiteral("WeekLabel"));
+    weekLabel_ = Named(new QLabel(this), "WeekLabel");
     weekLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPushButton *today = AddButton(QStringLiteral("TodayButton"), QStringLiteral("Today"), QRect(24, 4, 46, 24));
-    QPushButton *previous = AddButton(QStringLiteral("PreviousButton"), QStringLiteral("<"),
-                                      QRect(kLabelLeft - kArrowWidth, 4, kArrowWidth, 24));
-    next_ = AddButton(QStringLiteral("NextButton"), QStringLiteral(">"), QRect(kNextLeft, 4, kArrowWidth, 24));
+    QPushButton *today = AddButton("TodayButton", QStringLiteral("Today"), QRect(24, 4, 46, 24));
+    QPushButton *previous =
+        AddButton("PreviousButton", QStringLiteral("<"), QRect(kLabelLeft - kArrowWidth, 4, kArrowWidth, 24));
+    next_ = AddButton("NextButton", QStringLiteral(">"), QRect(kNextLeft, 4, kArrowWidth, 24));
     connect(today, &QPushButton::clicked, this, [this] { SetWeekStart(CalendarWeekStart(core::Clock().Now())); });
     connect(previous, &QPushButton::clicked, this, [this] { SetWeekStart(weekStart_ - 7); });
     connect(next_, &QPushButton::clicked, this, [this] { SetWeekStart(weekStart_ + 7); });
     PlaceWeekControls();
 
-    panel_ = new TCalendarPanel(this);
+    panel_ = new TCalendarPanel(notifier, this);
     panel_->setGeometry(0, kPanelTop, width(), height() - kPanelTop);
     panel_->setContextMenuPolicy(Qt::CustomContextMenu);
     panel_->OnScriptSelected = [this](TCalendarPanel *, model::TScriptItem *script) {
@@ -61,16 +62,12 @@ TCalendarForm::TCalendarForm(QWidget *parent) : QWidget(parent)
             OnScriptSelected(this, script);
     };
 
-    popup_ = new QMenu(this);
-    popup_->setObjectName(QStringLiteral("PopupMenu"));
-    QAction *newScript = popup_->addAction(QStringLiteral("New Script..."));
-    newScript->setObjectName(QStringLiteral("NewScriptItem"));
+    popup_ = Named(new QMenu(this), "PopupMenu");
+    QAction *newScript = Named(popup_->addAction(QStringLiteral("New Script...")), "NewScriptItem");
     connect(newScript, &QAction::triggered, this, [this] { core::RunHandlingErrors([this] { NewScript(); }); });
-    QAction *modifyScript = popup_->addAction(QStringLiteral("Modify Script..."));
-    modifyScript->setObjectName(QStringLiteral("ModifyScriptItem"));
+    QAction *modifyScript = Named(popup_->addAction(QStringLiteral("Modify Script...")), "ModifyScriptItem");
     connect(modifyScript, &QAction::triggered, this, [this] { core::RunHandlingErrors([this] { ModifyScript(); }); });
-    QAction *deleteScript = popup_->addAction(QStringLiteral("Delete Script"));
-    deleteScript->setObjectName(QStringLiteral("DeleteScriptItem"));
+    QAction *deleteScript = Named(popup_->addAction(QStringLiteral("Delete Script")), "DeleteScriptItem");
     connect(deleteScript, &QAction::triggered, this, [this] { core::RunHandlingErrors([this] { DeleteScript(); }); });
     connect(panel_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { popup_->popup(panel_->mapToGlobal(pos)); });
@@ -81,10 +78,9 @@ TCalendarForm::TCalendarForm(QWidget *parent) : QWidget(parent)
 
 TCalendarForm::~TCalendarForm() = default;
 
-QPushButton *TCalendarForm::AddButton(const QString &name, const QString &caption, const QRect &geometry)
+QPushButton *TCalendarForm::AddButton(const char *name, const QString &caption, const QRect &geometry)
 {
-    auto *button = new QPushButton(caption, this);
-    button->setObjectName(name);
+    auto *button = Named(new QPushButton(caption, this), name);
     button->setGeometry(geometry);
     return button;
 }

@@ -29,6 +29,7 @@ class TFormTranslator;
 }
 
 namespace model {
+class TProjectNotifier;
 class TRegionItem;
 class TScriptItem;
 }  // namespace model
@@ -40,7 +41,8 @@ class TCalendarPanel;
 class TCalendarForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TCalendarForm(QWidget *parent = nullptr);
+    // The calendar follows the schedules through the project's notifier.
+    explicit TCalendarForm(model::TProjectNotifier &notifier, QWidget *parent = nullptr);
     ~TCalendarForm() override;
 
     void SetRegion(model::TRegionItem *region, model::TScriptItem *script);
@@ -60,7 +62,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QPushButton *AddButton(const QString &name, const QString &caption, const QRect &geometry);
+    QPushButton *AddButton(const char *name, const QString &caption, const QRect &geometry);
     void PlaceWeekControls();
     // The week range in the form's type, or a smaller one until it fits.
     void FitWeekLabel();

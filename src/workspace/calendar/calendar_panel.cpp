@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/date_time_text.h"
 #include "core/ui/shown_errors.h"
+#include "model/project_notifier.h"
 #include "model/region_item.h"
 #include "workspace/calendar/calendar_layout.h"
 #include "workspace/calendar/calendar_script_item.h"
@@ -41,28 +42,29 @@ void DrawCentred(QPainter &painter, const QFontMetrics &metrics, const QRect &ce
 
 }  // namespace
 
-TCalendarPanel::TCalendarPanel(QWidget *parent) : QWidget(parent), font_(PanelFont()), captions_(font_)
+TCalendarPanel::TCalendarPanel(model::TProjectNotifier &notifier, QWidget *parent)
+    : QWidget(parent), notifier_(notifier), font_(PanelFont()), captions_(font_)
 {
     setObjectName(QStringLiteral("CalendarPanel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(font_);
+    connect(&notifier_, &model::TProjectNotifier::Changed, this, &TCalendarPanel::HandleModelChange);
 }
 
 TCalendarPanel::~TCalendarPanel()
 {
+    disconnect(&notifier_, nullptr, this, nullptr);
     FreeScriptItems();
-    ListenToContent(false);
 }
 
 void TCalendarPanel::SetRegion(model::TRegionItem *region, model::TScriptItem *script, double weekStart)
 {
     if (region != region_ || weekStart != weekStart_) {
-        ListenToContent(false);
         region_ = region;
         weekStart_ = weekStart;
         FreeScriptItems();
         if (region_) {
-            ListenToContent(true);
+            notifier_.Follow(*region_->Content());
             CreateScriptItems();
         }
     }
@@ -108,20 +110,17 @@ void TCalendarPanel::ScriptItemFreed(TCalendarScriptItem *item)
         stack_.erase(found);
 }
 
-void TCalendarPanel::ListenToContent(bool on)
+void TCalendarPanel::HandleModelChange(const model::TChangeEvent &change)
 {
-    if (!region_)
+    using TKind = model::TChangeEvent::TKind;
+    if (!region_ || change.Source != region_->Content())
         return;
-    model::TContentItem *content = region_->Content();
-    if (on) {
-        content->OnScriptAdded2.Bind(this, &TCalendarPanel::HandleScriptAdded);
-        content->OnScriptDeleted2.Bind(this, &TCalendarPanel::HandleScriptDeleted);
-        content->OnScriptMoved2.Bind(this, &TCalendarPanel::HandleScriptMoved);
-    } else {
-        content->OnScriptAdded2.Clear();
-        content->OnScriptDeleted2.Clear();
-        content->OnScriptMoved2.Clear();
-    }
+    if (change.Kind == TKind::ChildAdded)
+        HandleScriptAdded(change.Sender, change.Item, change.Index);
+    else if (change.Kind == TKind::ChildDeleted)
+        HandleScriptDeleted(change.Sender, change.Item, change.Index);
+    else if (change.Kind == TKind::ChildMoved)
+        HandleScriptMoved(change.Sender, change.Item, change.Index, change.NewIndex);
 }
 
 void TCalendarPanel::CreateScriptItems()

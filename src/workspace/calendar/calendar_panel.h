@@ -5,12 +5,12 @@
 // hit-tested in the order they were made, the later on top (a block wholly
 // under a later one is not painted at all).
 //
-// SetRegion installs the panel in the second schedule slots of the region's
-// content (added, deleted, moved) and makes a script item, the schedule's
-// OnChange2 listener, per schedule; a new region or week, a moved schedule
-// and freeing the panel free the script items, and a new region or freeing
-// the panel clear the content's slots. So the shown region must outlive its
-// display, or SetRegion(nullptr) be called first.
+// SetRegion follows the region's content through the project's notifier
+// (schedules added, deleted, moved) and makes a script item, which follows
+// its schedule's changes, per schedule; a new region or week, a moved
+// schedule and freeing the panel free the script items, and the panel keeps
+// to the events of the content it shows. So the shown region must outlive
+// its display, or SetRegion(nullptr) be called first.
 //
 // Pressing a block reports its schedule through OnScriptSelected; a
 // double-click on a block edits the first selected schedule through the
@@ -30,8 +30,10 @@
 
 namespace model {
 class TItem;
+class TProjectNotifier;
 class TRegionItem;
 class TScriptItem;
+struct TChangeEvent;
 }  // namespace model
 
 namespace workspace {
@@ -42,7 +44,7 @@ struct TCalendarDrawItem;
 class TCalendarPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit TCalendarPanel(QWidget *parent = nullptr);
+    explicit TCalendarPanel(model::TProjectNotifier &notifier, QWidget *parent = nullptr);
     ~TCalendarPanel() override;
 
     // Shows the region's schedules for the week from `weekStart` (a Sunday)
@@ -64,6 +66,7 @@ public:
     std::function<void(TCalendarPanel *sender, model::TScriptItem *script)> OnScriptSelected;
 
     // For the script items.
+    model::TProjectNotifier &Notifier() const { return notifier_; }
     const platform::TTranslator &Translator() const { return translator_; }
     void BlocksCreated(TCalendarScriptItem *item);
     void ScriptItemFreed(TCalendarScriptItem *item);
@@ -75,7 +78,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void ListenToContent(bool on);
+    void HandleModelChange(const model::TChangeEvent &change);
     void CreateScriptItems();
     void FreeScriptItems();
     void HandleScriptAdded(model::TItem *sender, model::TItem *item, int index);
@@ -87,6 +90,7 @@ private:
     void PaintGrid(QPainter &painter);
     void PaintBlock(QPainter &painter, const TCalendarDrawItem &block);
 
+    model::TProjectNotifier &notifier_;
     model::TRegionItem *region_ = nullptr;
     double weekStart_ = 0;
     std::vector<std::unique_ptr<TCalendarScriptItem>> items_;

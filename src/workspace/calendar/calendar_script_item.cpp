@@ -1,5 +1,6 @@
 #include "workspace/calendar/calendar_script_item.h"
 
+#include "model/project_notifier.h"
 #include "model/script_item.h"
 #include "workspace/calendar/calendar_layout.h"
 #include "workspace/calendar/calendar_panel.h"
@@ -12,13 +13,18 @@ TCalendarScriptItem::TCalendarScriptItem(TCalendarPanel &panel, model::TScriptIt
     , script_(script)
     , weekStart_(weekStart)
 {
-    script_.OnChange2.Bind(this, &TCalendarScriptItem::HandleScriptChange);
+    following_ = QObject::connect(&panel_.Notifier(), &model::TProjectNotifier::Changed, &panel_,
+                                  [this](const model::TChangeEvent &change) {
+                                      if (change.Kind == model::TChangeEvent::TKind::Changed &&
+                                          change.Source == &script_)
+                                          HandleScriptChange(change.Sender, change.Item);
+                                  });
     CreateBlocks();
 }
 
 TCalendarScriptItem::~TCalendarScriptItem()
 {
-    script_.OnChange2.Clear();
+    QObject::disconnect(following_);
     panel_.ScriptItemFreed(this);
 }
 

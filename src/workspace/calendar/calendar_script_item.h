@@ -2,13 +2,14 @@
 // blocks (one per period and day on which the period applies, in day order
 // and then period order) and whether the schedule is the selected one.
 //
-// While it exists it is the schedule's second change listener
-// (TScriptItem::OnChange2): every change of the schedule makes its blocks
-// anew; it clears that slot when freed, so the schedule must outlive it.
+// While it exists it follows the schedule's changes through the panel's
+// notifier: every change of the schedule makes its blocks anew. It stops
+// when freed; the schedule must outlive it.
 #pragma once
 
 #include "workspace/calendar/calendar_draw_item.h"
 
+#include <QMetaObject>
 #include <vector>
 
 namespace model {
@@ -47,6 +48,7 @@ private:
     double weekStart_;
     std::vector<TCalendarDrawItem> blocks_;
     bool selected_ = false;
+    QMetaObject::Connection following_;
 };
 
 }  // namespace workspace

@@ -1,11 +1,16 @@
 // What the play-list editors use besides the window they edit: the
 // settings (the media search path, the weather server and the store of
-// new items' defaults) and the media-length reader. The host that creates
-// the editors passes them on; both outlive every editor.
+// new items' defaults), the media-length reader and the notifier of the
+// window's project, through which they follow the window. The host that
+// creates the editors passes them on; all three outlive every editor.
 #pragma once
 
 namespace core {
 class TConfigManager;
+}
+
+namespace model {
+class TProjectNotifier;
 }
 
 namespace render {
@@ -17,6 +22,7 @@ namespace workspace {
 struct TPlayEditServices {
     core::TConfigManager &Config;
     render::TMediaLengthReader &MediaLength;
+    model::TProjectNotifier &Notifier;
 };
 
 }  // namespace workspace

@@ -1,5 +1,7 @@
 #include "workspace/play_list/custom_play_edit_form.h"
 
+#include "core/ui/named.h"
+
 #include <QStyle>
 #include <QToolButton>
 
@@ -28,8 +30,7 @@ void TCustomPlayEditForm::PostEditorSwap(bool spot)
 
 QToolButton *TCustomPlayEditForm::AddButton(const char *name, const QString &hint, int icon)
 {
-    auto *button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(name));
+    auto *button = core::Named(new QToolButton(this), name);
     button->setToolTip(hint);
     button->setAutoRaise(true);
     if (icon >= 0)

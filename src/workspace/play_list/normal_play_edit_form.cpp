@@ -5,6 +5,7 @@
 #include "core/ui/file_open_utility_dialogs.h"
 #include "core/ui/form_translator.h"
 #include "core/ui/message_box.h"
+#include "core/ui/named.h"
 #include "core/ui/shown_errors.h"
 #include "model/clipboard_controller.h"
 #include "model/window_item.h"
@@ -25,6 +26,8 @@
 #include <QVBoxLayout>
 
 namespace workspace {
+
+using core::Named;
 
 namespace {
 
@@ -87,8 +90,7 @@ TNormalPlayEditForm::TNormalPlayEditForm(QWidget *owner, model::TWindowItem &win
     layout->setSpacing(0);
     BuildToolBar();
 
-    scrollBox_ = new QScrollArea(this);
-    scrollBox_->setObjectName(QStringLiteral("scl1"));
+    scrollBox_ = Named(new QScrollArea(this), "scl1");
     scrollBox_->setWidgetResizable(true);
     scrollBox_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scrollBox_->setBackgroundRole(QPalette::Base);
@@ -153,22 +155,18 @@ void TNormalPlayEditForm::BuildToolBar()
 
 QAction *TNormalPlayEditForm::AddAction(QMenu &menu, const char *name, const QString &text)
 {
-    QAction *action = menu.addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
+    return Named(menu.addAction(text), name);
 }
 
 void TNormalPlayEditForm::BuildMenus()
 {
-    kindMenu_ = new QMenu(this);
-    kindMenu_->setObjectName(QStringLiteral("PlayItemSelectMenu"));
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    kindMenu_ = Named(new QMenu(this), "PlayItemSelectMenu");
+    popupMenu_ = Named(new QMenu(this), "PopupMenu1");
 
     connect(AddAction(*popupMenu_, "NewFileItem1", QStringLiteral("New File Item...")), &QAction::triggered, this,
             &TNormalPlayEditForm::ChooseFiles);
     QMenu *newItems = popupMenu_->addMenu(QStringLiteral("New Item"));
-    newItems->menuAction()->setObjectName(QStringLiteral("NewItem1"));
+    Named(newItems->menuAction(), "NewItem1");
     const int filter = Window().FilterType();
     for (const TKindMenuItem &item : kKindMenu) {
         const QString text = QString::fromLatin1(item.text);

@@ -8,6 +8,7 @@
 #include "model/clipboard_controller.h"
 #include "model/play_item.h"
 #include "model/play_list_edit_dialogs.h"
+#include "model/project_notifier.h"
 #include "model/window_item.h"
 #include "workspace/new_items/new_play_items.h"
 #include "workspace/play_list/play_list_errors.h"
@@ -34,11 +35,8 @@ constexpr int kTileStep = 85;
 TPlayItemEditPanel::TPlayItemEditPanel(model::TWindowItem &window, const TPlayEditServices &services, QWidget *parent)
     : QWidget(parent), window_(&window), services_(services), translator_(QStringLiteral("TPlayItemEditPanel"))
 {
-    window.OnPlayAdded2.Bind(this, &TPlayItemEditPanel::HandlePlayAdded);
-    window.OnPlayDeleted2.Bind(this, &TPlayItemEditPanel::HandlePlayDeleted);
-    window.OnPlayMoved.Bind(this, &TPlayItemEditPanel::HandlePlayMoved);
-    for (int i = 0; i < window.GetPlayCount(); ++i)
-        window.GetPlay(i)->OnChange2.Bind(this, &TPlayItemEditPanel::HandlePlayChange);
+    services.Notifier.Follow(window);
+    connect(&services.Notifier, &model::TProjectNotifier::Changed, this, &TPlayItemEditPanel::HandleModelChange);
     loader_.OnLoaded = [this](render::TThumbnailCacheLoader *, model::TPlayItem *item, const QString &) {
         HandleThumbnailReady(item);
     };
@@ -58,11 +56,7 @@ void TPlayItemEditPanel::Detach()
     if (!attached_)
         return;
     attached_ = false;
-    window_->OnPlayAdded2.Clear();
-    window_->OnPlayDeleted2.Clear();
-    window_->OnPlayMoved.Clear();
-    for (int i = 0; i < window_->GetPlayCount(); ++i)
-        window_->GetPlay(i)->OnChange2.Clear();
+    disconnect(&services_.Notifier, nullptr, this, nullptr);
     loader_.OnLoaded = nullptr;
 }
 
@@ -77,9 +71,7 @@ void TPlayItemEditPanel::Rebuild()
     loader_.Clear(true);
     tiles_.reserve(window_->GetPlayCount());
     for (int i = 0; i < window_->GetPlayCount(); ++i) {
-        model::TPlayItem &item = *window_->GetPlay(i);
-        item.OnChange2.Bind(this, &TPlayItemEditPanel::HandlePlayChange);
-        tiles_.push_back(MakeTile(item));
+        tiles_.push_back(MakeTile(*window_->GetPlay(i)));
     }
     LayoutTiles();
     FlushThumbnails();
@@ -107,13 +99,28 @@ void TPlayItemEditPanel::CheckWindow(model::TItem *window) const
         throw EWrongWindow();
 }
 
+void TPlayItemEditPanel::HandleModelChange(const model::TChangeEvent &change)
+{
+    using TKind = model::TChangeEvent::TKind;
+    if (change.Source == window_) {
+        if (change.Kind == TKind::ChildAdded)
+            HandlePlayAdded(change.Sender, change.Item, change.Index);
+        else if (change.Kind == TKind::ChildDeleted)
+            HandlePlayDeleted(change.Sender, change.Item, change.Index);
+        else if (change.Kind == TKind::ChildMoved)
+            HandlePlayMoved(change.Sender, change.Item, change.Index, change.NewIndex);
+        return;
+    }
+    auto *play = dynamic_cast<model::TPlayItem *>(change.Source);
+    if (change.Kind == TKind::Changed && play && window_->IndexOfPlay(play) >= 0)
+        HandlePlayChange(change.Sender, change.Item);
+}
+
 void TPlayItemEditPanel::HandlePlayAdded(model::TItem *, model::TItem *window, int index)
 {
     CheckWindow(window);
     loader_.Clear(false);
-    model::TPlayItem &item = *window_->GetPlay(index);
-    item.OnChange2.Bind(this, &TPlayItemEditPanel::HandlePlayChange);
-    tiles_.insert(tiles_.begin() + index, MakeTile(item));
+    tiles_.insert(tiles_.begin() + index, MakeTile(*window_->GetPlay(index)));
     LayoutTiles();
     FlushThumbnails();
 }

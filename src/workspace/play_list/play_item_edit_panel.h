@@ -1,9 +1,9 @@
 // TPlayItemEditPanel: the play list of one window as a column of tiles
 // (TEditItem), painted by this one widget; only the tiles of the exposed band
-// paint. Tile i shows play item i: the panel follows the window's
-// OnPlayAdded2, OnPlayDeleted2 and OnPlayMoved and every item's OnChange2
-// (each raising "Wrong window info." for another window), and releases them
-// when freed.
+// paint. Tile i shows play item i: through the project's notifier the panel
+// follows the window's play items added, deleted and moved (each raising
+// "Wrong window info." for another window) and every item's change, and lets
+// go when freed.
 //
 // Tiles are 80 pixels high with 5 between them, from (5, 5); the panel's
 // height is 5 + 85 n + 5. The selection is the panel's own (ItemAction): a
@@ -43,6 +43,7 @@ namespace model {
 class TItem;
 class TPlayItem;
 class TWindowItem;
+struct TChangeEvent;
 }  // namespace model
 
 namespace workspace {
@@ -71,7 +72,7 @@ public:
     ~TPlayItemEditPanel() override;
 
     model::TWindowItem &Window() const { return *window_; }
-    // Releases the window's and the items' events (also done when freed).
+    // Stops following the window and its items (also done when freed).
     void Detach();
     render::TThumbnailCacheLoader &ThumbnailLoader() { return loader_; }
     int ThumbnailFlushCount() const { return flushCount_; }
@@ -129,6 +130,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void HandleModelChange(const model::TChangeEvent &change);
     void HandlePlayAdded(model::TItem *sender, model::TItem *window, int index);
     void HandlePlayDeleted(model::TItem *sender, model::TItem *window, int index);
     void HandlePlayMoved(model::TItem *sender, model::TItem *window, int curIndex, int newIndex);

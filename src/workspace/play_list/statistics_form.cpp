@@ -1,6 +1,7 @@
 #include "workspace/play_list/statistics_form.h"
 
 #include "core/ui/form_translator.h"
+#include "core/ui/named.h"
 #include "model/play_item.h"
 #include "model/play_item_type.h"
 #include "model/window_item.h"
@@ -21,14 +22,13 @@ QString TwoDigits(qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, 
 }  // namespace
 
 TStatisticsForm::TStatisticsForm(QWidget *owner, model::TWindowItem &window, render::TMediaLengthReader &mediaLength)
-    : QDialog(owner), window_(window), mediaLength_(mediaLength), list_(new QTreeWidget(this))
+    : QDialog(owner), window_(window), mediaLength_(mediaLength), list_(core::Named(new QTreeWidget(this), "lsv1"))
 {
     setObjectName(QStringLiteral("TStatisticsForm"));
     setWindowTitle(QStringLiteral("Statistics..."));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(578, 421);
 
-    list_->setObjectName(QStringLiteral("lsv1"));
     list_->setRootIsDecorated(false);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -36,8 +36,7 @@ TStatisticsForm::TStatisticsForm(QWidget *owner, model::TWindowItem &window, ren
     for (int i = 0; i < 3; ++i)
         list_->setColumnWidth(i, 180);
 
-    auto *close = new QPushButton(QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("btnClose"));
+    auto *close = core::Named(new QPushButton(QStringLiteral("&Close"), this), "btnClose");
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 

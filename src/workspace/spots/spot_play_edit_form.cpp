@@ -4,7 +4,9 @@
 #include "core/date_time_text.h"
 #include "core/ui/file_drops.h"
 #include "core/ui/form_translator.h"
+#include "core/ui/named.h"
 #include "core/ui/shown_errors.h"
+#include "model/project_notifier.h"
 #include "model/script_item.h"
 #include "model/spot_item.h"
 #include "model/window_item.h"
@@ -32,6 +34,8 @@
 #include <cmath>
 
 namespace workspace {
+
+using core::Named;
 
 namespace {
 
@@ -91,9 +95,8 @@ TSpotPlayEditForm::TSpotPlayEditForm(QWidget *owner, model::TWindowItem &window,
     translator_->AfterLanguageChange = [this] { AfterLanguageChange(); };
     AfterLanguageChange();
 
-    window.OnSpotAdded.Bind(this, &TSpotPlayEditForm::HandleSpotAdded);
-    window.OnSpotChanged.Bind(this, &TSpotPlayEditForm::HandleSpotChanged);
-    window.OnSpotDeleted.Bind(this, &TSpotPlayEditForm::HandleSpotDeleted);
+    services.Notifier.Follow(window);
+    connect(&services.Notifier, &model::TProjectNotifier::Changed, this, &TSpotPlayEditForm::HandleModelChange);
 
     QTime start(0, 0, 0);
     if (script && script->GetPeriodCount() > 0 && script->GetPeriod(0)->TimeType() == 1)
@@ -114,9 +117,7 @@ void TSpotPlayEditForm::ReleaseWindow()
     if (!attached_)
         return;
     attached_ = false;
-    Window().OnSpotAdded.Clear();
-    Window().OnSpotChanged.Clear();
-    Window().OnSpotDeleted.Clear();
+    disconnect(&services_.Notifier, nullptr, this, nullptr);
 }
 
 void TSpotPlayEditForm::BuildControls()
@@ -130,10 +131,8 @@ void TSpotPlayEditForm::BuildControls()
     auto *leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(2, 2, 2, 2);
     auto *timeRow = new QHBoxLayout;
-    auto *timeLabel = new QLabel(QStringLiteral("Start Time:"), left);
-    timeLabel->setObjectName(QStringLiteral("lbl1"));
-    startTime_ = new QTimeEdit(left);
-    startTime_->setObjectName(QStringLiteral("dtp1"));
+    auto *timeLabel = Named(new QLabel(QStringLiteral("Start Time:"), left), "lbl1");
+    startTime_ = Named(new QTimeEdit(left), "dtp1");
     startTime_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     timeRow->addWidget(timeLabel);
     timeRow->addWidget(startTime_);
@@ -141,8 +140,7 @@ void TSpotPlayEditForm::BuildControls()
     leftLayout->addLayout(timeRow);
 
     timeline_ = new TSpotTimelineModel(this);
-    grid_ = new QTableView(left);
-    grid_->setObjectName(QStringLiteral("grd1"));
+    grid_ = Named(new QTableView(left), "grd1");
     grid_->setModel(timeline_);
     grid_->setItemDelegate(new TTimelineCellDelegate(grid_));
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -182,8 +180,7 @@ void TSpotPlayEditForm::BuildControls()
     bar->addWidget(spotMode);
     rightLayout->addLayout(bar);
 
-    spotList_ = new QTreeWidget(right);
-    spotList_->setObjectName(QStringLiteral("lsv1"));
+    spotList_ = Named(new QTreeWidget(right), "lsv1");
     spotList_->setRootIsDecorated(false);
     spotList_->setSelectionBehavior(QAbstractItemView::SelectRows);
     spotList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -199,25 +196,17 @@ void TSpotPlayEditForm::BuildControls()
     splitter->setStretchFactor(1, 0);
     splitter->setSizes({400, 475});
 
-    popupMenu_ = new QMenu(this);
-    popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    popupMenu_ = Named(new QMenu(this), "PopupMenu1");
     QMenu *newItems = popupMenu_->addMenu(QStringLiteral("New Item"));
-    newItems->menuAction()->setObjectName(QStringLiteral("NewItem1"));
-    QAction *newVideo = newItems->addAction(QStringLiteral("&Video File..."));
-    newVideo->setObjectName(QStringLiteral("VideoFile1"));
-    QAction *newFlash = newItems->addAction(QStringLiteral("&Flash File..."));
-    newFlash->setObjectName(QStringLiteral("FlashFile1"));
-    QAction *newImage = newItems->addAction(QStringLiteral("&Image File..."));
-    newImage->setObjectName(QStringLiteral("ImageFile1"));
-    QAction *modifyAction = popupMenu_->addAction(QStringLiteral("Modify Item..."));
-    modifyAction->setObjectName(QStringLiteral("ModifyItem1"));
-    QAction *deleteAction = popupMenu_->addAction(QStringLiteral("Delete Item"));
-    deleteAction->setObjectName(QStringLiteral("DeleteItem1"));
+    Named(newItems->menuAction(), "NewItem1");
+    QAction *newVideo = Named(newItems->addAction(QStringLiteral("&Video File...")), "VideoFile1");
+    QAction *newFlash = Named(newItems->addAction(QStringLiteral("&Flash File...")), "FlashFile1");
+    QAction *newImage = Named(newItems->addAction(QStringLiteral("&Image File...")), "ImageFile1");
+    QAction *modifyAction = Named(popupMenu_->addAction(QStringLiteral("Modify Item...")), "ModifyItem1");
+    QAction *deleteAction = Named(popupMenu_->addAction(QStringLiteral("Delete Item")), "DeleteItem1");
     popupMenu_->addSeparator();
-    QAction *upAction = popupMenu_->addAction(QStringLiteral("Move Item Up"));
-    upAction->setObjectName(QStringLiteral("MoveItemUp1"));
-    QAction *downAction = popupMenu_->addAction(QStringLiteral("Move Item Down"));
-    downAction->setObjectName(QStringLiteral("MoveItemDown1"));
+    QAction *upAction = Named(popupMenu_->addAction(QStringLiteral("Move Item Up")), "MoveItemUp1");
+    QAction *downAction = Named(popupMenu_->addAction(QStringLiteral("Move Item Down")), "MoveItemDown1");
     selectionControls_ = {modify, remove, up, down, modifyAction, deleteAction, upAction, downAction};
 
     const auto addVideo = [this] { core::RunShowingErrors([this] { AddVideoSpot(QString()); }); };
@@ -325,7 +314,20 @@ void TSpotPlayEditForm::FillSpotList()
     spotList_->setUpdatesEnabled(true);
 }
 
-void TSpotPlayEditForm::HandleSpotAdded(model::TItem *, model::TWindowItem *window, model::TSpotItem *spot)
+void TSpotPlayEditForm::HandleModelChange(const model::TChangeEvent &change)
+{
+    using TKind = model::TChangeEvent::TKind;
+    if (change.Source != &Window())
+        return;
+    if (change.Kind == TKind::SpotAdded)
+        HandleSpotAdded(change.Sender, change.Item, change.Spot);
+    else if (change.Kind == TKind::SpotChanged)
+        HandleSpotChanged(change.Sender, change.Item, change.Index);
+    else if (change.Kind == TKind::SpotDeleted)
+        HandleSpotDeleted(change.Sender, change.Item, change.Index);
+}
+
+void TSpotPlayEditForm::HandleSpotAdded(model::TItem *, model::TItem *window, model::TSpotItem *spot)
 {
     if (window != &Window())
         throw EWrongWindow();

@@ -7,8 +7,9 @@
 // (opening the editor only shows it). "Spot Mode" asks the host for the
 // normal editor.
 //
-// Follows the window's OnSpotAdded, OnSpotChanged (both raising "Wrong
-// window info." for another window) and OnSpotDeleted for its life. Spot
+// Follows the window's spots added, changed (both raising "Wrong window
+// info." for another window) and deleted through the project's notifier
+// until ReleaseWindow or its end. Spot
 // states ("Valid", "Is coming", "Finished") read the suite's clock. Files
 // dropped from this program's file explorer or from another program are
 // added as spots (Link or Copy, never Move).
@@ -34,6 +35,7 @@ class TFormTranslator;
 namespace model {
 class TItem;
 class TSpotItem;
+struct TChangeEvent;
 }  // namespace model
 
 namespace workspace {
@@ -85,7 +87,8 @@ protected:
 
 private:
     void BuildControls();
-    void HandleSpotAdded(model::TItem *sender, model::TWindowItem *window, model::TSpotItem *spot);
+    void HandleModelChange(const model::TChangeEvent &change);
+    void HandleSpotAdded(model::TItem *sender, model::TItem *window, model::TSpotItem *spot);
     void HandleSpotChanged(model::TItem *sender, model::TItem *window, int index);
     void HandleSpotDeleted(model::TItem *sender, model::TItem *window, int index);
     void FillRow(QTreeWidgetItem &row, const model::TSpotItem &spot);

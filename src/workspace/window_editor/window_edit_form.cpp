@@ -10,6 +10,7 @@
 #include "model/clipboard_controller.h"
 #include "model/model_errors.h"
 #include "model/program_item.h"
+#include "model/project_notifier.h"
 #include "model/region_item.h"
 #include "model/value_text.h"
 #include "model/window_item.h"
@@ -106,8 +107,12 @@ void UncheckBoth(QRadioButton *a, QRadioButton *b)
 
 }  // namespace
 
-TWindowEditForm::TWindowEditForm(QWidget *parent, const preview::TPreviewServices &Services) : QWidget(parent)
+TWindowEditForm::TWindowEditForm(model::TProjectNotifier &Notifier, QWidget *parent,
+                                 const preview::TPreviewServices &Services)
+    : QWidget(parent), Notifier_(Notifier)
 {
+    // Before the panel's, so that a window's change reaches the fields first.
+    connect(&Notifier_, &model::TProjectNotifier::Changed, this, &TWindowEditForm::HandleModelChange);
     setObjectName(QStringLiteral("WindowEditForm"));
     setWindowTitle(QStringLiteral("Edit Window..."));
     CreateControls(Services);
@@ -120,12 +125,7 @@ TWindowEditForm::TWindowEditForm(QWidget *parent, const preview::TPreviewService
 
 TWindowEditForm::~TWindowEditForm()
 {
-    if (Region_)
-        Region_->OnChange2.Clear();
-    if (Program_)
-        Program_->OnChange2.Clear();
-    if (Window_)
-        Window_->OnChange2.Clear();
+    disconnect(&Notifier_, nullptr, this, nullptr);
     delete Panel_;
 }
 
@@ -172,7 +172,7 @@ void TWindowEditForm::CreateControls(const preview::TPreviewServices &Services)
     ScrollBox_->setContextMenuPolicy(Qt::CustomContextMenu);
     ScrollBox_->setFocusPolicy(Qt::ClickFocus);
     ScrollBox_->viewport()->installEventFilter(this);
-    Panel_ = new TWindowEditPanel(nullptr, Services);
+    Panel_ = new TWindowEditPanel(Notifier_, nullptr, Services);
     ScrollBox_->setWidget(Panel_);
     Panel_->OnSelect = [this](QObject *, TProgramItem *program, TWindowItem *window) { DoSelect(program, window); };
     Panel_->OnDropFiles = [this](QObject *, const QStringList &files) {
@@ -336,26 +336,20 @@ QAction *TWindowEditForm::AddKey(const QKeySequence &shortcut, const std::functi
 void TWindowEditForm::SetItems(model::TRegionItem *Region, TProgramItem *Program, TWindowItem *Window)
 {
     if (Region != Region_) {
-        if (Region_)
-            Region_->OnChange2.Clear();
         Region_ = Region;
         if (Region_)
-            Region_->OnChange2.Bind(this, &TWindowEditForm::HandleRegionChange);
+            Notifier_.Follow(*Region_);
     }
     if (Program != Program_) {
-        if (Program_)
-            Program_->OnChange2.Clear();
         Program_ = Program;
         if (Program_)
-            Program_->OnChange2.Bind(this, &TWindowEditForm::HandleProgramChange);
+            Notifier_.Follow(*Program_);
         ShowProgram();
     }
     if (Window != Window_) {
-        if (Window_)
-            Window_->OnChange2.Clear();
         Window_ = Window;
         if (Window_)
-            Window_->OnChange2.Bind(this, &TWindowEditForm::HandleWindowChange);
+            Notifier_.Follow(*Window_);
         ShowWindow();
     }
     Panel_->SetItems(Region, Program, Window);
@@ -366,6 +360,18 @@ void TWindowEditForm::SetItems(model::TRegionItem *Region, TProgramItem *Program
 void TWindowEditForm::UpdatePreview(TWindowItem *Window, const QList<model::TPlayItem *> &Plays)
 {
     Panel_->UpdatePreview(Window, Plays);
+}
+
+void TWindowEditForm::HandleModelChange(const model::TChangeEvent &Change)
+{
+    if (Change.Kind != model::TChangeEvent::TKind::Changed)
+        return;
+    if (Change.Source == Region_)
+        HandleRegionChange(Change.Sender, Change.Item);
+    else if (Change.Source == Program_)
+        HandleProgramChange(Change.Sender, Change.Item);
+    else if (Change.Source == Window_)
+        HandleWindowChange(Change.Sender, Change.Item);
 }
 
 void TWindowEditForm::HandleRegionChange(model::TItem *, model::TItem *) { Panel_->UpdateScreenSize(); }

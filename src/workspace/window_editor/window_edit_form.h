@@ -7,10 +7,10 @@
 // The owner hands it the project tree's selection through SetItems, the play
 // items to preview through UpdatePreview, and listens to OnSelect (the user
 // picked a program or window in the panel) and OnDropFiles (files dropped
-// onto a window). The form follows the region, program and window through
-// their OnChange2 slots, which it clears before it hooks the next ones and
-// when it is freed; so the items must outlive their display or SetItems
-// show others first. A deleted selected window is dropped at once.
+// onto a window). The form follows the changes of the region, program and
+// window SetItems gave it through the project's notifier until it is freed;
+// so the items must outlive their display or SetItems show others first. A
+// deleted selected window is dropped at once.
 //
 // Filling the fields never writes them back (an updating flag). The window
 // takes the position and size once all four fields hold integers; a field
@@ -55,8 +55,10 @@ namespace model {
 class TItem;
 class TPlayItem;
 class TProgramItem;
+class TProjectNotifier;
 class TRegionItem;
 class TWindowItem;
+struct TChangeEvent;
 }  // namespace model
 
 namespace workspace {
@@ -70,7 +72,7 @@ public:
     using TSelectEvent = std::function<void(QObject *Sender, model::TProgramItem *Program, model::TWindowItem *Window)>;
     using TDropFilesEvent = std::function<void(QObject *Sender, const QStringList &Files)>;
 
-    explicit TWindowEditForm(QWidget *parent = nullptr,
+    explicit TWindowEditForm(model::TProjectNotifier &Notifier, QWidget *parent = nullptr,
                              const preview::TPreviewServices &Services = preview::TPreviewServices::Standard());
     ~TWindowEditForm() override;
 
@@ -124,6 +126,7 @@ private:
     void StartZoom();
     void HandleZoomChange(int Percent);
 
+    void HandleModelChange(const model::TChangeEvent &Change);
     void HandleRegionChange(model::TItem *Sender, model::TItem *Item);
     void HandleProgramChange(model::TItem *Sender, model::TItem *Item);
     void HandleWindowChange(model::TItem *Sender, model::TItem *Item);
@@ -142,6 +145,7 @@ private:
     void DoSelect(model::TProgramItem *Program, model::TWindowItem *Window);
     bool ScrollByWheel(QWheelEvent *event);
 
+    model::TProjectNotifier &Notifier_;
     model::TRegionItem *Region_ = nullptr;
     model::TProgramItem *Program_ = nullptr;
     model::TWindowItem *Window_ = nullptr;

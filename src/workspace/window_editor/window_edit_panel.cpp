@@ -3,6 +3,7 @@
 #include "core/config_manager.h"
 #include "core/ui/shown_errors.h"
 #include "model/program_item.h"
+#include "model/project_notifier.h"
 #include "model/region_item.h"
 #include "preview/preview_window_form.h"
 #include "workspace/commands/window_template_commands.h"
@@ -31,14 +32,17 @@ constexpr int kMargin = 5;
 
 }  // namespace
 
-TWindowEditPanel::TWindowEditPanel(QWidget *parent, const preview::TPreviewServices &Services)
+TWindowEditPanel::TWindowEditPanel(model::TProjectNotifier &Notifier, QWidget *parent,
+                                   const preview::TPreviewServices &Services)
     : QWidget(parent),
+      Notifier_(Notifier),
       Canvas_(*this),
       Mouse_(*this),
       Drop_(*this),
       Preview_(*this, Services),
       Commands_([this](TWindowItem &Window, const TWindowRect &Rect) { ApplyRect(Window, Rect); })
 {
+    connect(&Notifier_, &model::TProjectNotifier::Changed, this, &TWindowEditPanel::HandleModelChange);
     setObjectName(QStringLiteral("WindowEditPanel"));
     // Paint covers the whole client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -58,7 +62,7 @@ TWindowEditPanel::TWindowEditPanel(QWidget *parent, const preview::TPreviewServi
 
 TWindowEditPanel::~TWindowEditPanel()
 {
-    Listen(Program_, false);
+    disconnect(&Notifier_, nullptr, this, nullptr);
 }
 
 // --- Items ------------------------------------------------------------------
@@ -70,9 +74,9 @@ void TWindowEditPanel::SetItems(model::TRegionItem *Region, TProgramItem *Progra
         DrawItems_.clear();
         Mouse_.Reset();
         Drop_.Reset();
-        Listen(Program_, false);
         Program_ = Program;
-        Listen(Program_, true);
+        if (Program_)
+            Notifier_.Follow(*Program_);
         UpdateScreenSize();
         CreateDrawItems();
         SelectedWindow_ = nullptr;
@@ -94,29 +98,21 @@ void TWindowEditPanel::CreateDrawItems()
         DrawItems_.push_back(std::make_unique<TWindowDrawItem>(Program_->GetWindow(i), this));
 }
 
-void TWindowEditPanel::Listen(TProgramItem *Program, bool On)
+void TWindowEditPanel::HandleModelChange(const model::TChangeEvent &Change)
 {
-    if (!Program)
+    using TKind = model::TChangeEvent::TKind;
+    if (Program_ && Change.Source == Program_) {
+        if (Change.Kind == TKind::ChildAdded)
+            HandleWindowAdded(Change.Sender, Change.Item, Change.Index);
+        else if (Change.Kind == TKind::ChildDeleted)
+            HandleWindowDeleted(Change.Sender, Change.Item, Change.Index);
+        else if (Change.Kind == TKind::ChildMoved)
+            HandleWindowMoved(Change.Sender, Change.Item, Change.Index, Change.NewIndex);
         return;
-    if (On) {
-        Program->OnWindowAdded2.Bind(this, &TWindowEditPanel::HandleWindowAdded);
-        Program->OnWindowDeleted2.Bind(this, &TWindowEditPanel::HandleWindowDeleted);
-        Program->OnWindowMoved2.Bind(this, &TWindowEditPanel::HandleWindowMoved);
-    } else {
-        Program->OnWindowAdded2.Clear();
-        Program->OnWindowDeleted2.Clear();
-        Program->OnWindowMoved2.Clear();
     }
-    for (int i = 0; i < Program->GetWindowCount(); ++i)
-        ListenToWindow(Program->GetWindow(i), On);
-}
-
-void TWindowEditPanel::ListenToWindow(TWindowItem *Window, bool On)
-{
-    if (On)
-        Window->OnChange3.Bind(this, &TWindowEditPanel::HandleWindowChange);
-    else
-        Window->OnChange3.Clear();
+    auto *window = dynamic_cast<TWindowItem *>(Change.Source);
+    if (Change.Kind == TKind::Changed && window && FindDrawItem(window))
+        HandleWindowChange(Change.Sender, Change.Item);
 }
 
 void TWindowEditPanel::UpdateScreenSize()
@@ -186,9 +182,7 @@ void TWindowEditPanel::CheckProgram(model::TItem *Program) const
 void TWindowEditPanel::HandleWindowAdded(model::TItem *, model::TItem *Program, int Index)
 {
     CheckProgram(Program);
-    TWindowItem *window = Program_->GetWindow(Index);
-    ListenToWindow(window, true);
-    DrawItems_.push_back(std::make_unique<TWindowDrawItem>(window, this));
+    DrawItems_.push_back(std::make_unique<TWindowDrawItem>(Program_->GetWindow(Index), this));
 }
 
 void TWindowEditPanel::HandleWindowDeleted(model::TItem *, model::TItem *Program, int Index)

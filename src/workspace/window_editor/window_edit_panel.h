@@ -8,10 +8,10 @@
 // Every change goes through the model (TWindowItem::SetRect,
 // TProgramItem::AddNewWindow, DeleteWindow, MoveWindow); the panel redraws
 // from the model's events only, and only the area that changed. A panel of
-// up to 4 M pixels keeps its picture, so that exposing it again is a copy. It listens
-// through the program's second window slots (added, deleted, moved) and each
-// window's OnChange3, installed by SetItems and cleared when the program
-// changes or the panel is freed; so the program must outlive its display, or
+// up to 4 M pixels keeps its picture, so that exposing it again is a copy. It
+// follows the program's windows (added, deleted, moved) and each window's
+// change through the project's notifier, keeping to the program SetItems
+// gave it, until it is freed; so the program must outlive its display, or
 // SetItems show another program first. A model event for another program
 // raises EWindowEditError "Wrong program item.".
 //
@@ -58,7 +58,9 @@ namespace model {
 class TItem;
 class TPlayItem;
 class TProgramItem;
+class TProjectNotifier;
 class TRegionItem;
+struct TChangeEvent;
 }  // namespace model
 
 namespace preview {
@@ -77,7 +79,7 @@ public:
     using TDropFilesEvent = std::function<void(QObject *Sender, const QStringList &Files)>;
     using TNotifyEvent = std::function<void(QObject *Sender)>;
 
-    explicit TWindowEditPanel(QWidget *parent = nullptr,
+    explicit TWindowEditPanel(model::TProjectNotifier &Notifier, QWidget *parent = nullptr,
                               const preview::TPreviewServices &Services = preview::TPreviewServices::Standard());
     ~TWindowEditPanel() override;
 
@@ -167,8 +169,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void Listen(model::TProgramItem *Program, bool On);
-    void ListenToWindow(model::TWindowItem *Window, bool On);
+    void HandleModelChange(const model::TChangeEvent &Change);
     void CheckProgram(model::TItem *Program) const;
     void HandleWindowAdded(model::TItem *Sender, model::TItem *Program, int Index);
     void HandleWindowDeleted(model::TItem *Sender, model::TItem *Program, int Index);
@@ -190,6 +191,7 @@ private:
     void HandleItemMouseUp();
     void FreePreview();
 
+    model::TProjectNotifier &Notifier_;
     model::TRegionItem *Region_ = nullptr;
     model::TProgramItem *Program_ = nullptr;
     model::TWindowItem *SelectedWindow_ = nullptr;

@@ -45,7 +45,7 @@ class CalendarFormTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        form_ = std::make_unique<TCalendarForm>();
+        form_ = std::make_unique<TCalendarForm>(project_.FileDB().Notifier());
         form_->resize(1000, 632);  // a 1000 x 600 panel
         form_->show();
         core::TDorunApplication::SetExceptionHandler(
@@ -302,17 +302,17 @@ TEST_F(CalendarFormTest, ListenersAreClearedWhenTheRegionChangesOrTheFormGoes)
 {
     Show();
     TScriptItem *script = project_.Script(0);
-    EXPECT_TRUE(Content()->OnScriptAdded2.Assigned());
-    EXPECT_TRUE(script->OnChange2.Assigned());
     form_->SetRegion(nullptr, nullptr);
-    EXPECT_FALSE(Content()->OnScriptAdded2.Assigned());
-    EXPECT_FALSE(Content()->OnScriptMoved2.Assigned());
-    EXPECT_FALSE(script->OnChange2.Assigned());
+    Content()->AddNewScript();
+    Content()->MoveScript(1, 0);
+    script->SetPriority(1);
     EXPECT_EQ(Panel().ScriptItemCount(), 0);
     Show();
     form_.reset();
-    EXPECT_FALSE(Content()->OnScriptDeleted2.Assigned());
-    EXPECT_FALSE(script->OnChange2.Assigned());
+    // Nothing of the freed calendar is called.
+    Content()->DeleteScript(0);
+    script->SetPriority(2);
+    EXPECT_EQ(Content()->GetScriptCount(), 1);
 }
 
 // The calendar and the project tree wired as the main window wires them.

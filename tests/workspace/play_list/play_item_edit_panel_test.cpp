@@ -200,6 +200,32 @@ TEST_F(PanelTest, TilesFollowTheWindowsEvents)
     EXPECT_EQ(panel_->Tile(2).Bounds(), QRect(5, 5 + 170, 590, 80));
 }
 
+TEST_F(PanelTest, TwoPanelsFollowOneWindowAndAFreedOneIsCalledNoMore)
+{
+    auto second = std::make_unique<TPlayItemEditPanel>(Window(), Services());
+    second->resize(600, 200);
+    second->Rebuild();
+    const int firstFlushes = panel_->ThumbnailFlushCount();
+    const int secondFlushes = second->ThumbnailFlushCount();
+    AddPlay(TPlayItemType::Clock, QStringLiteral("Item X"));
+    Window().MovePlay(10, 0);
+    Window().DeletePlay(5);
+    Window().GetPlay(0)->SetFileName(TempPath("x.png"));
+    for (TPlayItemEditPanel *each : {panel_.get(), second.get()}) {
+        ASSERT_EQ(each->TileCount(), 10);
+        for (int i = 0; i < each->TileCount(); ++i)
+            EXPECT_EQ(&each->Tile(i).PlayItem(), Window().GetPlay(i)) << i;
+    }
+    // Each made the added tile and refreshed the changed one.
+    EXPECT_EQ(panel_->ThumbnailFlushCount(), firstFlushes + 2);
+    EXPECT_EQ(second->ThumbnailFlushCount(), secondFlushes + 2);
+    second.reset();
+    AddPlay(TPlayItemType::Clock, QStringLiteral("Item Z"));
+    Window().GetPlay(0)->SetFileName(TempPath("z.png"));
+    EXPECT_EQ(panel_->TileCount(), 11);
+    EXPECT_EQ(panel_->ThumbnailFlushCount(), firstFlushes + 4);
+}
+
 TEST_F(PanelTest, AnEventOfAnotherWindowIsRefused)
 {
     model::TWindowItem other(nullptr);

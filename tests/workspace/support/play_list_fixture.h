@@ -1,8 +1,9 @@
 // The services a play-list editor needs, for its tests: a data folder, the
 // log, the thumbnail cache (its converter a program that does not exist, so
 // no thumbnail is ever made), the settings with an empty default store, a
-// media-length reader without its library, and a window to edit. Message
-// boxes shown on the way are closed by a MessageBoxCatcher.
+// media-length reader without its library, the notifier the editors follow
+// the window through, and a window to edit. Message boxes shown on the way
+// are closed by a MessageBoxCatcher.
 #pragma once
 
 #include "core/app_data_utility.h"
@@ -14,6 +15,7 @@
 #include "core/ui/message_label.h"
 #include "model/play_edit_openers.h"
 #include "model/play_item.h"
+#include "model/project_notifier.h"
 #include "model/window_item.h"
 #include "render/media_length_reader.h"
 #include "render/thumbnail_cache_manager.h"
@@ -64,7 +66,7 @@ protected:
         data_.reset();
     }
 
-    workspace::TPlayEditServices Services() { return {*config_, media_}; }
+    workspace::TPlayEditServices Services() { return {*config_, media_, notifier_}; }
 
     model::TWindowItem &Window() { return *window_; }
 
@@ -96,6 +98,8 @@ private:
     std::unique_ptr<render::TThumbnailCacheManager> thumbnails_;
     std::unique_ptr<core::TConfigManager> config_;
     render::TMediaLengthReader media_{QStringLiteral("libnothing-here.so.0")};
+    // Made before the window and freed after it.
+    model::TProjectNotifier notifier_;
     std::unique_ptr<model::TWindowItem> window_ = std::make_unique<model::TWindowItem>(nullptr);
     std::vector<model::TPlayItemType> registered_;
 };

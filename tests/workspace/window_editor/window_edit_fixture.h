@@ -8,6 +8,7 @@
 #include "core/config_manager.h"
 #include "core/manual_clock.h"
 #include "model/program_item.h"
+#include "model/project_notifier.h"
 #include "model/region_item.h"
 #include "model/window_item.h"
 #include "preview/preview_services.h"
@@ -55,13 +56,15 @@ public:
     QStringList messages;
 };
 
-// A data folder, the settings as core::ConfigManager, a manual clock and an
-// empty play journal.
+// A data folder, the settings as core::ConfigManager, a manual clock, an
+// empty play journal and the notifier the editors follow the projects
+// through (made before the tests' projects and freed after them).
 class WindowEditTest : public testing::Test {
 protected:
     WindowEditTest();
     ~WindowEditTest() override;
 
+    model::TProjectNotifier notifier_;
     core::TAppDataUtilityScope data_;
     std::unique_ptr<core::TConfigManager> settings_;
     core::TManualClock clock_;

@@ -10,6 +10,7 @@
 #include "model/clipboard_controller.h"
 #include "preview/preview_window_form.h"
 #include "workspace/templates/window_template.h"
+#include "workspace/window_editor/window_draw_item.h"
 #include "workspace/window_editor/window_edit_form.h"
 #include "workspace/window_editor/window_edit_panel.h"
 #include "workspace/window_editor/window_zoom_panel.h"
@@ -55,7 +56,7 @@ protected:
     TWindowEditForm &Form()
     {
         if (!form_) {
-            form_ = new TWindowEditForm(nullptr, TestPreviewServices());
+            form_ = new TWindowEditForm(notifier_, nullptr, TestPreviewServices());
             playList_ = new QWidget;
             playList_->setObjectName(QStringLiteral("PlayList"));
             playList_->setFocusPolicy(Qt::StrongFocus);
@@ -367,7 +368,7 @@ TEST_F(WindowEditFormTest, ZoomStartsFromTheSettingAndStoresEachChoice)
     const ScaleCase cases[] = {{20, 0, 20}, {33, 4, 100}, {60, 2, 60}, {150, 5, 150}, {400, 8, 400}};
     for (const ScaleCase &c : cases) {
         settings_->WindowScale = c.stored;
-        TWindowEditForm form(nullptr, TestPreviewServices());
+        TWindowEditForm form(notifier_, nullptr, TestPreviewServices());
         EXPECT_EQ(form.ZoomPanel()->TrackBar()->value(), c.position) << c.stored;
         EXPECT_EQ(form.Panel()->Zoom(), c.zoom) << c.stored;
         EXPECT_EQ(settings_->WindowScale, c.zoom) << c.stored;
@@ -457,7 +458,26 @@ TEST_F(WindowEditFormTest, SelectionChangesCloseThePreviewAndADeletedWindowIsLet
     EXPECT_FALSE(Get<QToolButton>("btn2")->isEnabled());
     Select(second);
     EXPECT_EQ(Get<QLineEdit>("edt2_1")->text(), "500");
-    EXPECT_TRUE(second->OnChange2.Assigned());
+    second->SetRect({510, 0, 1000, 300});
+    EXPECT_EQ(Get<QLineEdit>("edt2_1")->text(), "510");
+}
+
+TEST_F(WindowEditFormTest, TwoEditorsFollowingOneWindowBothShowItsChanges)
+{
+    Select(first_);
+    auto other = std::make_unique<TWindowEditForm>(notifier_, nullptr, TestPreviewServices());
+    other->SetItems(project_.Region(), project_.Program, first_);
+    first_->SetRect({40, 0, 500, 300});
+    project_.Program->SetCaption(QStringLiteral("Evening"));
+    for (TWindowEditForm *form : {&Form(), other.get()}) {
+        EXPECT_EQ(Child<QLineEdit>(form, "edt2_1")->text(), "40");
+        EXPECT_EQ(Child<QLineEdit>(form, "edt1_1")->text(), "Evening");
+        EXPECT_EQ(form->Panel()->DrawItem(0)->Bounds().left(), form->Panel()->Zoom() * 40 / 100);
+    }
+    // The editor that goes is called no more; the other still follows.
+    other.reset();
+    first_->SetRect({60, 0, 500, 300});
+    EXPECT_EQ(Get<QLineEdit>("edt2_1")->text(), "60");
 }
 
 TEST_F(WindowEditFormTest, PanelPicksAndDropsReachTheOwner)

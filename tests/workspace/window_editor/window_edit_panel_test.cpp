@@ -34,7 +34,7 @@ protected:
     WindowEditPanelTest()
     {
         host_.resize(1200, 800);
-        panel_ = new TWindowEditPanel(nullptr, TestPreviewServices());
+        panel_ = new TWindowEditPanel(notifier_, nullptr, TestPreviewServices());
         host_.setWidget(panel_);
         // The owner's part: the pick becomes the selection.
         panel_->OnSelect = [this](QObject *, model::TProgramItem *program, TWindowItem *window) {
@@ -356,16 +356,17 @@ TEST_F(WindowEditPanelTest, EventsOfAnotherProgramAreRefused)
     TLayoutProject other;
     TWindowItem *stranger = other.AddWindow(0, 0, 10, 10);
     EXPECT_THROW(project_.Program->OnWindowAdded2(other.Program, other.Program, 0), workspace::EWindowEditError);
-    EXPECT_THROW(project_.Program->GetWindow(0)->OnChange3(stranger, stranger), workspace::EWindowEditError);
+    EXPECT_THROW(project_.Program->GetWindow(0)->OnChange2(stranger, stranger), workspace::EWindowEditError);
     try {
         project_.Program->OnWindowDeleted2(other.Program, other.Program, 0);
         FAIL() << "no error";
     } catch (const workspace::EWindowEditError &e) {
         EXPECT_EQ(e.Message(), "Wrong program item.");
     }
+    // Showing no program lets go of this one's events.
     panel_->SetItems(nullptr, nullptr, nullptr);
-    EXPECT_FALSE(project_.Program->OnWindowAdded2.Assigned());
-    EXPECT_FALSE(project_.Program->GetWindow(0)->OnChange3.Assigned());
+    EXPECT_NO_THROW(project_.Program->OnWindowAdded2(other.Program, other.Program, 0));
+    EXPECT_NO_THROW(project_.Program->GetWindow(0)->OnChange2(stranger, stranger));
 }
 
 // --- Drops --------------------------------------------------------------------

@@ -45,7 +45,7 @@ void PrintTo(const TWindowState &w, std::ostream *os)
 
 class WindowTemplateCommandsTest : public WindowEditTest {
 protected:
-    WindowTemplateCommandsTest() : panel_(nullptr, TestPreviewServices()) {}
+    WindowTemplateCommandsTest() : panel_(notifier_, nullptr, TestPreviewServices()) {}
 
     // A project that outlives the panel.
     TLayoutProject &Project(int width, int height)
