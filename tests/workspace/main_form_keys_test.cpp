@@ -32,7 +32,6 @@
 
 namespace {
 
-using workspacetest::CloseMessageBox;
 using workspacetest::MainFormTest;
 
 class MainFormKeysTest : public MainFormTest {
@@ -105,13 +104,13 @@ TEST_F(MainFormKeysTest, WindowShortcutsWorkWithTheFocusInEveryPane)
             ASSERT_TRUE(pane->isVisible());
             Focus(pane);
             QSignalSpy triggered(Act(key.action), &QAction::triggered);
-            QString text;
-            if (key.key == QKeySequence("F1"))
-                CloseMessageBox(&text);
+            // Help hands the manual to the desktop, which the sink stands in for.
+            workspacetest::UrlSink desktop;
             if (key.key == QKeySequence("F9"))
                 workspacetest::WhenShown<QDialog>([](QDialog *preview) { preview->reject(); });
             QTest::keySequence(pane->window()->windowHandle(), key.key);
             EXPECT_EQ(triggered.count(), 1);
+            EXPECT_EQ(desktop.opened.size(), key.key == QKeySequence("F1") ? 1 : 0);
             if (!form->PlayEditForm())
                 ShowPlayList();
         }

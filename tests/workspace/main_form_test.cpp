@@ -4,7 +4,6 @@
 // a second start and closing; Help and the manual the build writes for it.
 #include "workspace/main_form.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -459,23 +458,12 @@ TEST_F(MainFormTest, ClosingClosesTheFileAndCancelKeepsTheWindow)
     EXPECT_EQ(form->WindowSelectForm()->Tree()->topLevelItemCount(), 0);
 }
 
-// Records the files the desktop is asked to open.
-class UrlSink : public QObject {
-    Q_OBJECT
-public:
-    UrlSink() { QDesktopServices::setUrlHandler("file", this, "Open"); }
-    ~UrlSink() override { QDesktopServices::unsetUrlHandler("file"); }
-    QList<QUrl> opened;
-public slots:
-    void Open(const QUrl &url) { opened << url; }
-};
-
 TEST_F(MainFormTest, HelpOpensTheManualBesideTheProgramInTheDesktopViewer)
 {
     CreateForm();
     EXPECT_EQ(form->HelpFileName(), platform::ProgramDir() + "manual_eng.pdf");
     ASSERT_TRUE(QFile::exists(form->HelpFileName())) << "the build did not write the manual";
-    UrlSink desktop;
+    workspacetest::UrlSink desktop;
     Trigger("Act_Help");
     EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(form->HelpFileName())});
 }
@@ -487,7 +475,7 @@ TEST_F(MainFormTest, MissingHelpFileIsNamedInAnErrorBox)
     Trigger("Act_Language1");
     EXPECT_EQ(form->HelpFileName(), platform::ProgramDir() + "handbuch_de.pdf");
     ASSERT_FALSE(QFile::exists(form->HelpFileName()));
-    UrlSink desktop;
+    workspacetest::UrlSink desktop;
     QString text;
     CloseMessageBox(&text);
     Trigger("Act_Help");
@@ -592,4 +580,3 @@ TEST_F(MainFormTest, StatusBarShowsTheMakerLine)
 
 }  // namespace
 
-#include "main_form_test.moc"
