@@ -112,10 +112,9 @@ TTemporaryFileList::TTemporaryFileList(const QString &Folder) : folder_(Folder)
 
 TTemporaryFileList::~TTemporaryFileList()
 {
-    for (const QString &name : fileNames_) {
-        if (QFileInfo::exists(name))
-            QFile::remove(name);
-    }
+    // One call a name; a name never written is simply not there.
+    for (const QString &name : fileNames_)
+        ::unlink(QFile::encodeName(name).constData());
 }
 
 QString TTemporaryFileList::Remember(const QString &fileName)
@@ -151,9 +150,17 @@ void TTemporaryFileList::CopyFileOnce(const QString &Source, const QString &Targ
     copiedFiles_.insert(Source);
     const QByteArray source = QFile::encodeName(Source);
     const QByteArray target = QFile::encodeName(Target);
-    ::unlink(target.constData());
     // The link follows a symbolic source, so the name holds the file itself.
-    if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0)
+    const auto link = [&] {
+        return ::linkat(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0;
+    };
+    if (link())
+        return;
+    // A target already there is replaced, never written through: it may be
+    // another name of some other file.
+    const bool taken = errno == EEXIST;
+    ::unlink(target.constData());
+    if (taken && link())
         return;
     if (!CopyWithoutSync(source, target)) {
         throw TTemporaryFileError(

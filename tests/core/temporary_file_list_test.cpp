@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/app_data_utility.h"
 #include "core/digest_error.h"
@@ -128,6 +129,13 @@ TEST_F(TemporaryFileListTest, CopyReplacesAnExistingTarget)
     WriteFile(root_ + "t/target", "old content");
     list.CopyFileOnce(root_ + "movie.Mp4", root_ + "t/target");
     EXPECT_EQ(ReadFile(root_ + "t/target"), "abc");
+    // A target that is another name of some file is replaced, not written through.
+    WriteFile(root_ + "other", "other content");
+    ASSERT_EQ(::link(QFile::encodeName(root_ + "other").constData(), QFile::encodeName(root_ + "t/shared").constData()), 0);
+    WriteFile(root_ + "second.mp4", "second");
+    list.CopyFileOnce(root_ + "second.mp4", root_ + "t/shared");
+    EXPECT_EQ(ReadFile(root_ + "t/shared"), "second");
+    EXPECT_EQ(ReadFile(root_ + "other"), "other content");
 }
 
 TEST_F(TemporaryFileListTest, FailedCopyNamesTheSource)
@@ -155,3 +163,4 @@ TEST_F(TemporaryFileListTest, DigestNamesComeFromTheDigestCacheWhenItRuns)
     EXPECT_EQ(name, root_ + "t/900150983cd24fb0d6963f7d28e17f72.Mp4");
     EXPECT_EQ(manager.Count(), 1u);
 }
+
