@@ -3,11 +3,13 @@
 // files: "md5sum" over them plus one archive of them made as every archive is
 // (TCompressUtility: 7za a -tzip -p..., at idle priority). Each count runs in
 // its own folder; rounds alternate floor and console, and each round's ratio
-// counts, so a machine busy with other work weighs on both sides alike. The
-// console's run is split at its lines: up to "Creating package" (start,
+// counts, so a machine busy with other work weighs on both sides alike; the
+// console's lines go to the null device, as the floor's output does. Three
+// more runs read its lines to split it: up to "Creating package" (start,
 // digests, copies, scripts, the project copy), the archiver up to
-// "Finished.", and the end (freeing the temporary files, leaving). The cost
-// per file shows whether the export bends upward as the list grows.
+// "Finished.", and the end (freeing the temporary files, leaving); reading
+// the lines through a pipe adds a little to those runs. The cost per file
+// shows whether the export bends upward as the list grows.
 // Usage: console_bench [rounds] [file count...]   (default 5 rounds, 1000 10000)
 #include <QCoreApplication>
 #include <QDir>
@@ -96,7 +98,9 @@ struct TConsoleRun {
     double After = 0;
 };
 
-TConsoleRun ConsoleRun(const QString &folder)
+// With `split`, the lines are read to time the phases; else they go to the
+// null device and only the whole is timed.
+TConsoleRun ConsoleRun(const QString &folder, bool split)
 {
     QProcess console;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -106,6 +110,8 @@ TConsoleRun ConsoleRun(const QString &folder)
     console.setProcessEnvironment(environment);
     console.setWorkingDirectory(folder);
     console.setStandardErrorFile(QProcess::nullDevice());
+    if (!split)
+        console.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
     console.start(QCoreApplication::applicationDirPath() + "/doruneditor_console",
@@ -126,7 +132,7 @@ TConsoleRun ConsoleRun(const QString &folder)
     TConsoleRun run;
     run.Total = timer.nsecsElapsed() / 1e9;
     readLines();
-    if (console.exitStatus() != QProcess::NormalExit || console.exitCode() != 0 || finished == 0)
+    if (console.exitStatus() != QProcess::NormalExit || console.exitCode() != 0 || (split && finished == 0))
         std::fprintf(stderr, "failed: doruneditor_console\n");
     run.BeforeArchive = archiving;
     run.Archive = finished - archiving;
@@ -160,10 +166,14 @@ TResult Measure(const QString &folder, int count, int rounds)
     for (int round = 0; round < rounds; ++round) {
         const double floor = FloorSeconds(folder, names);
         QDir().mkpath(folder + "/out");
-        const TConsoleRun console = ConsoleRun(folder);
+        const double console = ConsoleRun(folder, false).Total;
         result.Floor.push_back(floor);
-        result.Console.push_back(console.Total);
-        result.Ratio.push_back(console.Total / floor);
+        result.Console.push_back(console);
+        result.Ratio.push_back(console / floor);
+    }
+    for (int round = 0; round < 3; ++round) {
+        QDir().mkpath(folder + "/out");
+        const TConsoleRun console = ConsoleRun(folder, true);
         result.BeforeArchive.push_back(console.BeforeArchive);
         result.Archive.push_back(console.Archive);
         result.After.push_back(console.After);
@@ -196,7 +206,7 @@ int main(int argc, char **argv)
                     console.Median, console.Lowest, console.Highest, floor.Median, floor.Lowest, floor.Highest);
         std::printf("              ratio %.3f [%.3f, %.3f] (goal <= 2.0 at 1000), %.3f ms a file\n", ratio.Median,
                     ratio.Lowest, ratio.Highest, 1000 * console.Median / r.Count);
-        std::printf("              console up to the archiver %.3f s, archiver %.3f s, the end %.3f s\n",
+        std::printf("              split runs: up to the archiver %.3f s, archiver %.3f s, the end %.3f s\n",
                     bench::Median(r.BeforeArchive), bench::Median(r.Archive), bench::Median(r.After));
     }
     for (std::size_t i = 1; i < results.size(); ++i) {
