@@ -9,7 +9,9 @@
 // digests, copies, scripts, the project copy), the archiver up to
 // "Finished.", and the end (freeing the temporary files, leaving); reading
 // the lines through a pipe adds a little to those runs. The cost per file
-// shows whether the export bends upward as the list grows.
+// shows whether the export bends upward as the list grows. The machine may be
+// shared, so the processor time of both sides (the archiver's included) is
+// compared too.
 // Usage: console_bench [rounds] [file count...]   (default 5 rounds, 1000 10000)
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench_archive.h"
 #include "bench_measure.h"
 #include "core/compress_utility.h"
 #include "core/config_manager.h"
@@ -143,7 +146,7 @@ TConsoleRun ConsoleRun(const QString &folder, bool split)
 
 struct TResult {
     int Count = 0;
-    std::vector<double> Floor, Console, Ratio, BeforeArchive, Archive, After;
+    std::vector<double> Floor, Console, Ratio, CpuRatio, BeforeArchive, Archive, After;
 };
 
 TResult Measure(const QString &folder, int count, int rounds)
@@ -164,12 +167,17 @@ TResult Measure(const QString &folder, int count, int rounds)
     result.Count = count;
     FloorSeconds(folder, names);  // brings the files into the page cache
     for (int round = 0; round < rounds; ++round) {
+        double cpu = bench::CpuSecondsWithChildren();
         const double floor = FloorSeconds(folder, names);
+        const double floorCpu = bench::CpuSecondsWithChildren() - cpu;
         QDir().mkpath(folder + "/out");
+        cpu = bench::CpuSecondsWithChildren();
         const double console = ConsoleRun(folder, false).Total;
+        const double consoleCpu = bench::CpuSecondsWithChildren() - cpu;
         result.Floor.push_back(floor);
         result.Console.push_back(console);
         result.Ratio.push_back(console / floor);
+        result.CpuRatio.push_back(consoleCpu / floorCpu);
     }
     for (int round = 0; round < 3; ++round) {
         QDir().mkpath(folder + "/out");
@@ -204,8 +212,11 @@ int main(int argc, char **argv)
         const bench::TSpread ratio = bench::Spread(r.Ratio);
         std::printf("%6d files: console %.3f s [%.3f, %.3f], md5sum + 7za %.3f s [%.3f, %.3f]\n", r.Count,
                     console.Median, console.Lowest, console.Highest, floor.Median, floor.Lowest, floor.Highest);
+        const bench::TSpread cpu = bench::Spread(r.CpuRatio);
         std::printf("              ratio %.3f [%.3f, %.3f] (goal <= 2.0 at 1000), %.3f ms a file\n", ratio.Median,
                     ratio.Lowest, ratio.Highest, 1000 * console.Median / r.Count);
+        std::printf("              processor time (the archiver's included) ratio %.3f [%.3f, %.3f]\n", cpu.Median,
+                    cpu.Lowest, cpu.Highest);
         std::printf("              split runs: up to the archiver %.3f s, archiver %.3f s, the end %.3f s\n",
                     bench::Median(r.BeforeArchive), bench::Median(r.Archive), bench::Median(r.After));
     }
