@@ -3,7 +3,9 @@
 //  - a file sent to the fake player through the send-to-sign dialog (its sign
 //    loop, progress bar and event pumping) against TPlayerFileUploader's
 //    UploadMedia of the same file to the same player, rounds alternating
-//    (goal >= 0.9 as a throughput ratio);
+//    which goes first (goal >= 0.9 as a throughput ratio), and the
+//    processor time of the sending thread for each, which a machine busy
+//    with other work disturbs less;
 //  - ticking a city of 10,000 terminals in the check tree (cascades down and
 //    up) against setting those states with no cascade (goal <= 3 as a time
 //    ratio).
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <sys/resource.h>
 #include <cstdio>
 #include <vector>
 
@@ -28,6 +31,15 @@
 #include "support/fake_player.h"
 
 namespace {
+
+// Processor seconds of this thread so far (it runs both uploads).
+double ThreadCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 double DirectUpload(quint16 port, const QString &file)
 {
@@ -61,26 +73,46 @@ void SignBench(qint64 mebibytes, int rounds)
     publish::TPlayerList signs;
     signs.Add({"bench", "127.0.0.1"});
     signs.SavePlayers();
-    std::vector<double> directs, dialogs, ratios;
+    std::vector<double> directs, dialogs, ratios, cpuRatios;
     for (int round = 0; round < rounds; ++round) {
-        const double direct = DirectUpload(player.Port(), file);
-        const double dialog = DialogUpload(player.Port(), file);
+        // Each goes first in every other round.
+        double direct = 0, dialog = 0, directCpu = 0, dialogCpu = 0;
+        const auto runDirect = [&] {
+            const double cpu = ThreadCpuSeconds();
+            direct = DirectUpload(player.Port(), file);
+            directCpu = ThreadCpuSeconds() - cpu;
+        };
+        const auto runDialog = [&] {
+            const double cpu = ThreadCpuSeconds();
+            dialog = DialogUpload(player.Port(), file);
+            dialogCpu = ThreadCpuSeconds() - cpu;
+        };
+        if (round % 2 == 0) {
+            runDirect();
+            runDialog();
+        } else {
+            runDialog();
+            runDirect();
+        }
         directs.push_back(direct);
         dialogs.push_back(dialog);
         ratios.push_back(direct / dialog);
+        cpuRatios.push_back(dialogCpu / directCpu);
     }
     const auto files = player.Files();
     const bool complete = files.size() == size_t(2 * rounds) && std::all_of(files.begin(), files.end(), [&](const auto &f) {
         return f.size == static_cast<uint64_t>(mebibytes) << 20;
     });
     const bench::TSpread direct = bench::Spread(directs), dialog = bench::Spread(dialogs);
-    const bench::TSpread ratio = bench::Spread(ratios);
+    const bench::TSpread ratio = bench::Spread(ratios), cpu = bench::Spread(cpuRatios);
     std::printf("send to sign, %lld MiB, %d alternating rounds, medians [lowest, highest]:\n"
                 "  UploadMedia %.3f s [%.3f, %.3f] (%.0f MiB/s), dialog %.3f s [%.3f, %.3f] (%.0f MiB/s)\n"
-                "  throughput ratio %.3f [%.3f, %.3f] (goal >= 0.9)%s\n",
+                "  throughput ratio %.3f [%.3f, %.3f] (goal >= 0.9)%s\n"
+                "  processor time of the sending thread, dialog / UploadMedia %.3f [%.3f, %.3f]\n",
                 static_cast<long long>(mebibytes), rounds, direct.Median, direct.Lowest, direct.Highest,
                 mebibytes / direct.Median, dialog.Median, dialog.Lowest, dialog.Highest, mebibytes / dialog.Median,
-                ratio.Median, ratio.Lowest, ratio.Highest, complete ? "" : " [files incomplete]");
+                ratio.Median, ratio.Lowest, ratio.Highest, complete ? "" : " [files incomplete]", cpu.Median, cpu.Lowest,
+                cpu.Highest);
 }
 
 void TreeBench()
