@@ -3,9 +3,7 @@
 #include <QXmlStreamAttributes>
 
 #include "device_picture_table.h"
-#include "platform/http_client.h"
 #include "publish/web/web_server_error.h"
-#include "publish/web/web_server_request.h"
 #include "publish/xml_reply_stream.h"
 #include "status_text.h"
 #include "terminal_monitor.h"
@@ -49,8 +47,8 @@ public:
         }
         return value;
     }
-    // Raised once the whole reply was read, so that a reply that is no XML
-    // or refused reports that first.
+    // Raised once the whole reply was read and judged, so that a reply that
+    // is no XML or refused reports that first.
     void Check() const
     {
         if (failed_)
@@ -60,6 +58,72 @@ public:
 private:
     QString badId_;
     bool failed_ = false;
+};
+
+// The terminal list's records: cities, their regions and the regions'
+// terminals by nesting alone; element names are not examined and deeper
+// elements are ignored.
+class TTerminalListReader {
+public:
+    void Element(int depth, const QXmlStreamAttributes &attributes)
+    {
+        switch (depth) {
+        case 1:
+            cityName_ = Value(attributes, "name").toString();
+            ids_.Read(attributes, "id");
+            break;
+        case 2:
+            regionName_ = Value(attributes, "name").toString();
+            ids_.Read(attributes, "id");
+            break;
+        case 3: {
+            TTerminalItem terminal;
+            terminal.TerminalId = QString::number(ids_.Read(attributes, "terminalid"));
+            terminal.Mac = Value(attributes, "mac").toString();
+            terminal.TerminalName = Value(attributes, "terminalname").toString();
+            terminal.RegionName = regionName_;
+            terminal.CityName = cityName_;
+            if (attributes.hasAttribute(QLatin1StringView("valid")))
+                ids_.Read(attributes, "valid");
+            terminal.ImageIndex = DeviceImageIndex(Value(attributes, "devicetype"), Value(attributes, "platformtype"));
+            terminals_.push_back(std::move(terminal));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    // Once the reply was judged.
+    std::vector<TTerminalItem> Finish()
+    {
+        ids_.Check();
+        return std::move(terminals_);
+    }
+
+private:
+    std::vector<TTerminalItem> terminals_;
+    TIdReader ids_;
+    QString cityName_;
+    QString regionName_;
+};
+
+// The status reply's records: every child of the root is one terminal's
+// status, whatever its name.
+class TTerminalStatusReader {
+public:
+    explicit TTerminalStatusReader(size_t expected) { statuses_.reserve(expected); }
+
+    void Element(int depth, const QXmlStreamAttributes &attributes)
+    {
+        if (depth == 1)
+            statuses_.push_back(TTerminalPoll::ReadStatus(Value(attributes, "id"), Value(attributes, "status"),
+                                                          Value(attributes, "currentcontent"),
+                                                          Value(attributes, "statustext")));
+    }
+    std::vector<TTerminalStatus> Finish() { return std::move(statuses_); }
+
+private:
+    std::vector<TTerminalStatus> statuses_;
 };
 
 // The failures of a request step that are dropped silently.
@@ -86,11 +150,14 @@ TTerminalPoll::TTerminalPoll(const publish::TWebServerAccount &account, const pl
 
 TPollResult TTerminalPoll::Run() const
 {
+    publish::TWebServerClient client(account_);
+    client.TimeLimit = timeLimit_;
+    client.StopFlag = stop_;
     TPollResult result;
-    QString source;
     result.ListStep = RunStep([&] {
-        const QByteArray reply = Post(NewRequest("GET_TERMINAL_LIST"), source);
-        result.Terminals = ParseTerminalList(reply, source);
+        TTerminalListReader reader;
+        client.GetTerminalList([&](int depth, const QXmlStreamAttributes &attributes) { reader.Element(depth, attributes); });
+        result.Terminals = reader.Finish();
     });
     if (stop_ && stop_->load())
         return result;
@@ -101,88 +168,28 @@ TPollResult TTerminalPoll::Run() const
         idList += terminal.TerminalId;
     }
     result.StatusStep = RunStep([&] {
-        publish::TWebServerRequest request = NewRequest("GET_TERMINAL_STATUS");
-        request.AddChild(QStringLiteral("terminal"), {{QStringLiteral("terminalidlist"), idList}});
-        const QByteArray reply = Post(request, source);
-        result.Statuses = ParseTerminalStatus(reply, source, result.Terminals.size());
+        TTerminalStatusReader reader(result.Terminals.size());
+        client.GetTerminalStatus(idList, [&](int depth, const QXmlStreamAttributes &attributes) {
+            reader.Element(depth, attributes);
+        });
+        result.Statuses = reader.Finish();
     });
     return result;
 }
 
-publish::TWebServerRequest TTerminalPoll::NewRequest(const char *type) const
-{
-    publish::TWebServerRequest request;
-    request.AddAttribute(QStringLiteral("type"), QString::fromLatin1(type));
-    request.AddAttribute(QStringLiteral("username"), account_.Username);
-    request.AddAttribute(QStringLiteral("password"), publish::TWebServerClient::PasswordDigest(account_.Password));
-    return request;
-}
-
-QByteArray TTerminalPoll::Post(const publish::TWebServerRequest &request, QString &source) const
-{
-    const QByteArray url = request.Url(account_.Url, publish::TWebEndpoint::MainServer);
-    source = QString::fromUtf8(platform::THttpClient::DisplayAddress(url));
-    platform::THttpClient http;
-    http.Timeout = timeLimit_.Milliseconds(0);
-    http.StopFlag = stop_;
-    try {
-        return http.Post(url, nullptr, {});
-    } catch (const platform::Exception &e) {
-        throw publish::EWebServerCommunicationError(e.Message());
-    }
-}
-
 std::vector<TTerminalItem> TTerminalPoll::ParseTerminalList(const QByteArray &reply, const QString &source)
 {
-    // Cities, their regions and the regions' terminals by nesting alone;
-    // element names are not examined and deeper elements are ignored.
-    std::vector<TTerminalItem> terminals;
-    TIdReader ids;
-    QString cityName;
-    QString regionName;
-    StreamReply(reply, source, [&](int depth, const QXmlStreamAttributes &attributes) {
-        switch (depth) {
-        case 1:
-            cityName = Value(attributes, "name").toString();
-            ids.Read(attributes, "id");
-            break;
-        case 2:
-            regionName = Value(attributes, "name").toString();
-            ids.Read(attributes, "id");
-            break;
-        case 3: {
-            TTerminalItem terminal;
-            terminal.TerminalId = QString::number(ids.Read(attributes, "terminalid"));
-            terminal.Mac = Value(attributes, "mac").toString();
-            terminal.TerminalName = Value(attributes, "terminalname").toString();
-            terminal.RegionName = regionName;
-            terminal.CityName = cityName;
-            if (attributes.hasAttribute(QLatin1StringView("valid")))
-                ids.Read(attributes, "valid");
-            terminal.ImageIndex = DeviceImageIndex(Value(attributes, "devicetype"), Value(attributes, "platformtype"));
-            terminals.push_back(std::move(terminal));
-            break;
-        }
-        default:
-            break;
-        }
-    });
-    ids.Check();
-    return terminals;
+    TTerminalListReader reader;
+    StreamReply(reply, source, [&](int depth, const QXmlStreamAttributes &attributes) { reader.Element(depth, attributes); });
+    return reader.Finish();
 }
 
 std::vector<TTerminalStatus> TTerminalPoll::ParseTerminalStatus(const QByteArray &reply, const QString &source,
                                                                 size_t expected)
 {
-    // Every child of the root is one terminal's status, whatever its name.
-    std::vector<TTerminalStatus> statuses;
-    statuses.reserve(expected);
-    StreamReply(reply, source, [&](int depth, const QXmlStreamAttributes &attributes) {
-        if (depth == 1)
-            statuses.push_back(ReadStatus(Value(attributes, "id"), Value(attributes, "status"),
-                                          Value(attributes, "currentcontent"), Value(attributes, "statustext")));
-    });
-    return statuses;
+    TTerminalStatusReader reader(expected);
+    StreamReply(reply, source, [&](int depth, const QXmlStreamAttributes &attributes) { reader.Element(depth, attributes); });
+    return reader.Finish();
 }
 
 TTerminalStatus TTerminalPoll::ReadStatus(QStringView id, QStringView status, QStringView currentContent,

@@ -1,9 +1,9 @@
 // One poll of the management web server, the work the monitor hands to its
-// worker thread: "GET_TERMINAL_LIST" with the account, then
-// "GET_TERMINAL_STATUS" for the listed ids ("," between them, empty when
-// none is listed), each posted once with an empty body to the account's
-// address, and both replies read as they stream into plain records, the
-// status texts parsed (see poll_result.h for how a request ends).
+// worker thread: the web server client's "GET_TERMINAL_LIST" with the
+// account, then its "GET_TERMINAL_STATUS" for the listed ids ("," between
+// them, empty when none is listed), and both replies read as they stream
+// into the monitor's plain records, the status texts parsed (see
+// poll_result.h for how a request ends).
 //
 // Touches no window, no clock and nothing shared: it owns copies of the
 // account and the time limit, so it runs on any thread, and its HTTP client
@@ -44,10 +44,6 @@ public:
                                       QStringView statusText);
 
 private:
-    publish::TWebServerRequest NewRequest(const char *type) const;
-    // The reply's bytes; a failed transfer raises EWebServerCommunicationError.
-    QByteArray Post(const publish::TWebServerRequest &request, QString &source) const;
-
     publish::TWebServerAccount account_;
     platform::TTransferTimeLimit timeLimit_;
     const std::atomic<bool> *stop_;

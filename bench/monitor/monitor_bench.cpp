@@ -174,7 +174,7 @@ int main(int argc, char **argv)
     const QByteArray listUrl = base + QByteArray::fromStdString(requests[0].path + "?" + requests[0].rawQuery);
     const QByteArray statusUrl = base + QByteArray::fromStdString(requests[1].path + "?" + requests[1].rawQuery);
 
-    std::vector<double> polls, waits, idles, fair, bare;
+    std::vector<double> polls, waits, idles, fair, bare, ratios;
     for (int round = 0; round < rounds; ++round) {
         watch.Restart();
         polls.push_back(PollAndPaint(form));
@@ -194,6 +194,7 @@ int main(int argc, char **argv)
         bare.push_back(timer.nsecsElapsed() / 1e6);
         const qsizetype elements = ReadThrough(gotList) + ReadThrough(gotStatus);
         fair.push_back(timer.nsecsElapsed() / 1e6);
+        ratios.push_back(polls.back() / fair.back());
         if (gotList.size() != qsizetype(listReply.size()) || gotStatus.size() != qsizetype(statusReplies[0].size()) ||
             elements < 2 * terminals)
             return 1;
@@ -234,7 +235,9 @@ int main(int argc, char **argv)
     std::printf("  worker %.1f ms; interface thread, all its turns together %.1f ms\n", Median(works), Median(applies));
     std::printf("fair reference                %8.1f ms  [%.1f, %.1f]\n", reference, fairLow, fairHigh);
     std::printf("  of which the two bare requests %.1f ms\n", Median(bare));
-    std::printf("ratio poll / fair reference   %8.2f (goal <= 2)\n", poll / reference);
+    const bench::TSpread ratio = bench::Spread(ratios);
+    std::printf("ratio poll / fair reference   %8.2f (goal <= 2); each round's %.2f [%.2f, %.2f]\n", poll / reference,
+                ratio.Median, ratio.Lowest, ratio.Highest);
     std::printf("longest event-loop wait       %8.1f ms  [%.1f, %.1f] (goal <= 20)\n", Median(waits), waitLow,
                 waitHigh);
     std::printf("  the same timer, idle loop   %8.1f ms  [%.1f, %.1f]\n", Median(idles), spread(idles).first,

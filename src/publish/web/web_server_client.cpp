@@ -71,6 +71,7 @@ void TWebServerClient::Exchange(const TWebServerRequest &request, TWebEndpoint e
         try {
             platform::THttpClient http;
             http.Timeout = TimeLimit.Milliseconds(body ? body->BodySize() : 0);
+            http.StopFlag = StopFlag;
             if (transferEvents) {
                 http.OnWorkBegin = OnWorkBegin;
                 http.OnWork = OnWork;
@@ -97,6 +98,8 @@ void TWebServerClient::Exchange(const TWebServerRequest &request, TWebEndpoint e
             return;
         } catch (const EWebServerError &) {
             lastFailure = std::current_exception();
+            if (StopFlag && StopFlag->load())
+                break;
         }
     }
     std::rethrow_exception(lastFailure);
@@ -131,35 +134,41 @@ void TWebServerClient::CheckAccount()
 
 QList<TWebCity> TWebServerClient::GetTerminalList()
 {
-    const TWebServerRequest request =
-        NewRequest("GET_TERMINAL_LIST", false, false, account_.Username, account_.Password);
     // The list can be long: read as it streams, not as a document.
     TWebTerminalListReader reader;
+    GetTerminalList([&](int depth, const QXmlStreamAttributes &attributes) { reader.Element(depth, attributes); });
+    return reader.Cities();
+}
+
+void TWebServerClient::GetTerminalList(const TXmlReplyElement &element)
+{
+    const TWebServerRequest request =
+        NewRequest("GET_TERMINAL_LIST", false, false, account_.Username, account_.Password);
     Exchange(request, TWebEndpoint::MainServer, nullptr, {}, 1, false, true,
              [&](const QByteArray &bytes, const QString &source) {
-                 reader = {};
-                 return Verdict(StreamXmlReply(bytes, source, [&](int depth, const QXmlStreamAttributes &attributes) {
-                     reader.Element(depth, attributes);
-                 }));
+                 return Verdict(StreamXmlReply(bytes, source, element));
              });
-    return reader.Cities();
 }
 
 QList<TWebTerminalStatus> TWebServerClient::GetTerminalStatus(const QString &terminalIdList)
 {
+    QList<TWebTerminalStatus> statuses;
+    GetTerminalStatus(terminalIdList, [&](int depth, const QXmlStreamAttributes &attributes) {
+        if (depth == 1)
+            statuses.append(ReadTerminalStatus(attributes));
+    });
+    return statuses;
+}
+
+void TWebServerClient::GetTerminalStatus(const QString &terminalIdList, const TXmlReplyElement &element)
+{
     TWebServerRequest request =
         NewRequest("GET_TERMINAL_STATUS", false, false, account_.Username, account_.Password);
     request.AddChild("terminal", {{"terminalidlist", terminalIdList}});
-    QList<TWebTerminalStatus> statuses;
     Exchange(request, TWebEndpoint::MainServer, nullptr, {}, 1, false, false,
              [&](const QByteArray &bytes, const QString &source) {
-                 statuses.clear();
-                 return Verdict(StreamXmlReply(bytes, source, [&](int depth, const QXmlStreamAttributes &attributes) {
-                     if (depth == 1)
-                         statuses.append(ReadTerminalStatus(attributes));
-                 }));
+                 return Verdict(StreamXmlReply(bytes, source, element));
              });
-    return statuses;
 }
 
 void TWebServerClient::UploadConfigure(const QString &packageFile, const QString &terminalIdList)

@@ -8,16 +8,17 @@
 // Failures are raised as the kinds of web_server_error.h: the post failed,
 // the reply refused, the reply was unreadable. StopRequested is asked before
 // every attempt (so before every chunk): a stop raises EOperationCanceled and
-// is never retried. Each attempt as a whole (the post with its body and the
-// reply) is bounded by TimeLimit fitted to its body: a query, a chunk, a
-// whole package; one that takes longer is a failed post whose message ends
-// "Read timed out.".
+// is never retried. StopFlag ends a transfer in flight, from any thread.
+// Each attempt as a whole (the post with its body and the reply) is bounded
+// by TimeLimit fitted to its body: a query, a chunk, a whole package; one
+// that takes longer is a failed post whose message ends "Read timed out.".
 #pragma once
 
 #include <QDomDocument>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamAttributes>
+#include <atomic>
 #include <functional>
 
 #include "platform/transfer_time_limit.h"
@@ -25,6 +26,7 @@
 #include "publish/web/web_server_request.h"
 #include "publish/web/web_terminal_list.h"
 #include "publish/web/web_terminal_status.h"
+#include "publish/xml_reply_stream.h"
 
 namespace platform {
 class THttpBody;
@@ -55,6 +57,9 @@ public:
     std::function<void()> OnWorkEnd;
     // Asked before each attempt; true stops with EOperationCanceled.
     TStopRequested StopRequested;
+    // When set, a transfer in flight ends once it reads true: the post fails
+    // ("... was stopped.") and the request is not posted again.
+    const std::atomic<bool> *StopFlag = nullptr;
     // Progress of a chunked media upload over the whole file.
     std::function<void(qint64 fileSize)> OnFileOpen;
     std::function<void(qint64 filePosition)> OnFileProgress;
@@ -67,6 +72,13 @@ public:
     // "GET_TERMINAL_STATUS" for the ids joined by "," (the monitor's request);
     // one attempt, no transfer events.
     QList<TWebTerminalStatus> GetTerminalStatus(const QString &terminalIdList);
+    // The same two requests for a caller that makes records of its own: every
+    // element below the reply's root is handed to `element` as the reply
+    // streams (depth 1 for the root's children). The reply is judged once
+    // all its elements were handed over, so what was made of them counts
+    // only when the call returns.
+    void GetTerminalList(const TXmlReplyElement &element);
+    void GetTerminalStatus(const QString &terminalIdList, const TXmlReplyElement &element);
     void UploadConfigure(const QString &packageFile, const QString &terminalIdList);
     // The file names (with extension) of those media files the server holds.
     QStringList CheckUploadFiles(const QStringList &mediaFiles);

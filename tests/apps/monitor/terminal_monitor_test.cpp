@@ -98,6 +98,18 @@ TEST_F(TerminalMonitorTest, ListAndStatusFillTerminalsAndStates)
     ASSERT_EQ(statusRequests.size(), 1u);
     EXPECT_NE(statusRequests[0].content.find("<terminal terminalidlist=\"101,102\"/>"), std::string::npos);
     EXPECT_NE(statusRequests[0].content.find("password=\"5ebe2294ecd0e0f08eab7690d2a6ee69\""), std::string::npos);
+    // Both requests as the server gets them, byte for byte.
+    const auto requests = server->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto &request : requests) {
+        EXPECT_EQ(request.path, "/EditorRequestService.do");
+        EXPECT_EQ(request.body, "");
+    }
+    EXPECT_EQ(requests[0].rawQuery, "content=%3Crequest+type%3D%22GET_TERMINAL_LIST%22+username%3D%22op%22+password%3D%22"
+                                    "5ebe2294ecd0e0f08eab7690d2a6ee69%22%2F%3E");
+    EXPECT_EQ(requests[1].rawQuery, "content=%3Crequest+type%3D%22GET_TERMINAL_STATUS%22+username%3D%22op%22+password%3D%22"
+                                    "5ebe2294ecd0e0f08eab7690d2a6ee69%22%3E%3Cterminal+terminalidlist%3D%22101%2C102%22%2F%3E"
+                                    "%3C%2Frequest%3E");
 }
 
 TEST_F(TerminalMonitorTest, GoingOfflineRaisesOneAlarmAndAFirstOfflineNone)

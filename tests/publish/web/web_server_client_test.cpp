@@ -5,7 +5,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -340,6 +342,36 @@ TEST_P(WebDrippingServerTest, EndsEachAttemptAtItsTimeLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, WebDrippingServerTest, testing::ValuesIn(AttemptCases), AttemptName);
+
+// The stop flag, set from another thread while a reply drips in, ends that
+// transfer and no attempt follows it, whatever the request's attempts.
+class WebStopFlagTest : public testing::TestWithParam<AttemptCase> {};
+
+TEST_P(WebStopFlagTest, EndsTheTransferInFlightAndPostsNoMoreAttempts)
+{
+    testpeers::DripPeer server(testpeers::DripPeer::HttpHead(), "<reply>");
+    TWebServerAccount account;
+    account.Url = QString::fromStdString(server.BaseUrl());
+    QTemporaryDir dir;
+    const QString file = MakeFile(dir, "0123abcd.jpg", 10);
+    std::atomic<bool> stop{false};
+    TWebServerClient client(account);
+    client.StopFlag = &stop;
+    std::thread stopper([&] {
+        server.WaitForConnections(1);
+        stop = true;
+    });
+    try {
+        GetParam().send(client, file);
+        FAIL() << "no error";
+    } catch (const publish::EWebServerCommunicationError &e) {
+        EXPECT_EQ(e.Message().toStdString(), "Request to " + server.BaseUrl() + "/EditorRequestService.do was stopped.");
+    }
+    stopper.join();
+    EXPECT_EQ(server.Connections(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, WebStopFlagTest, testing::ValuesIn(AttemptCases), AttemptName);
 
 TEST(WebServerClientTest, SecondAttemptThatSucceedsEndsTheRequest)
 {

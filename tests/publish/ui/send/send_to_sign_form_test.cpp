@@ -1,18 +1,20 @@
 // Send to sign against a fake player on 127.0.0.1 (the player port is the
 // dialogs' only seam): the sign list and players.ini, every ticked sign
 // served past one that cannot be reached, setting packages by mode, and a
-// stop at the next frame.
+// stop at the next frame, and the progress bar's positions.
 #include "publish/ui/send/send_to_sign_form.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <atomic>
 #include <gtest/gtest.h>
 
+#include "core/manual_clock.h"
 #include "platform/ini_file.h"
 #include "publish/ui/configuration/configuration_send_to_sign_form.h"
 #include "publish/ui/send_log_page.h"
@@ -211,6 +213,28 @@ TEST_F(SendToSignFormTest, AStopEndsTheSendAtTheNextFrameAndLeavesTheRestAlone)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(testsupport::ReadFile(TPlayerList::FileName()), signs);
     EXPECT_EQ(testsupport::ReadFile(package).size(), 8 * 1024 * 1024);
+}
+
+TEST_F(SendToSignFormTest, TheBarShowsEachFilesEndAndItsClearingWhileTheClockStands)
+{
+    // Twenty frames of file bytes, each reported; with the suite's clock
+    // standing still only the moves to the ends of the bar show.
+    const QString package = work_.path() + "/long.configure";
+    testsupport::WriteFile(package, QByteArray(20 * 51187, 'x'));
+    core::TManualClock clock;
+    core::TScopedClock scoped(clock);
+    FakePlayer player(kPlayerInfo, 8);
+    WriteSigns({{"one", "127.0.0.1"}});
+    TConfigurationSendToSignForm form(nullptr, package, 0);
+    form.SetPlayerPort(player.Port());
+    form.show();
+    QList<int> shown;
+    QObject::connect(form.LogPage()->ProgressBar(), &QProgressBar::valueChanged, [&](int value) { shown << value; });
+    QTest::mouseClick(form.StartButton(), Qt::LeftButton);
+
+    ASSERT_EQ(player.Files().size(), 1u);
+    EXPECT_EQ(player.Files()[0].bytes.size(), size_t(20 * 51187));
+    EXPECT_EQ(shown, (QList<int>{100, 0}));
 }
 
 }  // namespace
