@@ -1,5 +1,5 @@
-// The console's date and time texts, read as the original platform reads
-// them. Both raise model::EConvertError with the platform's message.
+// The console's date and time texts, read in the process's date and time
+// forms. Both raise model::EConvertError with the platform's message.
 #pragma once
 
 #include <QString>

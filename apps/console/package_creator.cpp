@@ -7,6 +7,7 @@
 #include "console_output.h"
 #include "core/app_data_utility.h"
 #include "core/date_time_text.h"
+#include "core/temporary_file_list.h"
 #include "media_file_list_reader.h"
 #include "media_play_item_table.h"
 #include "model/content_item.h"
@@ -17,7 +18,7 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "publish/package_export_controller.h"
+#include "publish/export/package_export_controller.h"
 #include "workspace/templates/window_template.h"
 
 namespace console {
@@ -32,6 +33,11 @@ void TPackageCreator::Run()
     const QStringList excludedFiles;
     publish::TPackageExportController writer(parameter);
     BuildProject(project);
+    // The media files' digests, made on a few threads before the writer
+    // asks for them one by one.
+    QStringList media;
+    publish::TPackageExportController::ListProjectFiles(project, media);
+    writer.TemporaryFiles().PrepareDigests(media);
     writer.OnMessage = [](publish::TPackageExportController *, const QString &text, bool) { WriteLine(text); };
     writer.ExportPackage(QFileInfo(OutputFile).completeBaseName(), project, excludedFiles, OutputFile);
 }

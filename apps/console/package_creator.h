@@ -8,8 +8,9 @@
 // window per template window, whose play list holds one play item per media
 // path of that window (media_play_item_table.h).
 //
-// Steps and the package writer's messages are written as lines to standard
-// output. Needs core::AppDataUtility: the writer works under the folder
+// The media files are digested on a few threads before the export, which
+// then names its copies from those digests. Steps and the package writer's
+// messages are written as lines to standard output. Needs core::AppDataUtility: the writer works under the folder
 // "temporary" of the data folder.
 #pragma once
 

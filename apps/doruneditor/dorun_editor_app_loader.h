@@ -11,11 +11,10 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "core/ui/custom_app_loader.h"
+#include "settings/ui/setting_package_senders.h"
 
 namespace core {
 class TSplashForm;
@@ -26,7 +25,7 @@ class TMainForm;
 }
 
 namespace settings::ui {
-class TSettingEditForm;
+class TSettingWindows;
 }
 
 class TDorunEditorAppLoader : public core::TCustomAppLoader {
@@ -48,19 +47,14 @@ private:
     void CreateForms();
     void WirePublishing();
     void CreateSettingForms();
-    // Makes the kind's window over its manager, sets its global and wires
-    // the main window's action to show it.
-    template <class TForm, class TManager>
-    void CreateSettingForm(TForm *&global, const QString &action);
     void FreeSettingForms();
     void FreeForms();
 
     // Owned only while Load runs.
     std::unique_ptr<core::TSplashForm> splash_;
     std::unique_ptr<workspace::TMainForm> mainForm_;
-    struct TSettingForm {
-        std::unique_ptr<settings::ui::TSettingEditForm> form;
-        std::function<void()> clearGlobal;
-    };
-    std::vector<TSettingForm> settingForms_;
+    // What the settings windows hand their packages to, read by them until
+    // they are freed.
+    settings::ui::TSettingPackageSenders settingSenders_;
+    std::unique_ptr<settings::ui::TSettingWindows> settingForms_;
 };

@@ -6,8 +6,9 @@
 // showing nothing. "-quit" with no editor running ends at once.
 //
 // The first start makes the data folder, runs the application loader (the
-// splash, the managers, the main window and the start-up project), runs the
-// event loop until the main window closes, and frees the loader (the main
+// splash, the managers, the main window and the start-up project), then
+// carries out what second starts handed over meanwhile, runs the event loop
+// until the main window closes, and frees the loader (the main
 // window, then the managers in reverse order) before it lets go of the
 // single-instance lock.
 #include <QDir>
@@ -18,13 +19,13 @@
 #include "core/ui/file_open_utility_dialogs.h"
 #include "core/ui/dorun_application.h"
 #include "dorun_editor_app_loader.h"
-#include "editors/play_item_editors.h"
+#include "editors/kinds/play_item_editors.h"
 #include "platform/file_size_signal.h"
 #include "platform/single_instance.h"
-#include "preview/web_engine_environment.h"
+#include "preview/web/web_engine_environment.h"
 #include "storage/ui/storage_user_interface.h"
+#include "workspace/dialogs/workspace_dialogs.h"
 #include "workspace/main_form.h"
-#include "workspace/workspace_dialogs.h"
 
 using platform::TSingleInstanceMessage;
 
@@ -79,6 +80,8 @@ int main(int argc, char **argv)
                          &workspace::TMainForm::ReceiveInstanceMessage);
         QObject::connect(form, &workspace::TMainForm::Closed, &application, &QCoreApplication::quit,
                          Qt::QueuedConnection);
+        // What second starts handed over while the loader ran, in order.
+        instance.Deliver();
         application.exec();
     }
     core::AppLoader = nullptr;

@@ -25,16 +25,16 @@ constexpr std::array<std::pair<const char *, int>, 5> DeviceKinds{{
 
 }  // namespace
 
-int DeviceImageIndex(const QString &deviceType, const QString &platformType)
+int DeviceImageIndex(QAnyStringView deviceType, QAnyStringView platformType)
 {
-    if (deviceType == QLatin1String("DORUNPLAYER")) {
+    if (deviceType == QLatin1StringView("DORUNPLAYER")) {
         for (const auto &[platform, index] : PlayerPlatforms)
-            if (platformType == QLatin1String(platform))
+            if (platformType == QLatin1StringView(platform))
                 return index;
         return 2;
     }
     for (const auto &[kind, index] : DeviceKinds)
-        if (deviceType == QLatin1String(kind))
+        if (deviceType == QLatin1StringView(kind))
             return index;
     return -1;
 }

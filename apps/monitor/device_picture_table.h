@@ -3,10 +3,11 @@
 // terminal list, texts compared exactly; -1 for a kind without a picture.
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 
 namespace monitor {
 
-int DeviceImageIndex(const QString &deviceType, const QString &platformType);
+int DeviceImageIndex(QAnyStringView deviceType, QAnyStringView platformType);
 
 }  // namespace monitor

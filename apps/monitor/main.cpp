@@ -35,6 +35,7 @@ int main(int argc, char **argv)
                      [&form](const TSingleInstanceMessage &message) {
                          form->HandleInstanceMessage(message.Kind == TSingleInstanceMessage::TKind::Quit);
                      });
+    instance.Deliver();
     form->show();
     const int result = application.exec();
     form.reset();

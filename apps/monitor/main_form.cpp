@@ -14,14 +14,17 @@
 #include <QVBoxLayout>
 
 #include "core/clock_timer.h"
+#include "core/ui/dialog_owner.h"
 #include "grid_item_delegate.h"
 #include "monitor_pictures.h"
 #include "monitor_settings.h"
 #include "notify_form.h"
+#include "options_form.h"
 #include "screen_saver_inhibitor.h"
 #include "snapshot_form.h"
 #include "terminal_item.h"
 #include "terminal_monitor.h"
+#include "terminal_poller.h"
 #include "terminal_view_model.h"
 #include "tray_icon_ex.h"
 
@@ -38,7 +41,9 @@ TMainForm::TMainForm(bool trayAvailable, QWidget *parent)
 {
     settings_ = std::make_unique<TSettings>();
     notifyForm_ = std::make_unique<TNotifyForm>();
-    monitor_ = std::make_unique<TTerminalMonitor>(*settings_);
+    monitor_ = std::make_unique<TTerminalMonitor>();
+    poller_ = std::make_unique<TTerminalPoller>();
+    poller_->OnFinished = [this](quint64 accountId, TPollResult result) { PollFinished(accountId, std::move(result)); };
     screenSaver_ = std::make_unique<TScreenSaverInhibitor>();
     BuildWindow();
     if (trayAvailable_) {
@@ -59,7 +64,9 @@ TMainForm::TMainForm(bool trayAvailable, QWidget *parent)
 
 TMainForm::~TMainForm()
 {
-    // The icon leaves the tray first, the screen saver comes back next.
+    // A poll in flight ends first; the icon leaves the tray next, then the
+    // screen saver comes back.
+    poller_.reset();
     icon_.reset();
     screenSaver_.reset();
     snapshotForm_.reset();
@@ -145,22 +152,63 @@ void TMainForm::BuildWindow()
 
 void TMainForm::Poll()
 {
-    if (polling_)
-        return;
-    polling_ = true;
-    monitor_->RequestTerminalList();
-    monitor_->RequestTerminalStatus();
-    RefreshTerminalView();
-    ShowAlarms(true);
-    polling_ = false;
-    if (optionsPending_) {
-        optionsPending_ = false;
-        Options1Click();
+    if (!showing_)
+        poller_->Start(settings_->Account(), accountId_);
+}
+
+bool TMainForm::Polling() const { return poller_->Running() || showing_; }
+
+void TMainForm::PollFinished(quint64 accountId, TPollResult result)
+{
+    // A poll of an account changed since is dropped.
+    const bool current = accountId == accountId_;
+    try {
+        if (current)
+            monitor_->Apply(result);
+    } catch (...) {
+        poller_->FreeLater(std::move(result));
+        EndPoll();
+        throw;
     }
+    poller_->FreeLater(std::move(result));
+    if (!current) {
+        EndPoll();
+        return;
+    }
+    // The view and the alarm window come in the next turn of the event loop,
+    // so that the window never waits for the states and the view at once.
+    showing_ = true;
+    QMetaObject::invokeMethod(this, &TMainForm::ShowPoll, Qt::QueuedConnection);
+}
+
+void TMainForm::ShowPoll()
+{
+    showing_ = false;
+    try {
+        RefreshTerminalView();
+        ShowAlarms(true);
+    } catch (...) {
+        EndPoll();
+        throw;
+    }
+    EndPoll();
+}
+
+void TMainForm::EndPoll()
+{
+    if (pollAgain_) {
+        pollAgain_ = false;
+        Poll();
+    }
+    // The timer's next poll comes a whole interval after this one ended.
+    if (!Polling() && !timer1_->IsActive())
+        timer1_->Start();
+    emit Polled();
 }
 
 void TMainForm::Timer1Timer()
 {
+    // Started again when the poll ends (or, when one runs, when that one does).
     timer1_->Stop();
     try {
         Poll();
@@ -168,7 +216,6 @@ void TMainForm::Timer1Timer()
         timer1_->Start();
         throw;
     }
-    timer1_->Start();
 }
 
 void TMainForm::SetHidden(bool hide)
@@ -189,9 +236,10 @@ void TMainForm::ShowWindowFromTray() { SetHidden(false); }
 
 void TMainForm::RefreshTerminalView()
 {
-    lsv1->setUpdatesEnabled(false);
+    // The view draws only from the event loop, so nothing is drawn while the
+    // rows are updated; it repaints the rows the update signals, none when
+    // nothing changed.
     viewModel_->Refresh();
-    lsv1->setUpdatesEnabled(true);
     lsv1SelectItem();
 }
 
@@ -284,13 +332,14 @@ void TMainForm::Snapshot1Click()
 
 void TMainForm::Options1Click()
 {
-    if (polling_) {
-        optionsPending_ = true;
-        return;
-    }
     if (optionsRunning_)
         return;
     SetHidden(false);
+    // Above the snapshot wall while it shows: the wall is kept on top, and
+    // the modal dialog under it would leave the wall frozen.
+    core::SetDialogOwner(settings_->OptionsForm(), snapshotForm_ && snapshotForm_->isVisible()
+                                                       ? static_cast<QWidget *>(snapshotForm_.get())
+                                                       : this);
     optionsRunning_ = true;
     bool changed = false;
     try {
@@ -300,12 +349,20 @@ void TMainForm::Options1Click()
         throw;
     }
     optionsRunning_ = false;
-    if (changed)
+    if (!changed)
+        return;
+    ++accountId_;
+    if (Polling()) {
+        poller_->Cancel();
+        pollAgain_ = true;
+    } else {
         Poll();
+    }
 }
 
 void TMainForm::Exit1Click()
 {
+    poller_->Cancel();
     quitting_ = true;
     close();
     QCoreApplication::quit();

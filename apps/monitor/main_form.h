@@ -9,10 +9,16 @@
 // own menu bar, and its close box minimises it. The program ends through
 // "Exit" or the single-instance quit message only.
 //
-// Polls never overlap: the poll timer is stopped while its poll runs, a poll
-// asked for while one runs is not started, and "Options..." asked for during
-// a poll waits until it ends (the HTTP client pumps events, so menus work
-// meanwhile). The screen saver is inhibited for the window's life.
+// A poll's requests and the reading of their replies run on a worker thread
+// (TTerminalPoller); the window takes the records when they come (states,
+// alarms, the view, the alarm window) and never waits on the network. Polls
+// never overlap: the poll timer is stopped while its poll runs and started
+// again when it ends, and a poll asked for while one runs is not started.
+// "Options..." shows at once, also during a poll; when it changes the
+// account, the poll in flight is cancelled and its result dropped (a poll
+// carries the id of the account it used), and a poll with the new account
+// follows. "Exit" cancels the poll in flight, so the monitor ends promptly.
+// The screen saver is inhibited for the window's life.
 #pragma once
 
 #include <QMainWindow>
@@ -22,6 +28,7 @@
 #include <memory>
 
 #include "core/ui/form_translator.h"
+#include "poll_result.h"
 
 class QAction;
 class QGroupBox;
@@ -40,9 +47,11 @@ class TScreenSaverInhibitor;
 class TSettings;
 class TSnapshotForm;
 class TTerminalMonitor;
+class TTerminalPoller;
 class TTerminalViewModel;
 class TTrayIconEx;
 struct TTerminalItem;
+struct TPollResult;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -54,7 +63,8 @@ public:
     explicit TMainForm(bool trayAvailable, QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    // One poll: list, status, view, alarm window.
+    // Starts one poll (list, status, then view and alarm window when its
+    // records come), unless one runs.
     void Poll();
     void SetHidden(bool hide);
     void ShowWindowFromTray();
@@ -82,13 +92,18 @@ public:
     TTrayIconEx *Icon() { return icon_.get(); }
     QMenu *PopupMenu1() { return popupMenu1_; }
     core::TClockTimer &Timer1() { return *timer1_; }
-    bool Polling() const { return polling_; }
+    TTerminalPoller &Poller() { return *poller_; }
+    bool Polling() const;
 
     QTreeView *lsv1;
     QGroupBox *GroupBox1;
     std::array<QLabel *, 14> InfoLabels;
     // Shown only without a notification area.
     QLabel *lblNoTray = nullptr;
+
+signals:
+    // A poll ended: its records are shown, or it was dropped.
+    void Polled();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -97,6 +112,9 @@ protected:
 private:
     void BuildWindow();
     void Timer1Timer();
+    void PollFinished(quint64 accountId, TPollResult result);
+    void ShowPoll();
+    void EndPoll();
     void lsv1SelectItem();
     void ShowState(const TTerminalItem &state);
 
@@ -104,6 +122,7 @@ private:
     std::unique_ptr<TSettings> settings_;
     std::unique_ptr<TNotifyForm> notifyForm_;
     std::unique_ptr<TTerminalMonitor> monitor_;
+    std::unique_ptr<TTerminalPoller> poller_;
     std::unique_ptr<TScreenSaverInhibitor> screenSaver_;
     std::unique_ptr<TTrayIconEx> icon_;
     std::unique_ptr<TSnapshotForm> snapshotForm_;
@@ -114,8 +133,11 @@ private:
     QAction *snapshot1_ = nullptr;
     QAction *options1_ = nullptr;
     QAction *exit1_ = nullptr;
-    bool polling_ = false;
-    bool optionsPending_ = false;
+    // Names the account a poll is started with; "Options..." changes it.
+    quint64 accountId_ = 0;
+    bool pollAgain_ = false;
+    // A poll's records are taken, its view and alarm window still to come.
+    bool showing_ = false;
     bool optionsRunning_ = false;
     bool shownOnce_ = false;
     bool quitting_ = false;

@@ -13,7 +13,7 @@
 
 #include "core/secret_protector.h"
 #include "core/setting_bindings.h"
-#include "publish/web_server_client.h"
+#include "publish/web/web_server_client.h"
 
 namespace monitor {
 

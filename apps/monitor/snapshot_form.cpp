@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include "core/clock_timer.h"
 #include "core/date_time_text.h"
@@ -71,6 +72,9 @@ void TSnapshotForm::ShowWall()
         activateWindow();
         return;
     }
+    // Screen-sized by itself: without a window manager nothing maximises it.
+    if (const QScreen *screen = this->screen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
     raise();
     activateWindow();
@@ -177,6 +181,7 @@ void TSnapshotForm::LoadTile(int index, QImage &bitmap, QString &caption)
             platform::THttpClient http;
             http.UserAgent = UserAgent;
             http.Accept = Accept;
+            http.Timeout = PictureTimeLimit.Milliseconds(0);
             QImage picture;
             if (picture.loadFromData(http.Get(wall_->TileAddress(item)), "PNG")) {
                 bitmap = picture.convertToFormat(QImage::Format_RGB32);

@@ -6,8 +6,8 @@
 // the next "Snapshot...", which starts again from an empty wall at the page
 // it showed).
 //
-// A page's pictures are fetched (one HTTP GET each, user agent and accept
-// header of the design's client) before the wall is repainted, never
+// A page's pictures are fetched (one HTTP GET each, with the UserAgent and
+// Accept below) before the wall is repainted, never
 // inside the paint event: the HTTP client pumps events, and a paint must
 // not run requests. Every repaint the wall asks for (a changed fetch, a page
 // step, the end of an enlargement) fetches the page's pictures again; a
@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/transfer_time_limit.h"
 
 class QPushButton;
 
@@ -41,10 +43,15 @@ public:
     static constexpr const char *Accept = "text/html, */*";
 
     explicit TSnapshotForm(QWidget *parent = nullptr);
+
+    // The longest one picture's fetch may take: a server that stalls or
+    // drips leaves a black tile after it, not a wall that waits for ever.
+    platform::TTransferTimeLimit PictureTimeLimit{15000};
     ~TSnapshotForm() override;
 
-    // "Snapshot...": shows the wall maximised and on top and fetches at once;
-    // a wall already shown only comes to the front.
+    // "Snapshot...": shows the wall maximised and on top, over the whole
+    // available area of its screen also where no window manager maximises
+    // it, and fetches at once; a wall already shown only comes to the front.
     void ShowWall();
 
     // Loads the picture and caption of record index (a black tile without

@@ -1,8 +1,8 @@
 #include "snapshot_wall.h"
 
 #include "monitor_settings.h"
-#include "publish/web_server_client.h"
-#include "publish/web_server_error.h"
+#include "publish/web/web_server_client.h"
+#include "publish/web/web_server_error.h"
 
 namespace monitor {
 

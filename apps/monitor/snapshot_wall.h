@@ -15,8 +15,8 @@
 #include <QString>
 #include <vector>
 
-#include "publish/web_terminal_list.h"
-#include "publish/web_terminal_status.h"
+#include "publish/web/web_terminal_list.h"
+#include "publish/web/web_terminal_status.h"
 
 namespace monitor {
 

@@ -2,6 +2,7 @@
 
 #include <QStringBuilder>
 #include <array>
+#include <cstring>
 
 namespace monitor {
 
@@ -63,6 +64,35 @@ void ForEachStatusItem(QStringView text, QChar separator, QString &scratch, Visi
     }
 }
 
+// True when the text holds no quote, blank or control character. Its items
+// are then exactly the pieces between separators (none for an empty text),
+// found without the character-by-character walk.
+bool IsPlain(QStringView text)
+{
+    for (const QChar c : text)
+        if (c.unicode() <= ' ' || c == QLatin1Char('"'))
+            return false;
+    return true;
+}
+
+template <typename Visit>
+void ForEachItem(QStringView text, QChar separator, bool plain, QString &scratch, Visit visit)
+{
+    if (!plain) {
+        ForEachStatusItem(text, separator, scratch, visit);
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < text.size(); ++at)
+        if (text[at] == separator) {
+            visit(text.sliced(start, at - start));
+            start = at + 1;
+        }
+    visit(text.sliced(start));
+}
+
 // The keys read, upper case, and the slot of each key's value.
 enum EKey {
     DeviceTypeKey,
@@ -81,37 +111,39 @@ enum EKey {
     KeyCount
 };
 
-constexpr std::array<const char *, KeyCount> Keys{
-    "SENSOR_DEVICE_TYPE", "VQD01_TEMPERATURE",  "VQD01_BRIGHTNESS",   "VQD05_TEMPERATURE",  "VQD05_BRIGHTNESS",
-    "SANSI_TEMPERATURE1", "SANSI_TEMPERATURE2", "SANSI_BRIGHTNESS",   "SANSI_DOOR_STATUS1", "SANSI_DOOR_STATUS2",
-    "SANSI_DOOR_STATUS3", "SANSI_POWER_STATUS1", "SANSI_POWER_STATUS2"};
+constexpr std::array<QLatin1StringView, KeyCount> Keys{
+    QLatin1StringView("SENSOR_DEVICE_TYPE"),  QLatin1StringView("VQD01_TEMPERATURE"),
+    QLatin1StringView("VQD01_BRIGHTNESS"),    QLatin1StringView("VQD05_TEMPERATURE"),
+    QLatin1StringView("VQD05_BRIGHTNESS"),    QLatin1StringView("SANSI_TEMPERATURE1"),
+    QLatin1StringView("SANSI_TEMPERATURE2"),  QLatin1StringView("SANSI_BRIGHTNESS"),
+    QLatin1StringView("SANSI_DOOR_STATUS1"),  QLatin1StringView("SANSI_DOOR_STATUS2"),
+    QLatin1StringView("SANSI_DOOR_STATUS3"),  QLatin1StringView("SANSI_POWER_STATUS1"),
+    QLatin1StringView("SANSI_POWER_STATUS2")};
 
-// True when the ASCII key's upper case is the name.
-bool AsciiUpperIs(QStringView key, QLatin1StringView name)
-{
-    if (key.size() != name.size())
-        return false;
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        char16_t c = key[i].unicode();
-        if (c >= u'a' && c <= u'z')
-            c = char16_t(c - u'a' + u'A');
-        if (c != char16_t(name[i].unicode()))
-            return false;
-    }
-    return true;
-}
+constexpr qsizetype LongestKey = 19;
 
 // The slot of a key compared as its upper case, or -1 for a key not read.
 int KeySlot(QStringView key)
 {
-    bool ascii = true;
-    for (const QChar c : key)
-        ascii = ascii && c.unicode() < 0x80;
-    // Outside ASCII the upper case may differ in length, or fall into ASCII.
-    const QString upper = ascii ? QString() : key.toString().toUpper();
+    std::array<char, LongestKey> upper;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const char16_t c = key[i].unicode();
+        if (c >= 0x80) {
+            // Outside ASCII the upper case may differ in length, or fall into ASCII.
+            const QString wide = key.toString().toUpper();
+            for (int slot = 0; slot < KeyCount; ++slot)
+                if (wide == Keys[size_t(slot)])
+                    return slot;
+            return -1;
+        }
+        if (i < LongestKey)
+            upper[size_t(i)] = char(c >= u'a' && c <= u'z' ? c - u'a' + u'A' : c);
+    }
+    if (key.size() > LongestKey)
+        return -1;
     for (int slot = 0; slot < KeyCount; ++slot) {
-        const QLatin1StringView name(Keys[size_t(slot)]);
-        if (ascii ? AsciiUpperIs(key, name) : upper == name)
+        const QLatin1StringView name = Keys[size_t(slot)];
+        if (name.size() == key.size() && std::memcmp(name.data(), upper.data(), size_t(key.size())) == 0)
             return slot;
     }
     return -1;
@@ -125,22 +157,24 @@ QStringList SplitStatusItems(const QString &text, QChar separator)
 {
     QStringList items;
     QString scratch;
-    ForEachStatusItem(text, separator, scratch, [&](QStringView item) { items << item.toString(); });
+    ForEachItem(text, separator, IsPlain(text), scratch, [&](QStringView item) { items << item.toString(); });
     return items;
 }
 
-TStatusReadings ParseStatusText(const QString &text)
+TStatusReadings ParseStatusText(QStringView text)
 {
     // Like a key-to-value table: an item of exactly two parts sets its key's
     // value, a later item of the same key wins.
     std::array<QString, KeyCount> values;
     QString itemScratch;
     QString partScratch;
-    ForEachStatusItem(text, QLatin1Char(';'), itemScratch, [&](QStringView item) {
+    // The items of a plain text are plain.
+    const bool plain = IsPlain(text);
+    ForEachItem(text, QLatin1Char(';'), plain, itemScratch, [&](QStringView item) {
         int parts = 0;
         int slot = -1;
         QString value;
-        ForEachStatusItem(item, QLatin1Char(':'), partScratch, [&](QStringView part) {
+        ForEachItem(item, QLatin1Char(':'), plain, partScratch, [&](QStringView part) {
             if (++parts == 1)
                 slot = KeySlot(part);
             else if (parts == 2 && slot >= 0)

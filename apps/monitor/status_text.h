@@ -1,8 +1,8 @@
 // A terminal's status text: the sensor report the management web server
 // passes on, items such as "SENSOR_DEVICE_TYPE:SANSI;SANSI_TEMPERATURE1:35".
 //
-// SplitStatusItems cuts a text into items by one separator the way the
-// design's delimited string lists do: leading blanks and control characters
+// SplitStatusItems cuts a text into items by one separator as a delimited
+// string list does: leading blanks and control characters
 // are skipped; an item that starts with a double quote runs to its closing
 // quote (two quotes inside stand for one); any other item runs to the next
 // separator, blank or control character; after an item blanks are skipped
@@ -34,6 +34,6 @@ struct TStatusReadings {
 };
 
 QStringList SplitStatusItems(const QString &text, QChar separator);
-TStatusReadings ParseStatusText(const QString &text);
+TStatusReadings ParseStatusText(QStringView text);
 
 }  // namespace monitor

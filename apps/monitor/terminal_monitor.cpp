@@ -1,11 +1,6 @@
 #include "terminal_monitor.h"
 
 #include "core/clock.h"
-#include "device_picture_table.h"
-#include "monitor_settings.h"
-#include "publish/web_server_client.h"
-#include "publish/web_server_error.h"
-#include "status_text.h"
 
 namespace monitor {
 
@@ -16,75 +11,79 @@ QString StateKey(const QString &terminalId) { return terminalId.toLower(); }
 // A temperature above 40 raises an alarm; a text that is no number raises none.
 bool TooHot(const QString &temperature)
 {
+    // Most readings are a few plain digits: read those without the general
+    // number parser, which the interface thread would pay for every terminal.
+    if (temperature.size() > 0 && temperature.size() <= 9) {
+        int value = 0;
+        qsizetype digits = 0;
+        for (; digits < temperature.size(); ++digits) {
+            const char16_t c = temperature[digits].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            value = value * 10 + (c - u'0');
+        }
+        if (digits == temperature.size())
+            return value > 40;
+    }
     bool ok = false;
     const double value = temperature.trimmed().toDouble(&ok);
     return ok && value > 40;
 }
 
-// The terminal's id, MAC, names and device picture.
+// The terminal's id, MAC, names and device picture. A text that stays the
+// same keeps its copy, so the state frees nothing.
 void TakeIdentity(TTerminalItem &to, const TTerminalItem &from)
 {
-    to.TerminalId = from.TerminalId;
-    to.Mac = from.Mac;
-    to.TerminalName = from.TerminalName;
-    to.RegionName = from.RegionName;
-    to.CityName = from.CityName;
+    for (QString TTerminalItem::*field : {&TTerminalItem::TerminalId, &TTerminalItem::Mac, &TTerminalItem::TerminalName,
+                                          &TTerminalItem::RegionName, &TTerminalItem::CityName})
+        if (to.*field != from.*field)
+            to.*field = from.*field;
     to.ImageIndex = from.ImageIndex;
 }
 
 }  // namespace
 
-TTerminalMonitor::TTerminalMonitor(const TSettings &settings) : settings_(settings) {}
-
-void TTerminalMonitor::RequestTerminalList()
+void TTerminalMonitor::Apply(TPollResult &result)
 {
+    // A list that failed lists no terminal, so it has no state to reset.
+    if (result.ListStep != TPollStep::Read)
+        result.Terminals.clear();
+    TakeTerminalList(result.Terminals);
+    if (result.StatusStep == TPollStep::Read)
+        TakeTerminalStatus(result.Statuses);
+    else if (result.StatusStep == TPollStep::Failed)
+        ResetStates();
+}
+
+void TTerminalMonitor::TakeTerminalList(std::vector<TTerminalItem> &terminals)
+{
+    terminals_.swap(terminals);
+    // Lists mostly repeat: a terminal at the place it had in the last list
+    // finds its state there, without a lookup.
+    std::vector<TTerminalItem> &previous = terminals;
+    std::vector<TTerminalItem *> previousStates;
+    previousStates.swap(terminalStates_);
     terminalIds_.clear();
-    terminals_.clear();
-    terminalStates_.clear();
-    try {
-        ParseTerminalList(publish::TWebServerClient(settings_.Account()).GetTerminalList());
-    } catch (const publish::EWebServerError &) {
-        // An unreachable server or a refused account shows as an empty list.
-    } catch (const std::exception &) {
-        ResetStates();
+    terminalIds_.reserve(qsizetype(terminals_.size()));
+    terminalStates_.reserve(terminals_.size());
+    for (size_t i = 0; i < terminals_.size(); ++i) {
+        const TTerminalItem &record = terminals_[i];
+        terminalIds_ << record.TerminalId;
+        if (i < previous.size() && previous[i].TerminalId == record.TerminalId) {
+            TakeIdentity(*previousStates[i], record);
+            terminalStates_.push_back(previousStates[i]);
+        } else {
+            terminalStates_.push_back(EnsureState(record.TerminalId, record));
+        }
     }
 }
 
-void TTerminalMonitor::RequestTerminalStatus()
-{
-    try {
-        ParseTerminalStatus(publish::TWebServerClient(settings_.Account()).GetTerminalStatus(terminalIds_.join(',')));
-    } catch (const publish::EWebServerError &) {
-        // The states keep their last values.
-    } catch (const std::exception &) {
-        ResetStates();
-    }
-}
-
-void TTerminalMonitor::ParseTerminalList(const QList<publish::TWebCity> &cities)
-{
-    for (const publish::TWebCity &city : cities)
-        for (const publish::TWebRegion &region : city.Regions)
-            for (const publish::TWebTerminal &terminal : region.Terminals) {
-                TTerminalItem record;
-                record.TerminalId = QString::number(terminal.TerminalId);
-                record.Mac = terminal.Mac;
-                record.TerminalName = terminal.TerminalName;
-                record.RegionName = region.Name;
-                record.CityName = city.Name;
-                record.ImageIndex = DeviceImageIndex(terminal.DeviceType, terminal.PlatformType);
-                terminalIds_ << record.TerminalId;
-                terminalStates_.push_back(EnsureState(record.TerminalId, record));
-                terminals_.push_back(std::move(record));
-            }
-}
-
-void TTerminalMonitor::ParseTerminalStatus(const QList<publish::TWebTerminalStatus> &statuses)
+void TTerminalMonitor::TakeTerminalStatus(std::vector<TTerminalStatus> &statuses)
 {
     // The server answers in the order of the ids asked for: the next listed
     // id that matches exactly names the state without a lookup.
     qsizetype next = 0;
-    for (const publish::TWebTerminalStatus &status : statuses) {
+    for (TTerminalStatus &status : statuses) {
         TTerminalItem *state = nullptr;
         if (next < terminalIds_.size() && terminalIds_[next] == status.Id)
             state = terminalStates_[size_t(next++)];
@@ -92,8 +91,7 @@ void TTerminalMonitor::ParseTerminalStatus(const QList<publish::TWebTerminalStat
             state = State(status.Id);
         if (!state)
             continue;
-        const QString onlineText = OnlineText(status.Status);
-        TStatusReadings readings = ParseStatusText(status.StatusText);
+        TStatusReadings &readings = status;
 
         TTerminalItem alarm;
         bool raised = false;
@@ -103,16 +101,18 @@ void TTerminalMonitor::ParseTerminalStatus(const QList<publish::TWebTerminalStat
                 raised = true;
             }
         };
-        test(state->OnlineText == QLatin1String("Online") && onlineText == QLatin1String("Offline"), alarm.OnlineText,
-             QStringLiteral("Offline"));
+        // The new value first: most differ from the alarm's in length alone,
+        // which is known without reading the text.
+        test(status.OnlineText == QLatin1String("Offline") && state->OnlineText == QLatin1String("Online"),
+             alarm.OnlineText, QStringLiteral("Offline"));
         const auto opened = [](const QString &was, const QString &now) {
-            return was == QLatin1String("CLOSED") && now == QLatin1String("OPEN");
+            return now == QLatin1String("OPEN") && was == QLatin1String("CLOSED");
         };
         test(opened(state->Door1, readings.Door1), alarm.Door1, QStringLiteral("OPEN"));
         test(opened(state->Door2, readings.Door2), alarm.Door2, QStringLiteral("OPEN"));
         test(opened(state->Door3, readings.Door3), alarm.Door3, QStringLiteral("OPEN"));
         const auto failed = [](const QString &was, const QString &now) {
-            return was == QLatin1String("ON") && now == QLatin1String("OFF");
+            return now == QLatin1String("OFF") && was == QLatin1String("ON");
         };
         test(failed(state->Power1, readings.Power1), alarm.Power1, QStringLiteral("OFF"));
         test(failed(state->Power2, readings.Power2), alarm.Power2, QStringLiteral("OFF"));
@@ -126,21 +126,21 @@ void TTerminalMonitor::ParseTerminalStatus(const QList<publish::TWebTerminalStat
             alarm.ImageIndex = state->ImageIndex;
             alarm.AlarmTime = core::Clock().Now();
             alarm.AlarmRead = 0;
-            alarms_.push_back(std::make_shared<TTerminalItem>(alarm));
+            alarms_.push_back(std::make_shared<TTerminalItem>(std::move(alarm)));
         }
 
-        state->TerminalId = status.Id;
-        state->OnlineText = onlineText;
-        state->CurrentContent = status.CurrentContent;
-        static_cast<TStatusReadings &>(*state) = std::move(readings);
+        state->TerminalId.swap(status.Id);
+        state->OnlineText.swap(status.OnlineText);
+        state->CurrentContent.swap(status.CurrentContent);
+        std::swap(static_cast<TStatusReadings &>(*state), readings);
     }
 }
 
-QString TTerminalMonitor::OnlineText(const QString &status)
+QString TTerminalMonitor::OnlineText(QAnyStringView status)
 {
-    if (status == QLatin1String("ONLINE"))
+    if (status == QLatin1StringView("ONLINE"))
         return QStringLiteral("Online");
-    if (status == QLatin1String("OFFLINE"))
+    if (status == QLatin1StringView("OFFLINE"))
         return QStringLiteral("Offline");
     return QStringLiteral("-");
 }

@@ -1,7 +1,7 @@
-// What the monitor knows of the account's terminals, and the two requests of
-// a poll that feed it:
-//  - Terminals / TerminalIds: the last terminal list, in list order; emptied
-//    at the start of every list request.
+// What the monitor knows of the account's terminals, fed by the records of
+// each poll (poll_result.h):
+//  - Terminals / TerminalIds: the last terminal list, in list order; a poll
+//    whose list failed leaves them empty.
 //  - States: one state record per terminal id ever listed (ids compared
 //    without regard to case), kept until the monitor ends, so a terminal
 //    that leaves the list keeps its last values. Views may hold pointers to
@@ -9,15 +9,17 @@
 //  - Alarms: the alarm records, oldest first, at most 100 after each
 //    trimming; shared, so a view still showing a trimmed alarm keeps it.
 //
-// A request, its transfer and the parsing of its reply form one step whose
-// failures (transport, HTTP status, no XML, "FAILED") are dropped silently:
-// a failed list leaves no terminal, a failed status leaves every state as it
-// was. Any other failure resets the listed terminals' states. Nothing is
-// logged or shown. Interface thread only; the requests block it (the HTTP
-// client pumps events meanwhile).
+// A failed status leaves every state as it was; a status step that failed
+// otherwise than by its request, transfer or reply resets the listed
+// terminals' states. Nothing is logged or shown. Interface thread only: the
+// alarms take their time from the suite's clock.
+//
+// Taking records swaps them in: on return the caller's records hold the
+// values they replaced, so the caller decides where those are freed (the
+// window leaves that to the poll's worker, off the interface thread).
 #pragma once
 
-#include <QList>
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -25,29 +27,25 @@
 #include <unordered_map>
 #include <vector>
 
-#include "publish/web_terminal_list.h"
-#include "publish/web_terminal_status.h"
+#include "poll_result.h"
 #include "terminal_item.h"
 
 namespace monitor {
-
-class TSettings;
 
 class TTerminalMonitor {
 public:
     static constexpr int MaxAlarms = 100;
 
-    explicit TTerminalMonitor(const TSettings &settings);
-
-    // "GET_TERMINAL_LIST" with the account, then ParseTerminalList.
-    void RequestTerminalList();
-    // "GET_TERMINAL_STATUS" for TerminalIds, then ParseTerminalStatus.
-    void RequestTerminalStatus();
-    void ParseTerminalList(const QList<publish::TWebCity> &cities);
-    void ParseTerminalStatus(const QList<publish::TWebTerminalStatus> &statuses);
+    // The poll's list, then its statuses.
+    void Apply(TPollResult &result);
+    // The list becomes these records; each gets its state (EnsureState).
+    void TakeTerminalList(std::vector<TTerminalItem> &terminals);
+    // For each status whose id has a state, in order: the alarm test
+    // against the state's values so far, then the state takes the values.
+    void TakeTerminalStatus(std::vector<TTerminalStatus> &statuses);
 
     // "ONLINE" -> "Online", "OFFLINE" -> "Offline", anything else "-".
-    static QString OnlineText(const QString &status);
+    static QString OnlineText(QAnyStringView status);
     // The alarm's parts joined by " ; ".
     static QString AlarmText(const TTerminalItem &alarm);
 
@@ -70,7 +68,6 @@ public:
     const TTerminalItem *NewestAlarm(const QString &terminalId) const;
 
 private:
-    const TSettings &settings_;
     std::vector<TTerminalItem> terminals_;
     QStringList terminalIds_;
     std::vector<TTerminalItem *> terminalStates_;

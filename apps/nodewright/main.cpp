@@ -32,6 +32,7 @@ int main(int argc, char **argv)
     }
     QObject::connect(&instance, &platform::TSingleInstance::MessageReceived, form.get(),
                      &TMainForm::ReceiveInstanceMessage);
+    instance.Deliver();
     QObject::connect(form.get(), &QDialog::finished, &application, &QCoreApplication::quit);
     form->show();
     const int result = application.exec();

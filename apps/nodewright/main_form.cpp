@@ -14,9 +14,10 @@
 #include <QVBoxLayout>
 
 #include "core/compress_utility.h"
-#include "core/time_utility.h"
 #include "core/ui/dorun_application.h"
 #include "core/ui/named.h"
+#include "core/ui/time_edit.h"
+#include "model/value_text.h"
 #include "nodewright_errors.h"
 #include "platform/ini_file.h"
 #include "upgrade_passwords.h"
@@ -65,9 +66,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::CreateControls()
 {
     edt1_1 = core::Named(new QLineEdit, "edt1_1");
-    edt1_2 = core::Named(new QLineEdit, "edt1_2");
-    // Two-digit hours (the first digit optional), minutes and seconds.
-    edt1_2->setInputMask("09:99:99");
+    edt1_2 = core::Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked), "edt1_2");
     edt1_3 = core::Named(new QLineEdit, "edt1_3");
     chk1_1 = core::Named(new QCheckBox("Compress the transfer data."), "chk1_1");
     chk1_2 = core::Named(new QCheckBox("File Log"), "chk1_2");
@@ -144,7 +143,7 @@ void TMainForm::LoadSettings(const QString &iniFileName)
     TNodewrightSettings settings;
     settings.Load(platform::TIniFile(iniFileName));
     edt1_1->setText(settings.WebServerUrl);
-    edt1_2->setText(core::TTimeUtility::SecondsToStr(settings.Interval));
+    edt1_2->SetSeconds(settings.Interval);
     edt1_3->setText(settings.KeepAlive);
     chk1_1->setChecked(settings.Compression);
     chk1_2->setChecked(settings.FileLog);
@@ -160,7 +159,7 @@ TNodewrightSettings TMainForm::ControlValues() const
 {
     TNodewrightSettings settings;
     settings.WebServerUrl = edt1_1->text();
-    settings.Interval = core::TTimeUtility::StrToSeconds(edt1_2->text());
+    settings.Interval = edt1_2->Seconds();
     settings.KeepAlive = edt1_3->text();
     settings.Compression = chk1_1->isChecked();
     settings.FileLog = chk1_2->isChecked();
@@ -208,6 +207,9 @@ void TMainForm::btnExportClick()
     if (settings.OperatingSystem < 0)
         throw ENodewrightError("Select an operating system.");
     TUpgradeScript::CheckValues(settings);
+    // The settings keep the keep-alive as an integer: a text that is none is
+    // refused before the package or the settings are written.
+    model::StrToInt(settings.KeepAlive);
 
     const QString target = chooser_(this, TUpgradeSaveRequest());
     if (target.isEmpty())

@@ -6,12 +6,12 @@
 // after a successful export.
 //
 // Export: the interval must be 5 to 180 s; a system must be selected; the URL
-// and keep-alive must suit the chosen script (TUpgradeScript::CheckValues);
-// then the save dialog (the injected chooser), the package, and last the
-// settings. A failure raises; the export button hands it to the
-// application's exception handler (an error box) and the window stays as it
-// was. The script and its list file live in "temporary" of the data folder
-// until the window goes.
+// and keep-alive must suit the chosen script (TUpgradeScript::CheckValues)
+// and the keep-alive must be an integer; only then the save dialog (the
+// injected chooser), the package, and last the settings. A failure raises;
+// the export button hands it to the application's exception handler (an
+// error box) and the window stays as it was. The script and its list file
+// live in "temporary" of the data folder until the window goes.
 #pragma once
 
 #include <QDialog>
@@ -26,6 +26,10 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+
+namespace core {
+class TTimeEdit;
+}
 
 class TMainForm : public QDialog {
     Q_OBJECT
@@ -60,7 +64,7 @@ private:
     std::unique_ptr<core::TTemporaryFileList> temporaryFiles_;
 
     QLineEdit *edt1_1 = nullptr;
-    QLineEdit *edt1_2 = nullptr;
+    core::TTimeEdit *edt1_2 = nullptr;
     QLineEdit *edt1_3 = nullptr;
     QCheckBox *chk1_1 = nullptr;
     QCheckBox *chk1_2 = nullptr;

@@ -29,8 +29,8 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "preview/database_play_form.h"
-#include "preview/drawn_play_form.h"
+#include "preview/data/database_play_form.h"
+#include "preview/drawn/drawn_play_form.h"
 #include "preview/standard_play_forms.h"
 #include "support/http_reply_peer.h"
 

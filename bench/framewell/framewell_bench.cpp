@@ -1,8 +1,10 @@
 // Time per thumbnail of the converter, a whole process per run as the editor
 // starts it: a 1080p H.264 clip against "ffmpeg -ss 3 -i CLIP -frames:v 1
 // OUT.bmp" on the same clip in the same run, 1920 x 1080 JPEG and PNG
-// pictures against ImageMagick's "convert SRC -resize 200x200 BMP3:OUT"
-// (Debian's imagemagick package), and a text source.
+// pictures against ImageMagick's "convert SRC -thumbnail 200x200 BMP3:OUT"
+// (Debian's imagemagick package; -thumbnail is what one makes thumbnails
+// with), and a text source. The runs of each pair alternate; each round's
+// ratio counts.
 // Usage: framewell_bench [runs]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,7 +15,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
+#include "bench_measure.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -29,21 +32,42 @@ bool Run(const QString &program, const QStringList &arguments)
            process.exitCode() == 0;
 }
 
-// Median milliseconds of `runs` runs.
-double Measure(int runs, const QString &program, const QStringList &arguments)
+// Milliseconds of one run; -1 when it failed.
+double Milliseconds(const QString &program, const QStringList &arguments)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!Run(program, arguments)) {
-            std::fprintf(stderr, "failed: %s %s\n", qPrintable(program), qPrintable(arguments.join(' ')));
-            return -1;
-        }
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    QElapsedTimer timer;
+    timer.start();
+    if (!Run(program, arguments)) {
+        std::fprintf(stderr, "failed: %s %s\n", qPrintable(program), qPrintable(arguments.join(' ')));
+        return -1;
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+struct TPair {
+    bench::TSpread Ours, Reference, Ratio;
+};
+
+// `runs` rounds of our run, then the reference's.
+TPair Measure(int runs, const QString &program, const QStringList &arguments, const QString &reference,
+              const QStringList &referenceArguments)
+{
+    std::vector<double> ours, theirs, ratios;
+    for (int i = 0; i < runs; ++i) {
+        ours.push_back(Milliseconds(program, arguments));
+        theirs.push_back(Milliseconds(reference, referenceArguments));
+        ratios.push_back(ours.back() / theirs.back());
+    }
+    return {bench::Spread(ours), bench::Spread(theirs), bench::Spread(ratios)};
+}
+
+void Print(const char *ours, const char *reference, const char *goal, const TPair &pair)
+{
+    std::printf("%-34s %8.1f  [%.1f, %.1f]\n", ours, pair.Ours.Median, pair.Ours.Lowest, pair.Ours.Highest);
+    std::printf("%-34s %8.1f  [%.1f, %.1f]\n", reference, pair.Reference.Median, pair.Reference.Lowest,
+                pair.Reference.Highest);
+    std::printf("%-34s %8.2f  [%.2f, %.2f]  (goal %s)\n", "ratio", pair.Ratio.Median, pair.Ratio.Lowest,
+                pair.Ratio.Highest, goal);
 }
 
 }  // namespace
@@ -76,30 +100,25 @@ int main(int argc, char **argv)
         text.write("A line of the text file that the thumbnail shows\r\n");
     text.close();
 
-    const double clip = Measure(runs, framewell, {path("clip.mp4"), path("clip.bmp")});
-    const double ffmpeg =
-        Measure(runs, "ffmpeg", {"-v", "error", "-y", "-ss", "3", "-i", path("clip.mp4"), "-frames:v", "1",
-                                 path("ffmpeg.bmp")});
-    const double jpeg = Measure(runs, framewell, {path("photo.jpg"), path("jpeg.bmp")});
-    const double png = Measure(runs, framewell, {path("photo.png"), path("png.bmp")});
-    const double plain = Measure(runs, framewell, {path("note.txt"), path("text.bmp")});
     // The program of the package itself, not a wrapper found earlier on the PATH.
     const QString convert = QFileInfo::exists("/usr/bin/convert") ? "/usr/bin/convert" : "convert";
-    const double jpegConvert =
-        Measure(runs, convert, {path("photo.jpg"), "-resize", "200x200", "BMP3:" + path("convert-jpeg.bmp")});
-    const double pngConvert =
-        Measure(runs, convert, {path("photo.png"), "-resize", "200x200", "BMP3:" + path("convert-png.bmp")});
+    const TPair clip = Measure(runs, framewell, {path("clip.mp4"), path("clip.bmp")}, "ffmpeg",
+                               {"-v", "error", "-y", "-ss", "3", "-i", path("clip.mp4"), "-frames:v", "1",
+                                path("ffmpeg.bmp")});
+    const TPair jpeg = Measure(runs, framewell, {path("photo.jpg"), path("jpeg.bmp")}, convert,
+                               {path("photo.jpg"), "-thumbnail", "200x200", "BMP3:" + path("convert-jpeg.bmp")});
+    const TPair png = Measure(runs, framewell, {path("photo.png"), path("png.bmp")}, convert,
+                              {path("photo.png"), "-thumbnail", "200x200", "BMP3:" + path("convert-png.bmp")});
+    std::vector<double> plain;
+    for (int i = 0; i < runs; ++i)
+        plain.push_back(Milliseconds(framewell, {path("note.txt"), path("text.bmp")}));
+    const bench::TSpread textTime = bench::Spread(plain);
 
-    std::printf("median of %d runs, milliseconds per thumbnail\n", runs);
-    std::printf("1080p H.264 clip, framewell        %8.1f\n", clip);
-    std::printf("1080p H.264 clip, ffmpeg -ss 3     %8.1f\n", ffmpeg);
-    std::printf("ratio framewell / ffmpeg           %8.2f  (goal at most 1.0)\n", clip / ffmpeg);
-    std::printf("1920x1080 JPEG picture             %8.1f\n", jpeg);
-    std::printf("1920x1080 JPEG, ImageMagick        %8.1f\n", jpegConvert);
-    std::printf("ratio framewell / ImageMagick      %8.2f  (goal at most 1.0)\n", jpeg / jpegConvert);
-    std::printf("1920x1080 PNG picture              %8.1f\n", png);
-    std::printf("1920x1080 PNG, ImageMagick         %8.1f\n", pngConvert);
-    std::printf("ratio framewell / ImageMagick      %8.2f  (goal at most 1.0)\n", png / pngConvert);
-    std::printf("text file                          %8.1f\n", plain);
+    std::printf("%d rounds, milliseconds per thumbnail, medians [lowest, highest]\n", runs);
+    Print("1080p H.264 clip, framewell", "1080p H.264 clip, ffmpeg -ss 3", "at most 1.0", clip);
+    Print("1920x1080 JPEG picture", "1920x1080 JPEG, ImageMagick", "at most 1.0", jpeg);
+    Print("1920x1080 PNG picture", "1920x1080 PNG, ImageMagick", "at most 1.0", png);
+    std::printf("%-34s %8.1f  [%.1f, %.1f]\n", "text file", textTime.Median, textTime.Lowest,
+                textTime.Highest);
     return 0;
 }

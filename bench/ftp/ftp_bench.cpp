@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "bench_files.h"
-#include "publish/ftp_uploader.h"
+#include "publish/ftp/ftp_uploader.h"
 #include "support/ftp_test_server.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Times a content-package export of a project with 200 media files totalling
 // 2 GiB against the floor of the same work done directly on the same files:
-// their MD5 digests plus one archive of them, made as the design makes every
-// archive (TCompressUtility: 7za a -tzip -p..., at idle priority). Each phase
+// their MD5 digests plus one archive of them, made as every archive of the
+// suite is (TCompressUtility: 7za a -tzip -p..., at idle priority). Each phase
 // is timed too: digests and copies, then archiving, for the export.
 // Usage: package_bench [file count] [MiB in total] [rounds]
 #include <QCoreApplication>
@@ -22,10 +22,10 @@
 #include "model/program_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "publish/package_export_controller.h"
-#include "publish/package_volume_writer.h"
-#include "publish/play_item_attributes.h"
-#include "publish/play_item_writer_table.h"
+#include "publish/export/package_export_controller.h"
+#include "publish/package/package_volume_writer.h"
+#include "publish/writers/play_item_attributes.h"
+#include "publish/writers/play_item_writer_table.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "editors/pixel_text_editor.h"
-#include "editors/pixel_text_editor_view.h"
+#include "editors/pixel_text/pixel_text_editor.h"
+#include "editors/pixel_text/pixel_text_editor_view.h"
 #include "render/pixel_text_document.h"
 #include "render/pixel_text_font_engine.h"
 

@@ -10,18 +10,19 @@
 #include "core/date_time_text.h"
 #include "core/log_manager.h"
 #include "model/play_item.h"
+#include "model/project_notifier.h"
 #include "model/spot_item.h"
 #include "model/window_item.h"
 #include "platform/translator.h"
 #include "render/media_length_reader.h"
 #include "render/thumbnail_cache_manager.h"
-#include "workspace/edit_item.h"
-#include "workspace/play_item_edit_panel.h"
-#include "workspace/spot_play_edit_form.h"
-#include "workspace/spot_timeline.h"
-#include "workspace/spot_timeline_model.h"
-#include "workspace/sys_thumbnail_cache.h"
-#include "workspace/tile_kinds.h"
+#include "workspace/play_list/edit_item.h"
+#include "workspace/play_list/play_item_edit_panel.h"
+#include "workspace/play_list/sys_thumbnail_cache.h"
+#include "workspace/play_list/tile_kinds.h"
+#include "workspace/spots/spot_play_edit_form.h"
+#include "workspace/spots/spot_timeline.h"
+#include "workspace/spots/spot_timeline_model.h"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -220,7 +221,8 @@ int main(int argc, char **argv)
     core::TConfigManager config;
     core::ConfigManager = &config;
     render::TMediaLengthReader media(QStringLiteral("libnothing-here.so.0"));
-    const workspace::TPlayEditServices services{config, media};
+    model::TProjectNotifier notifier;
+    const workspace::TPlayEditServices services{config, media, notifier};
 
     BenchPanel(1000, services);
     BenchPanel(10000, services);

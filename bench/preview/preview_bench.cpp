@@ -27,7 +27,7 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "preview/image_play_controller.h"
+#include "preview/image/image_play_controller.h"
 #include "preview/preview_screen_form.h"
 
 namespace {

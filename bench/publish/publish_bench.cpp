@@ -12,8 +12,8 @@
 #include "bench_files.h"
 #include "support/fake_web_server.h"
 #include "support/loopback_server.h"
-#include "publish/player_file_uploader.h"
-#include "publish/web_server_client.h"
+#include "publish/player/player_file_uploader.h"
+#include "publish/web/web_server_client.h"
 
 namespace {
 

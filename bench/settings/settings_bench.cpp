@@ -1,8 +1,10 @@
 // Times the two heavy paths of the setting documents against a reference
 // doing the same work in the same run:
 //  1. ExportConfigure of a kind that packs 50 files of its own (500 MiB in
-//     all) against `7za a -tzip -p<password>` of the same files; the fixed
-//     wait before the archiver starts is left out.
+//     all) against `7za a -tzip -p<password>` of the same files, both
+//     archivers at idle priority as the suite runs its own; the fixed wait
+//     before the archiver starts is left out. Rounds alternate, each
+//     round's ratio counts.
 //  2. Load plus save of a list document of 10,000 entries against python3's
 //     configparser reading and writing the same file.
 // The machine is shared, so besides the wall-clock medians the processor
@@ -118,7 +120,7 @@ int main(int argc, char **argv)
     const int fileCount = argc > 1 ? atoi(argv[1]) : 50;
     const qint64 totalMiB = argc > 2 ? atoll(argv[2]) : 500;
     const int entries = argc > 3 ? atoi(argv[3]) : 10000;
-    const int rounds = argc > 4 ? atoi(argv[4]) : 3;
+    const int rounds = argc > 4 ? atoi(argv[4]) : 5;
 
     bench::TBenchSettings home;
     core::TConfigManager &config = home.Config();
@@ -133,7 +135,7 @@ int main(int argc, char **argv)
         manager.SettingsFile().Files << name;
     }
     std::vector<double> exports, exportCpu;
-    std::vector<double> references, referenceCpu;
+    std::vector<double> references, referenceCpu, ratios;
     for (int round = 0; round < rounds; ++round) {
         // The earlier package goes outside the timing, as the reference's
         // earlier archive does.
@@ -148,11 +150,15 @@ int main(int argc, char **argv)
         references.push_back(bench::SevenZipSeconds(manager.SettingsFile().Files, home.FilePath("out/reference.zip"),
                                       config.SettingsPackagePassword));
         referenceCpu.push_back(bench::CpuSecondsWithChildren() - cpu);
+        ratios.push_back(exports.back() / references.back());
     }
     const double exportTime = Median(exports);
     const double referenceTime = Median(references);
-    std::printf("ExportConfigure, %d members, %lld MiB: %.3f s; 7za a -tzip -p: %.3f s; ratio %.3f (goal <= 1.2)\n",
-                fileCount, static_cast<long long>(totalMiB), exportTime, referenceTime, exportTime / referenceTime);
+    const bench::TSpread ratio = bench::Spread(ratios);
+    std::printf("ExportConfigure, %d members, %lld MiB: %.3f s; 7za a -tzip -p: %.3f s; ratio %.3f [%.3f, %.3f] "
+                "(goal <= 1.2)\n",
+                fileCount, static_cast<long long>(totalMiB), exportTime, referenceTime, ratio.Median, ratio.Lowest,
+                ratio.Highest);
     std::printf("  processor time: %.3f s against %.3f s; ratio %.3f\n", Median(exportCpu), Median(referenceCpu),
                 Median(exportCpu) / Median(referenceCpu));
     QDir(media).removeRecursively();

@@ -14,6 +14,7 @@
 #include "bench_settings.h"
 #include "settings/play_period_file.h"
 #include "settings/ui/play_period_edit_form.h"
+#include "settings/ui/setting_package_senders.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ int main(int argc, char **argv)
 
     settings::TPlayPeriodManager plain;
     settings::TPlayPeriodManager shown;
-    settings::ui::TPlayPeriodEditForm form(shown);
+    const settings::ui::TSettingPackageSenders senders;
+    settings::ui::TPlayPeriodEditForm form(shown, senders);
     // Shown, as the operator has it open.
     form.show();
     auto *list = form.findChild<QTreeWidget *>("lsv1");

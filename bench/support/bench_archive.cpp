@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "bench_measure.h"
 #include "core/compress_utility.h"
@@ -19,6 +20,9 @@ double SevenZipSeconds(const QStringList &files, const QString &zip, const QStri
     timer.start();
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
+    process.setChildProcessModifier([] {
+        [[maybe_unused]] const int ignored = ::nice(19);
+    });
     process.start(core::TCompressUtility::ArchiverPath(), QStringList{"a", "-tzip", "-p" + password, zip} + files);
     if (!process.waitForFinished(-1) || process.exitCode() != 0)
         qFatal("7za failed");

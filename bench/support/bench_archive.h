@@ -1,7 +1,8 @@
 // The archiver references of the package benchmarks.
 //  - SevenZipSeconds: wall seconds of `7za a -tzip -p<password> <zip> <files>`
-//    at normal priority, its output discarded, after removing an earlier
-//    <zip>; ends the benchmark (qFatal) when 7za fails.
+//    at idle priority, as the suite runs its archiver (TCompressUtility), its
+//    output discarded, after removing an earlier <zip>; ends the benchmark
+//    (qFatal) when 7za fails.
 //  - DigestAndArchiveRun: what a content export is made of, done directly:
 //    the MD5 digests of the files (FirstPhase), then one archive of them made
 //    as every archive is (TCompressUtility, at idle priority) with the

@@ -15,6 +15,14 @@ double Median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+TSpread Spread(std::vector<double> values)
+{
+    if (values.empty())
+        return {};
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
 double CpuSeconds(int who)
 {
     rusage usage{};

@@ -18,10 +18,10 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "preview/play_context.h"
-#include "preview/play_form_table.h"
+#include "preview/player/play_context.h"
+#include "preview/player/play_form_table.h"
 #include "preview/standard_play_forms.h"
-#include "preview/text_play_form.h"
+#include "preview/text/text_play_form.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Times a timed-play package export of a list of 100 videos totalling 2 GiB
 // against the floor of the same work done directly on the same files: their
-// MD5 digests plus one archive of them, made as the design makes every
-// archive (TCompressUtility: 7za a -tzip -p..., at idle priority). The export
+// MD5 digests plus one archive of them, made as every archive of the
+// suite is (TCompressUtility: 7za a -tzip -p..., at idle priority). The export
 // is timed in its phases too: script with digests and copies, then volumes.
 // Every input and output is deleted at the end.
 // Usage: timed_play_bench [video count] [MiB in total] [rounds]

@@ -14,11 +14,12 @@
 #include "core/config_manager.h"
 #include "model/content_item.h"
 #include "model/program_item.h"
+#include "model/project_notifier.h"
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "workspace/window_draw_item.h"
-#include "workspace/window_edit_panel.h"
+#include "workspace/window_editor/window_draw_item.h"
+#include "workspace/window_editor/window_edit_panel.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -77,6 +78,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
+    model::TProjectNotifier notifier;
     model::TRegionItem region(nullptr);
     model::TRegionScreenProperty screen;
     screen.ScreenWidth = kScreenWidth;
@@ -94,7 +96,7 @@ int main(int argc, char **argv)
     model::TWindowItem *selected = program->GetWindow(2);
 
     QScrollArea area;
-    auto *panel = new workspace::TWindowEditPanel;
+    auto *panel = new workspace::TWindowEditPanel(notifier);
     area.setWidget(panel);
     area.setFrameShape(QFrame::NoFrame);
     area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

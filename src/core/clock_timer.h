@@ -1,5 +1,5 @@
-// An interval timer of the suite's clock (see clock.h), the stand-in for the
-// design's window timers: Timeout fires on the interface thread every
+// An interval timer of the suite's clock (see clock.h), the timer of every
+// window and player: Timeout fires on the interface thread every
 // Interval milliseconds while active, once when single-shot. Under the
 // system clock a QTimer drives it; under a TManualClock it fires when the
 // test advances the clock.

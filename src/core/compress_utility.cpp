@@ -38,6 +38,21 @@ QString ExitCodeMessage(int code)
 
 }  // namespace
 
+QByteArray TCompressUtility::ListFileText(const QStringList &Paths)
+{
+    auto trimmed = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    QByteArray text;
+    for (const QString &path : Paths) {
+        if (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n'))
+            || (!path.isEmpty() && (trimmed(path.front()) || trimmed(path.back()))))
+            throw TCompressError(QStringLiteral("The file \"%1\" cannot be packed: its name holds a line break or "
+                                                "begins or ends with a blank. Rename the file and choose it again.")
+                                     .arg(path));
+        text += path.toUtf8() + "\r\n";
+    }
+    return text;
+}
+
 QString TCompressUtility::ArchiverPath()
 {
     const QString beside = platform::ProgramDir() + QStringLiteral("7za");
@@ -64,7 +79,9 @@ void TCompressUtility::Compress(const QString &ListFile, const QString &ZipFile,
     if (archiver.isEmpty())
         throw TCompressError(QStringLiteral("Can not open 7za process."));
 
-    QStringList arguments{QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-y")};
+    // -spd: a listed name is that one file; with wildcard matching on, a file
+    // named "ctl*.rcfg" would pack every file of its folder the pattern fits.
+    QStringList arguments{QStringLiteral("a"), QStringLiteral("-tzip"), QStringLiteral("-y"), QStringLiteral("-spd")};
     if (!Password.isEmpty())
         arguments << QStringLiteral("-p") + Password << QStringLiteral("-mem=ZipCrypto");
     arguments << zip << QStringLiteral("@") + list;

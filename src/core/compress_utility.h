@@ -7,7 +7,9 @@
 // input is the caller's concern.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "platform/exception.h"
 
@@ -22,11 +24,18 @@ public:
 class TCompressUtility {
 public:
     // Makes ZipFile from the files named one per line in ListFile (paths
-    // relative to the program folder, or absolute), encrypted with Password
+    // relative to the program folder, or absolute; each names exactly one
+    // file, never a wildcard pattern), encrypted with Password
     // (an empty password makes an archive without encryption). An existing
     // ZipFile is replaced; its folder is created with all missing parents.
     // Raises TCompressError; on success the archive exists.
     static void Compress(const QString &ListFile, const QString &ZipFile, const QString &Password);
+
+    // The text of a list file naming Paths in order: UTF-8, one path a line,
+    // each line ended by CR LF. Raises TCompressError for a path that no line
+    // can carry as it is: a line break ends the line, and the archiver trims
+    // blanks and tabs at either end of it.
+    static QByteArray ListFileText(const QStringList &Paths);
 
     // The archiver's full path, or empty when neither place has it.
     static QString ArchiverPath();

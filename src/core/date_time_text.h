@@ -1,12 +1,12 @@
-// The original platform's date-time values and their text forms, the one place
-// every module goes through for them.
+// Date-time values and their text forms, the one place every module goes
+// through for them.
 //
 // Date-time values are day counts since 1899-12-30 in a double; the fraction is
 // the time of day. For days before 1899-12-30 the value is negative and its
 // fraction, taken as a positive number, is still the time of day (-1.25 is
 // 1899-12-29 06:00). Values carry local time as it reads; no zone is applied.
 //
-// FormatDateTime uses the design's format tokens, not Qt's. Letters compare
+// FormatDateTime uses these format tokens, not Qt's. Letters compare
 // without regard to case:
 //   yy            year, two digits            yyyy (or yyy)  year, four digits
 //   m  mm         month, mm with a leading 0  mmm  mmmm      month name, short / long (English)
@@ -23,20 +23,19 @@
 //   /  :          the date and the time separator, which are "/" and ":"
 // Any other character stands for itself. Example: "yyyy-mm-dd hh:nn:ss".
 //
-// FloatToStr gives a double's shortest text as the original platform writes it:
-// 15 significant digits, no trailing zeros, "." as the decimal separator, and
-// the exponent form "1.15740740740741E-5" (no "+", no leading zeros in the
-// exponent) when the value is below 0.0001 or needs more than 15 digits left of
-// the point: 0.5 -> "0.5", 12 -> "12", 1e20 -> "1E20", 0 -> "0".
+// FloatToStr gives a double's shortest text: 15 significant digits, no
+// trailing zeros, "." as the decimal separator, and the exponent form
+// "1.15740740740741E-5" (no "+", no leading zeros in the exponent) when the
+// value is below 0.0001 or needs more than 15 digits left of the point:
+// 0.5 -> "0.5", 12 -> "12", 1e20 -> "1E20", 0 -> "0".
 //
 // TextToTime and TryTextToDate are the reading side of kLongTimeFormat and
-// kShortDateFormat, as the original platform reads them back: numbers of one
-// or two digits separated by ":" (hours, minutes and optionally seconds), or
-// by "/" (a year of up to four digits, the month, the day); blanks around the
-// text are ignored.
+// kShortDateFormat: numbers of one or two digits separated by ":" (hours,
+// minutes and optionally seconds), or by "/" (a year of up to four digits,
+// the month, the day); blanks around the text are ignored.
 //
-// RoundHalfEven rounds as the original platform's Round does: halves go to the
-// even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+// RoundHalfEven rounds halves to the even neighbour (2.5 -> 2, 3.5 -> 4,
+// -2.5 -> -2).
 #pragma once
 
 #include <QDate>
@@ -46,7 +45,7 @@
 
 namespace core {
 
-// The process-wide date and time formats of the original design.
+// The process-wide date and time formats.
 inline constexpr const char *kShortDateFormat = "yyyy/mm/dd";
 inline constexpr const char *kLongTimeFormat = "hh:nn:ss";
 

@@ -21,12 +21,17 @@ QString ComputeFileMD5(const QString &fileName)
         throw TDigestError(QStringLiteral("Cannot open file \"%1\". %2")
                                .arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));
     }
-    ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    constexpr std::size_t blockSize = 1 << 20;
-    const std::unique_ptr<char[]> block(new char[blockSize]);
+    // Most media files fit the first, small block; a larger file gets a
+    // large block and the kernel's read-ahead for a sequential reader.
+    constexpr std::size_t smallSize = 1 << 16;
+    constexpr std::size_t largeSize = 1 << 20;
+    char small[smallSize];
+    std::unique_ptr<char[]> large;
+    char *block = small;
+    std::size_t blockSize = smallSize;
     TMD5Context context;
     for (;;) {
-        const ssize_t got = ::read(file.get(), block.get(), blockSize);
+        const ssize_t got = ::read(file.get(), block, blockSize);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -35,7 +40,13 @@ QString ComputeFileMD5(const QString &fileName)
         }
         if (got == 0)
             break;
-        context.Update(block.get(), std::size_t(got));
+        context.Update(block, std::size_t(got));
+        if (!large && std::size_t(got) == smallSize) {
+            ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+            large.reset(new char[largeSize]);
+            block = large.get();
+            blockSize = largeSize;
+        }
     }
     return MD5DigestToHex(context.Final());
 }

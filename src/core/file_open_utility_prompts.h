@@ -4,7 +4,7 @@
 // its Qt Widgets implementation (core/ui/file_open_utility_dialogs.h) in the
 // global FileOpenUtilityPrompts at start; tests install their own.
 //
-// Filters are in the design's form, "Description|pattern|Description|pattern||";
+// Filters are in the form "Description|pattern|Description|pattern||";
 // the default extension is a pattern such as "*.dsc".
 #pragma once
 

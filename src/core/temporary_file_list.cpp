@@ -10,8 +10,13 @@
 #include "core/md5_digest.h"
 #include "platform/file_descriptor.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
+#include <thread>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +24,7 @@ namespace core {
 
 namespace {
 
-// The extension as the original platform takes it: from the last dot of the
+// The extension of a file name: from the last dot of the
 // file name part, dot included; empty when the name has no dot.
 QString FileExtension(const QString &fileName)
 {
@@ -28,15 +33,15 @@ QString FileExtension(const QString &fileName)
     return dot > slash ? fileName.mid(dot) : QString();
 }
 
-// Through the digest cache when the program runs one; without it a missing
-// file gets the cache's answer too.
-QString FileDigest(const QString &source)
+// The file's state when it is a file (a link followed), else false.
+bool StatFile(const QString &fileName, struct stat &status)
 {
-    if (FileMD5Manager)
-        return FileMD5Manager->GetFileMD5(source);
-    if (!QFileInfo(source).isFile())
-        throw TDigestError(QStringLiteral("File does not exist."));
-    return ComputeFileMD5(source);
+    return ::stat(QFile::encodeName(fileName).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+std::int64_t ModifiedNs(const struct stat &status)
+{
+    return std::int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
 }
 
 // Copies the bytes of one open file into another, in the kernel where it can;
@@ -112,10 +117,9 @@ TTemporaryFileList::TTemporaryFileList(const QString &Folder) : folder_(Folder)
 
 TTemporaryFileList::~TTemporaryFileList()
 {
-    for (const QString &name : fileNames_) {
-        if (QFileInfo::exists(name))
-            QFile::remove(name);
-    }
+    // One call a name; a name never written is simply not there.
+    for (const QString &name : fileNames_)
+        ::unlink(QFile::encodeName(name).constData());
 }
 
 QString TTemporaryFileList::Remember(const QString &fileName)
@@ -129,9 +133,60 @@ QString TTemporaryFileList::Remember(const QString &fileName)
     return fileName;
 }
 
+QString TTemporaryFileList::FileDigest(const QString &source) const
+{
+    // Through the digest cache when the program runs one; without it a
+    // missing file gets the cache's answer too.
+    if (FileMD5Manager)
+        return FileMD5Manager->GetFileMD5(source);
+    struct stat status;
+    if (!StatFile(source, status))
+        throw TDigestError(QStringLiteral("File does not exist."));
+    const auto found = prepared_.constFind(source);
+    if (found != prepared_.constEnd() && found->Size == status.st_size && found->ModifiedNs == ModifiedNs(status))
+        return found->Digest;
+    return ComputeFileMD5(source);
+}
+
 QString TTemporaryFileList::GetDigestFileName(const QString &Source)
 {
     return Remember(folder_ + FileDigest(Source) + FileExtension(Source));
+}
+
+void TTemporaryFileList::PrepareDigests(const QStringList &Sources)
+{
+    std::vector<std::optional<TPreparedDigest>> results(std::size_t(Sources.size()));
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype i = next++; i < Sources.size(); i = next++) {
+            try {
+                if (FileMD5Manager) {
+                    FileMD5Manager->GetFileMD5(Sources[i]);
+                    continue;
+                }
+                // The state before reading: a file changed while it is read
+                // does not match it afterwards.
+                struct stat status;
+                if (StatFile(Sources[i], status))
+                    results[std::size_t(i)] = TPreparedDigest{status.st_size, ModifiedNs(status), ComputeFileMD5(Sources[i])};
+            } catch (const std::exception &) {
+                // GetDigestFileName digests it again and reports the failure.
+            }
+        }
+    };
+    // A few dozen small files a thread make the threads worth starting.
+    const qsizetype cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    const qsizetype threads = std::clamp<qsizetype>(Sources.size() / 32, 1, cores);
+    std::vector<std::thread> workers;
+    for (qsizetype t = 1; t < threads; ++t)
+        workers.emplace_back(work);
+    work();
+    for (std::thread &worker : workers)
+        worker.join();
+    for (qsizetype i = 0; i < Sources.size(); ++i) {
+        if (results[std::size_t(i)])
+            prepared_.insert(Sources[i], std::move(*results[std::size_t(i)]));
+    }
 }
 
 QString TTemporaryFileList::GetStreamDigestFileName(QIODevice &Stream)
@@ -151,9 +206,17 @@ void TTemporaryFileList::CopyFileOnce(const QString &Source, const QString &Targ
     copiedFiles_.insert(Source);
     const QByteArray source = QFile::encodeName(Source);
     const QByteArray target = QFile::encodeName(Target);
-    ::unlink(target.constData());
     // The link follows a symbolic source, so the name holds the file itself.
-    if (::linkat(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0)
+    const auto link = [&] {
+        return ::linkat(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0;
+    };
+    if (link())
+        return;
+    // A target already there is replaced, never written through: it may be
+    // another name of some other file.
+    const bool taken = errno == EEXIST;
+    ::unlink(target.constData());
+    if (taken && link())
         return;
     if (!CopyWithoutSync(source, target)) {
         throw TTemporaryFileError(

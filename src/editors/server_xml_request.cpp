@@ -8,10 +8,11 @@
 
 namespace editors {
 
-TServerReply RequestServerXml(const QByteArray &url)
+TServerReply RequestServerXml(const QByteArray &url, qint64 timeLimit)
 {
     platform::THttpClient client;
     client.ReadTimeout = kReadTimeout;
+    client.Timeout = timeLimit;
     client.SteadyMilliseconds = [] { return core::Clock().SteadyMilliseconds(); };
     const QByteArray reply = client.Get(url);
     return {reply, publish::LoadXmlReply(reply, QString::fromUtf8(platform::THttpClient::DisplayAddress(url)))};

@@ -2,6 +2,7 @@
 
 #include "model/clipboard_errors.h"
 #include "model/xml_elements.h"
+#include "platform/xml_content.h"
 
 #include <QClipboard>
 #include <QDomDocument>
@@ -41,7 +42,7 @@ QDomElement ReadObject(const QString &format, QDomDocument &doc)
     QString message;
     int line = 0;
     int column = 0;
-    if (!doc.setContent(data, &message, &line, &column))
+    if (!platform::SetXmlContent(doc, data, &message, &line, &column))
         throw EClipboardXmlError(QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column));
     for (QDomNode node = doc.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isElement() && node.nodeName() == QLatin1String("object"))

@@ -67,7 +67,7 @@ public:
 
     // Each raises EClipboardError "Error when load stream from clipboard."
     // when the clipboard has no data of the kind, EClipboardXmlError for text
-    // that is not XML, and EClipboardError "Clipboard format not correct."
+    // that is not XML or nests deeper than platform::MaxXmlDepth, and EClipboardError "Clipboard format not correct."
     // when the document has no "object" element at its top.
     static void PasteScripts(TContentItem &content);
     static void PastePrograms(TScriptItem &script);

@@ -10,10 +10,13 @@
 // "160711" on (tags compare as text, without regard to case).
 //
 // OnModified fires, with this object as sender, whenever anything in the
-// tree is modified; loading fires nothing. Interface thread only.
+// tree is modified; loading fires nothing. The project's views follow the
+// tree through Notifier, which lives as long as the tree. Interface thread
+// only.
 #pragma once
 
 #include "model/item_event.h"
+#include "model/project_notifier.h"
 #include "model/region_item.h"
 #include "storage/keel_db_file_io.h"
 
@@ -33,6 +36,7 @@ public:
     TFileDB &operator=(const TFileDB &) = delete;
 
     TRegionItem *Root() const { return root_.get(); }
+    TProjectNotifier &Notifier() { return notifier_; }
 
     // Opens the file through the engine and compares its tag; false when
     // it has none or an older one. A file the engine cannot open raises the
@@ -82,6 +86,9 @@ private:
     void HandleRootModified(TItem *sender);
     void Modified();
 
+    // Made before the tree and freed after it: the items it hooks never
+    // outlive it.
+    TProjectNotifier notifier_;
     std::unique_ptr<TRegionItem> root_;
 };
 

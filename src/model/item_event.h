@@ -2,7 +2,9 @@
 // (an object and its method, or any callable); assigning a slot replaces what
 // was there, and firing an empty slot does nothing. Items fire their slots
 // synchronously on the interface thread; a listener may reassign the slot it
-// is being called through.
+// is being called through. The project tree holds the first slots and the
+// parents the OnModified chain; every other view follows the items through
+// TProjectNotifier, which holds the remaining slots for all of them.
 #pragma once
 
 #include <functional>

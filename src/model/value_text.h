@@ -1,5 +1,5 @@
-// Number texts of the project's XML forms, read and written as the original
-// platform does: integers in decimal (a "$" prefix reads hexadecimal), day
+// Number texts of the project's XML forms, read and written in one fixed
+// form: integers in decimal (a "$" prefix reads hexadecimal), day
 // counts in the general float form of core::FloatToStr. A text that is not a
 // number raises EConvertError with the platform's message.
 #pragma once

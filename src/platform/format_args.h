@@ -1,4 +1,4 @@
-// The original platform's Format for texts that come from language files
+// Format for texts that come from language files
 // ("Window %s (%d,%d,%d,%d)"): each "%s" or "%d", in order, takes the next
 // argument text, "%%" stands for "%", and any other "%" stays as it is. A
 // translated text with more specifiers than arguments gets empty texts for

@@ -90,6 +90,8 @@ void TFtpClient::Put(QIODevice &source, qint64 size, const QString &remoteName)
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
     curl::SetTransferDefaults(handle, errorText);
+    if (Timeout > 0)
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(Timeout));
     curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(handle, CURLOPT_PASSWORD, password.constData());
     curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
@@ -121,6 +123,8 @@ void TFtpClient::Put(QIODevice &source, qint64 size, const QString &remoteName)
         throw EFtpError(QStringLiteral("The file could not be read while it was sent to FTP %1.").arg(where));
     if (rc == CURLE_ABORTED_BY_CALLBACK && aborted_)
         throw EFtpError("The upload was stopped.");
+    if (Timeout > 0 && rc == CURLE_OPERATION_TIMEDOUT)
+        throw EFtpError(QStringLiteral("FTP upload to %1 failed: Read timed out.").arg(where));
     if (rc != CURLE_OK) {
         QString reason = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
         if (!Password.isEmpty())

@@ -1,6 +1,6 @@
-// Blocking FTP client over libcurl, standing in for the design's FTP
-// component. Put opens its own connection, logs in with the user name and
-// password (handed to curl apart from the address), stores the bytes as a new
+// Blocking FTP client over libcurl that stores files on a server. Put opens
+// its own connection, logs in with the user name and password (handed to
+// curl apart from the address), stores the bytes as a new
 // file in the server's current folder in binary mode, and closes the
 // connection again. Passive mode asks for EPSV, then PASV; active mode sends
 // PORT with the address of the control connection.
@@ -11,6 +11,9 @@
 // client processes pending Qt events at most every 50 ms, so the interface
 // stays responsive without slowing the transfer. Abort, called from such an
 // event, stops the running Put, which then raises "The upload was stopped.".
+// Timeout bounds the whole Put (logging in, the bytes, the server's last
+// answer) on the system's clock; one that takes longer fails, its message
+// ending "Read timed out.".
 #pragma once
 
 #include <QString>
@@ -38,6 +41,9 @@ public:
     std::function<void(qint64 total)> OnWorkBegin;
     std::function<void(qint64 done)> OnWork;
     std::function<void()> OnWorkEnd;
+    // Milliseconds the whole Put may take; 0 for no such bound (only the
+    // two-minute stall rule applies).
+    qint64 Timeout = 0;
 
     // Sends exactly `size` bytes read from `source` as `remoteName` (a name
     // without folder). A source that ends before `size` bytes fails the

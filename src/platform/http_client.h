@@ -1,5 +1,5 @@
-// Blocking HTTP client over libcurl, standing in for the design's HTTP
-// component. A request runs on the calling thread until its reply arrives or
+// Blocking HTTP client over libcurl: GET and POST with time-outs and
+// progress. A request runs on the calling thread until its reply arrives or
 // fails; the transfer events fire on that thread and pump pending Qt events so
 // the interface stays responsive. Failure messages name the scheme, host and
 // path only: a query string (which may carry a password digest) never appears
@@ -53,8 +53,9 @@ public:
     // Milliseconds the whole request (connecting, sending, the reply to its
     // last byte) may take, on the system's clock; 0 (the default) for no
     // such bound. A request that takes longer fails, its message ending
-    // "Read timed out.". It bounds a request on the interface thread too.
-    int Timeout = 0;
+    // "Read timed out.". It bounds a request on the interface thread too
+    // (TTransferTimeLimit fits it to the body).
+    qint64 Timeout = 0;
     // The steady milliseconds ReadTimeout is measured in; the system's steady
     // clock when empty.
     std::function<qint64()> SteadyMilliseconds;

@@ -25,7 +25,7 @@ bool SameName(const QString &a, const QString &b);
 // The form of a name under which SameName names compare equal.
 QString NameKey(const QString &name);
 
-// Integer text as the original platform reads it: decimal with a sign, or
+// Integer text as the INI layer reads it: decimal with a sign, or
 // hexadecimal after "$" or "0x"; false for anything else or out of range.
 bool ParseInteger(const QString &text, int &value);
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include <QDir>
+#include <QFile>
 
-#include "platform/ini_file.h"
+#include "platform/ini_syntax.h"
 
 namespace platform {
 
@@ -35,6 +36,53 @@ QStringList TLanguageFilter::LanguageNames() const
     return names;
 }
 
+namespace {
+
+// The texts of a language file, read once, as the INI layer reads them: the
+// first section of a name (compared without regard to case) counts and its
+// namesakes further down do not; in it the first line of a key counts.
+// Lookups go by lower case, so every lower-case spelling of a header or a
+// key that compares equal to the counted one finds the counted texts.
+QHash<QString, QHash<QString, QString>> ReadTexts(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    struct TBlock {
+        QHash<QString, QString> byName;   // NameKey -> text, first line wins
+        QHash<QString, QString> byLower;  // lower case -> text
+    };
+    QHash<QString, TBlock> blocks;      // by the section's NameKey
+    QHash<QString, QString> sectionOf;  // lower-case header -> its NameKey
+    // The section being read; its lines count only in the first of its name.
+    QString current;
+    bool counted = false;
+    for (const QString &raw : ini::SplitLines(file.readAll())) {
+        const ini::TIniLine line = ini::ParseLine(raw);
+        if (line.kind == ini::TIniLine::Section) {
+            current = ini::NameKey(line.name);
+            if (!sectionOf.contains(line.name.toLower()))
+                sectionOf.insert(line.name.toLower(), current);
+            counted = !blocks.contains(current);
+            if (counted)
+                blocks.insert(current, {});
+        } else if (line.kind == ini::TIniLine::Key && counted) {
+            TBlock &block = blocks[current];
+            const QString name = ini::NameKey(line.name);
+            if (!block.byName.contains(name))
+                block.byName.insert(name, line.value);
+            if (!block.byLower.contains(line.name.toLower()))
+                block.byLower.insert(line.name.toLower(), block.byName.value(name));
+        }
+    }
+    QHash<QString, QHash<QString, QString>> texts;
+    for (auto at = sectionOf.cbegin(); at != sectionOf.cend(); ++at)
+        texts.insert(at.key(), blocks.value(at.value()).byLower);
+    return texts;
+}
+
+}  // namespace
+
 void TLanguageFilter::SetLanguageIndex(int index)
 {
     const QStringList names = LanguageNames();
@@ -45,15 +93,7 @@ void TLanguageFilter::SetLanguageIndex(int index)
     } else {
         languageIndex_ = index;
         languageName_ = names[index];
-        const TIniFile file(folder_ + languageName_ + ".ini");
-        for (const QString &section : file.ReadSections()) {
-            QHash<QString, QString> &keys = texts_[section.toLower()];
-            for (const QString &line : file.ReadSectionValues(section)) {
-                const int eq = line.indexOf('=');
-                if (eq > 0 && !keys.contains(line.left(eq).toLower()))
-                    keys.insert(line.left(eq).toLower(), line.mid(eq + 1));
-            }
-        }
+        texts_ = ReadTexts(folder_ + languageName_ + ".ini");
     }
     // A listener may remove itself while being told.
     const auto listeners = listeners_;

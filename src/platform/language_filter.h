@@ -39,7 +39,8 @@ public:
     QString LanguageName() const { return languageName_; }
 
     // Switches to the language at index (-1 or an index out of range: back to
-    // the English defaults), reads its file and tells every listener.
+    // the English defaults), reads its file in one pass with the rules of the
+    // INI layer (TIniFile) and tells every listener.
     void SetLanguageIndex(int index);
 
     QString Lookup(const QString &section, const QString &key, const QString &defaultText) const;

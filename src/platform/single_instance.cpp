@@ -5,32 +5,39 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QThread>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/single_instance_folder.h"
 
 namespace platform {
 
 namespace {
 
-// The mutex of the original design was waited for this long.
+// How long a start waits for another instance's lock.
 constexpr int LockWaitMs = 10;
 // A second start may come while the first holds the lock but does not
 // listen yet; it tries again this often until its time is up.
 constexpr int ConnectRetryMs = 20;
 const QByteArray Answer = "1";
 
-QString RuntimeFolder()
+QString BaseName(const QString &instanceId)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QDir::tempPath() : folder;
+    const QString folder = SingleInstanceFolder();
+    return folder.isEmpty() ? QString() : folder + '/' + instanceId + '-' + QString::number(::getuid());
+}
+
+// Nothing at path, or the user's own entry of that type.
+bool Trusted(const QString &path, mode_t type)
+{
+    return !EntryExists(path) || IsOwnEntry(path, type, ::getuid());
 }
 
 }  // namespace
 
 TSingleInstance::TSingleInstance(const QString &instanceId, QObject *parent)
-    : QObject(parent),
-      baseName_(RuntimeFolder() + '/' + instanceId + '-' + QString::number(::getuid()))
+    : QObject(parent), baseName_(BaseName(instanceId))
 {
     qRegisterMetaType<TSingleInstanceMessage>();
 }
@@ -41,23 +48,26 @@ TSingleInstance::~TSingleInstance()
         server_->close();
 }
 
-QString TSingleInstance::LockFileName() const { return baseName_ + ".lock"; }
+QString TSingleInstance::LockFileName() const { return baseName_.isEmpty() ? QString() : baseName_ + ".lock"; }
 
-QString TSingleInstance::ServerName() const { return baseName_ + ".socket"; }
+QString TSingleInstance::ServerName() const { return baseName_.isEmpty() ? QString() : baseName_ + ".socket"; }
 
 bool TSingleInstance::Start()
 {
+    first_ = true;
+    if (baseName_.isEmpty() || !Trusted(LockFileName(), S_IFREG))
+        return true;
     lock_ = std::make_unique<QLockFile>(LockFileName());
     // Only a dead owner makes a lock stale; an old lock of a live one is not.
     lock_->setStaleLockTime(0);
     const bool locked = lock_->tryLock(LockWaitMs);
     if (!locked && lock_->error() == QLockFile::LockFailedError) {
         lock_.reset();
+        first_ = false;
         return false;
     }
     if (!locked)
         lock_.reset();
-    first_ = true;
     Listen();
     return true;
 }
@@ -93,7 +103,8 @@ void TSingleInstance::ReadFrom(QLocalSocket *socket)
     qsizetype used = 0;
     try {
         used = TSingleInstanceMessage::Decode(socket->peek(socket->bytesAvailable()), message);
-    } catch (const TSingleInstanceMessageError &) {
+    } catch (const TSingleInstanceMessageError &e) {
+        qWarning("Hand-over refused: %s", e.what());
         socket->abort();
         socket->deleteLater();
         return;
@@ -105,15 +116,43 @@ void TSingleInstance::ReadFrom(QLocalSocket *socket)
     socket->flush();
     socket->disconnectFromServer();
     disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-    emit MessageReceived(message);
+    kept_.append(message);
+    ScheduleDelivery();
+}
+
+void TSingleInstance::Deliver()
+{
+    delivering_ = true;
+    ScheduleDelivery();
+}
+
+void TSingleInstance::ScheduleDelivery()
+{
+    if (!delivering_ || deliveryScheduled_ || kept_.isEmpty())
+        return;
+    deliveryScheduled_ = true;
+    QMetaObject::invokeMethod(this, &TSingleInstance::DeliverKept, Qt::QueuedConnection);
+}
+
+// A slot may run a nested event loop (a question box); what arrives then is
+// delivered from that loop, after the messages before it.
+void TSingleInstance::DeliverKept()
+{
+    deliveryScheduled_ = false;
+    while (!kept_.isEmpty())
+        emit MessageReceived(kept_.takeFirst());
 }
 
 bool TSingleInstance::Send(const TSingleInstanceMessage &message, int timeoutMs) const
 {
     const QByteArray frame = message.Encode();
+    if (baseName_.isEmpty())
+        return false;
     QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     for (;;) {
+        if (!Trusted(ServerName(), S_IFSOCK))
+            return false;
         socket.connectToServer(ServerName());
         if (socket.waitForConnected(int(deadline.remainingTime())))
             break;

@@ -11,6 +11,8 @@ const QByteArray FrontVerb = "front";
 const QByteArray QuitVerb = "quit";
 const QByteArray OpenVerb = "open";
 constexpr qsizetype HeaderSize = 4;
+// A NUL would cut the path short in every message that names it.
+const char NulInPath[] = "The path to open holds a NUL character.";
 
 }  // namespace
 
@@ -36,6 +38,8 @@ QByteArray TSingleInstanceMessage::Encode() const
     case TKind::Open:
         if (Path.isEmpty())
             throw TSingleInstanceMessageError("An open message needs a path.");
+        if (Path.contains(QChar(0)))
+            throw TSingleInstanceMessageError(NulInPath);
         payload = OpenVerb + '\n' + Path.toUtf8();
         break;
     }
@@ -58,13 +62,15 @@ qsizetype TSingleInstanceMessage::Decode(const QByteArray &buffer, TSingleInstan
     const QByteArray payload = buffer.mid(HeaderSize, length);
     const qsizetype lineEnd = payload.indexOf('\n');
     const QByteArray verb = lineEnd < 0 ? payload : payload.left(lineEnd);
+    const QByteArray path = lineEnd < 0 ? QByteArray() : payload.mid(lineEnd + 1);
     if (verb == FrontVerb && lineEnd < 0)
         message = Front();
     else if (verb == QuitVerb && lineEnd < 0)
         message = Quit();
-    else if (verb == OpenVerb && lineEnd >= 0
-             && QDir::isAbsolutePath(QString::fromUtf8(payload.mid(lineEnd + 1))))
-        message = Open(QString::fromUtf8(payload.mid(lineEnd + 1)));
+    else if (verb == OpenVerb && path.contains('\0'))
+        throw TSingleInstanceMessageError(NulInPath);
+    else if (verb == OpenVerb && lineEnd >= 0 && QDir::isAbsolutePath(QString::fromUtf8(path)))
+        message = Open(QString::fromUtf8(path));
     else
         throw TSingleInstanceMessageError("The hand-over message is not understood.");
     return HeaderSize + length;

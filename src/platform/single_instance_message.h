@@ -4,9 +4,10 @@
 //   4 bytes   payload length, big-endian, at most MaxPayload
 //   payload   UTF-8 verb "front", "quit" or "open"; for "open" a line feed
 //             and the absolute path follow (the rest of the payload, so a path
-//             may hold any character)
+//             may hold any character but NUL)
 // The decoder trusts nothing: an unknown verb, a verb with a stray argument,
-// an "open" without an absolute path or a too long frame raise TSingleInstanceMessageError.
+// an "open" without an absolute path or with a NUL in it, or a too long
+// frame raise TSingleInstanceMessageError. Encode refuses the same paths.
 #pragma once
 
 #include <QByteArray>

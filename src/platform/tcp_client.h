@@ -1,5 +1,5 @@
-// Blocking TCP client over POSIX sockets, standing in for the design's TCP
-// component: connect with a time-out, write whole buffers, and read exactly a
+// Blocking TCP client over POSIX sockets for the players' protocol: connect
+// with a time-out, write whole buffers, and read exactly a
 // number of bytes, failing when no byte arrives within the read time-out.
 // Failures raise ETcpError with a message naming the peer. One connection at a
 // time; not thread-safe. Writing to a peer that went away never raises SIGPIPE.

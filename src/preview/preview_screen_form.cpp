@@ -5,7 +5,7 @@
 #include "core/config_manager.h"
 #include "model/region_screen_property.h"
 #include "model/script_item.h"
-#include "preview/preview_messages.h"
+#include "preview/player/preview_messages.h"
 #include "preview/script_controller.h"
 
 namespace preview {

@@ -1,6 +1,6 @@
 #include "preview/preview_services.h"
 
-#include "preview/play_form_table.h"
+#include "preview/player/play_form_table.h"
 #include "preview/standard_play_forms.h"
 
 namespace preview {

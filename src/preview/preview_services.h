@@ -2,7 +2,7 @@
 // table of players by kind and the players' context.
 #pragma once
 
-#include "preview/play_context.h"
+#include "preview/player/play_context.h"
 
 namespace preview {
 

@@ -6,9 +6,9 @@
 #include "core/log_manager.h"
 #include "model/play_item.h"
 #include "model/window_item.h"
-#include "preview/custom_play_form.h"
-#include "preview/preview_errors.h"
-#include "preview/preview_messages.h"
+#include "preview/player/custom_play_form.h"
+#include "preview/player/preview_errors.h"
+#include "preview/player/preview_messages.h"
 
 namespace preview {
 

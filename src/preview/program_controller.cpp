@@ -1,7 +1,7 @@
 #include "preview/program_controller.h"
 
 #include "model/program_item.h"
-#include "preview/preview_errors.h"
+#include "preview/player/preview_errors.h"
 #include "preview/preview_screen_form.h"
 #include "preview/preview_window_form.h"
 

@@ -23,8 +23,14 @@ QString EscapeXml(const QString &Text)
         case '"':
             result += QLatin1String("&quot;");
             break;
-        default:
+        case '\t':
+        case '\n':
+        case '\r':
             result += c;
+            break;
+        default:
+            if (c.unicode() >= 0x20)
+                result += c;
         }
     }
     return result;

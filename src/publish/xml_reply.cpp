@@ -1,5 +1,7 @@
 #include "publish/xml_reply.h"
 
+#include "platform/xml_content.h"
+
 namespace publish {
 
 EXmlReplyError EXmlReplyError::NotValid(const QString &source, const QString &message, qint64 line, qint64 column)
@@ -16,7 +18,7 @@ QDomDocument LoadXmlReply(const QByteArray &bytes, const QString &source)
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(bytes, &message, &line, &column))
+    if (!platform::SetXmlContent(document, bytes, &message, &line, &column))
         throw EXmlReplyError::NotValid(source, message, line, column);
     return document;
 }

@@ -1,5 +1,6 @@
 // Loads a peer's XML reply, raising EXmlReplyError with the parser's message,
-// line and column when it is not well-formed.
+// line and column when it is not well-formed or nests deeper than any reply
+// does (platform::SetXmlContent).
 #pragma once
 
 #include <QByteArray>

@@ -2,6 +2,8 @@
 
 #include <QXmlStreamReader>
 
+#include "platform/xml_content.h"
+
 namespace publish {
 
 QXmlStreamAttributes StreamXmlReply(const QByteArray &bytes, const QString &source, const TXmlReplyElement &element)
@@ -13,7 +15,10 @@ QXmlStreamAttributes StreamXmlReply(const QByteArray &bytes, const QString &sour
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (++depth == 0)
+            if (++depth >= platform::MaxXmlDepth)
+                throw EXmlReplyError::NotValid(source, platform::XmlDepthMessage(), reader.lineNumber(),
+                                               reader.columnNumber());
+            if (depth == 0)
                 root = reader.attributes();
             else
                 element(depth, reader.attributes());

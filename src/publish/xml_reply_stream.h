@@ -3,7 +3,8 @@
 // element below the root is handed to `element` in document order with its
 // depth (1 for the root's children) and attributes. The whole reply is read
 // before it returns, so a fault anywhere in it raises EXmlReplyError with the
-// message, line and column LoadXmlReply gives for the same bytes; records
+// message, line and column LoadXmlReply gives for the same bytes (also for a
+// nesting deeper than platform::MaxXmlDepth); records
 // gathered from the elements must then be dropped. Names are read as written
 // (no namespace processing), as LoadXmlReply reads them.
 #pragma once

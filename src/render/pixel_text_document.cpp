@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/xml_content.h"
 #include "render/pixel_text_errors.h"
 #include "render/pixel_text_layout.h"
 #include "render/pixel_text_position.h"
@@ -74,7 +75,7 @@ void TPixelTextDocument::LoadFromStream(QIODevice &stream)
     QString message;
     int line = 0;
     int column = 0;
-    if (!xml.setContent(bytes, &message, &line, &column))
+    if (!platform::SetXmlContent(xml, bytes, &message, &line, &column))
         throw EPixelTextXmlError(QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column));
     root_->LoadFromXml(xml.documentElement());
     Changed(1);

@@ -29,7 +29,7 @@ bool ReadInt32(QFile &file, qint32 &value)
 
 qint32 Int32At(const QByteArray &data, qint64 offset)
 {
-    return qFromLittleEndian<qint32>(data.constData() + offset);
+    return qFromLittleEndian<qint32>(QByteArrayView(data).sliced(offset, 4).data());
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 // controller files at the archive's root, under LedConfigurePackagePassword.
 // Two controller files of one name would be two members of one name at the
 // root, so such an export stops with "Duplicate file name <name>." before
-// anything is archived.
+// anything is archived. The archive holds exactly the chosen files: a name
+// is never a wildcard pattern, and a name the member list cannot carry (a
+// line break, a blank at an end) stops the export with a message naming it.
 #pragma once
 
 #include <QByteArray>

@@ -6,6 +6,7 @@
 #include "core/secret_protector.h"
 #include "platform/mem_ini_file.h"
 #include "settings/setting_ini_values.h"
+#include "settings/settings_error.h"
 
 namespace settings {
 
@@ -193,10 +194,17 @@ void TNetworkFile::WriteConfigureXml(TConfigureXml &Xml) const
             const TAttributes addresses = statics(wifi_);
             attributes.insert(attributes.end(), addresses.begin(), addresses.end());
         }
-        if (wifiType_ == 0 || wifiType_ == 1)
+        if (wifiType_ == 0 || wifiType_ == 1) {
+            if (WifiPasswordUnreadable())
+                throw TSettingsError(
+                    QStringLiteral("The Wi-Fi password cannot be read on this computer: type it again."));
             mode("WIFI", attributes);
+        }
     } else if (networkMode_ == 3) {
         info = "WCDMA " + DeviceText(wcdmaDeviceType_);
+        if (WcdmaPasswordUnreadable())
+            throw TSettingsError(
+                QStringLiteral("The WCDMA password cannot be read on this computer: type it again."));
         mode("WCDMA", {{"devicetype", DeviceText(wcdmaDeviceType_)},
                        {"apn", wcdmaApn_},
                        {"username", wcdmaUsername_},

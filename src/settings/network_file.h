@@ -9,6 +9,8 @@
 // protected with the settings file's key (core::TSecretProtector). A clear
 // text still reads; a value that cannot be unprotected reads empty, is
 // logged without its value and is written back as it was until changed.
+// Such a password cannot go to a terminal: an export that would write it
+// stops with a message naming the field, until a new value is typed.
 #pragma once
 
 #include <QString>
@@ -78,6 +80,10 @@ public:
     QString WcdmaPassword() const { return wcdmaPassword_.plain; }
     void SetWifiPassword(const QString &value) { SetSecret(wifiPassword_, value); }
     void SetWcdmaPassword(const QString &value) { SetSecret(wcdmaPassword_, value); }
+    // True while the stored password could not be unprotected on this
+    // computer and no new one has been set.
+    bool WifiPasswordUnreadable() const { return !wifiPassword_.unreadable.isEmpty(); }
+    bool WcdmaPasswordUnreadable() const { return !wcdmaPassword_.unreadable.isEmpty(); }
 
     int GetPeriodCount() const { return periods_.Count(); }
     TNetworkItem &GetPeriod(int Index) const { return periods_.Get(Index); }
@@ -88,6 +94,7 @@ public:
 
     void SetDefaults() override;
     void Reset() override { Clear(); }
+    // Raises TSettingsError when the mode's password is unreadable.
     void WriteConfigureXml(TConfigureXml &Xml) const;
 
 protected:

@@ -1,9 +1,10 @@
 // The sixteen kinds of terminal setting documents, one row each in the order
-// in which the editor creates their managers, with every fixed text of a
-// kind: the class names, the document's folder and default file in the data
-// folder, the settings key of its last document, the count key of a new
-// empty file, the manager's texts, the dialog filter and the new-document
-// name, and the package it is exported as. Code outside this table never
+// in which the editor creates their managers and windows, with every fixed
+// text of a kind: the class names, the main window's action that shows its
+// window, the document's folder and default file in the data folder, the
+// settings key of its last document, the count key of a new empty file, the
+// manager's texts, the dialog filter and the new-document name, and the
+// package it is exported as. Code outside this table never
 // spells a kind's text; it asks the row.
 #pragma once
 
@@ -49,6 +50,8 @@ struct TSettingKindInfo {
     const char *Manager;
     const char *Document;
     const char *Window;
+    // The main window's Sign Configuration action that shows the window.
+    const char *Action;
     // Folder of the default document in the data folder, and its file name.
     const char *Folder;
     const char *DefaultFile;
@@ -85,74 +88,76 @@ using P = TSettingPackageKind;
 using K = TSettingKind;
 
 inline constexpr std::array<TSettingKindInfo, kSettingKindCount> kRows = {{
-    {K::PlayControl, "TPlayControlManager", "TPlayControlFile", "TPlayControlEditForm", "playcontrol",
-     "playcontrol.dpc", "RecentPlayControlFile", &TConfigManager::RecentPlayControlFile, "ItemCount", "0.17",
-     "VERSION: 170209", "Loading play control file...", "Error when create play control path.", "Play Control",
+    {K::PlayControl, "TPlayControlManager", "TPlayControlFile", "TPlayControlEditForm", "Act_PlayControlConfiguration",
+     "playcontrol", "playcontrol.dpc", "RecentPlayControlFile", &TConfigManager::RecentPlayControlFile, "ItemCount",
+     "0.17", "VERSION: 170209", "Loading play control file...", "Error when create play control path.", "Play Control",
      "*.dpc", "NewPlayControl", "playcontrol", P::Setting, "playcontrol", "170209",
      "Error when delete Play Control file."},
-    {K::PlayPeriod, "TPlayPeriodManager", "TPlayPeriodFile", "TPlayPeriodEditForm", "playperiod", "playperiod.dpp",
-     "RecentPlayPeriodFile", &TConfigManager::RecentPlayPeriodFile, "PeriodItemCount", "0.04", "VERSION: 151102",
-     "Loading PlayPeriod file...", "Error when create play period path.", "Play Period", "*.dpp", "NewPlayPeriod",
-     "playperiod", P::Setting, "playperiod", "151102", "Error when delete configure file."},
-    {K::PlayFilter, "TPlayFilterManager", "TPlayFilterFile", "TPlayFilterEditForm", "playfilter", "playpilter.dpf",
-     "RecentPlayFilterFile", &TConfigManager::RecentPlayFilterFile, "PeriodItemCount", "0.14", "VERSION: 160323",
-     "Loading play filter file...", "Error when create play filter path.", "Play Filter", "*.dpf", "NewPlayFilter",
-     "PlayFilter", P::Setting, "playfilter", "160323", "Error when delete configure file."},
+    {K::PlayPeriod, "TPlayPeriodManager", "TPlayPeriodFile", "TPlayPeriodEditForm", "Act_PlayPeriodConfiguration",
+     "playperiod", "playperiod.dpp", "RecentPlayPeriodFile", &TConfigManager::RecentPlayPeriodFile, "PeriodItemCount",
+     "0.04", "VERSION: 151102", "Loading PlayPeriod file...", "Error when create play period path.", "Play Period",
+     "*.dpp", "NewPlayPeriod", "playperiod", P::Setting, "playperiod", "151102", "Error when delete configure file."},
+    {K::PlayFilter, "TPlayFilterManager", "TPlayFilterFile", "TPlayFilterEditForm", "Act_PlayFilterConfiguration",
+     "playfilter", "playpilter.dpf", "RecentPlayFilterFile", &TConfigManager::RecentPlayFilterFile, "PeriodItemCount",
+     "0.14", "VERSION: 160323", "Loading play filter file...", "Error when create play filter path.", "Play Filter",
+     "*.dpf", "NewPlayFilter", "PlayFilter", P::Setting, "playfilter", "160323", "Error when delete configure file."},
     {K::DynamicContent, "TDynamicContentManager", "TDynamicContentFile", "TDynamicContentEditForm",
-     "dynamiccontent", "dynamiccontent.ddc", "RecentDynamicContentFile", &TConfigManager::RecentDynamicContentFile,
-     "ItemCount", "0.06", "VERSION: 151102", "Loading dynamic content file...",
-     "Error when create dynamic content path.", "Dynamic Content", "*.ddc", "NewDynamicContent", "dynamiccontent",
-     P::Setting, "dynamiccontent", "151102", "Error when delete dynamic content file."},
-    {K::Timing, "TTimingManager", "TTimingFile", "TTimingEditForm", "timing", "timing.dti", "RecentTimingFile",
-     &TConfigManager::RecentTimingFile, "ItemCount", "0.04", "VERSION: 151102", "Loading timing file...",
-     "Error when create Timing path.", "Timing", "*.dti", "NewTiming", "timing", P::Setting, "timing", "151102",
-     "Error when delete Timing file."},
-    {K::Logo, "TLogoManager", "TLogoFile", "TLogoEditForm", "logo", "logo.dlo", "RecentLogoFile",
-     &TConfigManager::RecentLogoFile, "ItemCount", "0.01", "VERSION: 151102", "Loading logo file...",
+     "Act_DynamicContentConfiguration", "dynamiccontent", "dynamiccontent.ddc", "RecentDynamicContentFile",
+     &TConfigManager::RecentDynamicContentFile, "ItemCount", "0.06", "VERSION: 151102",
+     "Loading dynamic content file...", "Error when create dynamic content path.", "Dynamic Content", "*.ddc",
+     "NewDynamicContent", "dynamiccontent", P::Setting, "dynamiccontent", "151102",
+     "Error when delete dynamic content file."},
+    {K::Timing, "TTimingManager", "TTimingFile", "TTimingEditForm", "Act_TimingConfiguration", "timing", "timing.dti",
+     "RecentTimingFile", &TConfigManager::RecentTimingFile, "ItemCount", "0.04", "VERSION: 151102",
+     "Loading timing file...", "Error when create Timing path.", "Timing", "*.dti", "NewTiming", "timing", P::Setting,
+     "timing", "151102", "Error when delete Timing file."},
+    {K::Logo, "TLogoManager", "TLogoFile", "TLogoEditForm", "Act_LogoConfiguration", "logo", "logo.dlo",
+     "RecentLogoFile", &TConfigManager::RecentLogoFile, "ItemCount", "0.01", "VERSION: 151102", "Loading logo file...",
      "Error when create logo path.", "Logo", "*.dlo", "NewLogo", "logo", P::Setting, "logo", "151102",
      "Error when delete configure file."},
-    {K::Volume, "TVolumeManager", "TVolumeFile", "TVolumeEditForm", "volume", "volume.dvo", "RecentVolumeFile",
-     &TConfigManager::RecentVolumeFile, "ItemCount", "0.01", "VERSION: 151102", "Loading volume file...",
-     "Error when create volume path.", "Volume", "*.dvo", "NewVolume", "volume", P::Setting, "volume", "151102",
-     "Error when delete configure file."},
-    {K::Network, "TNetworkManager", "TNetworkFile", "TNetworkEditForm", "network", "network.dno",
-     "RecentNetworkFile", &TConfigManager::RecentNetworkFile, "ItemCount", "0.01", "VERSION: 151102",
+    {K::Volume, "TVolumeManager", "TVolumeFile", "TVolumeEditForm", "Act_VolumeConfiguration", "volume", "volume.dvo",
+     "RecentVolumeFile", &TConfigManager::RecentVolumeFile, "ItemCount", "0.01", "VERSION: 151102",
+     "Loading volume file...", "Error when create volume path.", "Volume", "*.dvo", "NewVolume", "volume", P::Setting,
+     "volume", "151102", "Error when delete configure file."},
+    {K::Network, "TNetworkManager", "TNetworkFile", "TNetworkEditForm", "Act_NetworkConfiguration", "network",
+     "network.dno", "RecentNetworkFile", &TConfigManager::RecentNetworkFile, "ItemCount", "0.01", "VERSION: 151102",
      "Loading network file...", "Error when create network path.", "Network", "*.dno", "NewNetwork", "network",
      P::Setting, "network", "151102", "Error when delete network file."},
-    {K::Reboot, "TRebootManager", "TRebootFile", "TRebootEditForm", "reboot", "reboot.dsh", "RecentRebootFile",
-     &TConfigManager::RecentRebootFile, "ItemCount", "0.01", "VERSION: 170901", "Loading reboot file...",
-     "Error when create reboot path.", "Reboot", "*.dsh", "NewReboot", "reboot", P::Setting, "reboot", "170901",
-     "Error when delete reboot file."},
-    {K::Sensor, "TSensorManager", "TSensorFile", "TSensorEditForm", "sensor", "sensor.dse", "RecentSensorFile",
-     &TConfigManager::RecentSensorFile, "ItemCount", "0.12", "VERSION: 151102", "Loading sensor file...",
-     "Error when create Sensor path.", "Sensor", "*.dse", "NewSensor", "sensor", P::Setting, "sensor", "151102",
-     "Error when delete Sensor file."},
-    {K::Power, "TPowerManager", "TPowerFile", "TPowerEditForm", "power", "power.dpo", "RecentPowerFile",
-     &TConfigManager::RecentPowerFile, "ItemCount", "0.11", "VERSION: 151102", "Loading power file...",
-     "Error when create power path.", "Power", "*.dpo", "NewPower", "power", P::Setting, "power", "151102",
-     "Error when delete power file."},
-    {K::Led, "TLedManager", "TLedFile", "TLedEditForm", "led", "led.dle", "RecentLedFile",
+    {K::Reboot, "TRebootManager", "TRebootFile", "TRebootEditForm", "Act_RebootConfiguration", "reboot", "reboot.dsh",
+     "RecentRebootFile", &TConfigManager::RecentRebootFile, "ItemCount", "0.01", "VERSION: 170901",
+     "Loading reboot file...", "Error when create reboot path.", "Reboot", "*.dsh", "NewReboot", "reboot", P::Setting,
+     "reboot", "170901", "Error when delete reboot file."},
+    {K::Sensor, "TSensorManager", "TSensorFile", "TSensorEditForm", "Act_SensorConfiguration", "sensor", "sensor.dse",
+     "RecentSensorFile", &TConfigManager::RecentSensorFile, "ItemCount", "0.12", "VERSION: 151102",
+     "Loading sensor file...", "Error when create Sensor path.", "Sensor", "*.dse", "NewSensor", "sensor", P::Setting,
+     "sensor", "151102", "Error when delete Sensor file."},
+    {K::Power, "TPowerManager", "TPowerFile", "TPowerEditForm", "Act_PowerConfiguration", "power", "power.dpo",
+     "RecentPowerFile", &TConfigManager::RecentPowerFile, "ItemCount", "0.11", "VERSION: 151102",
+     "Loading power file...", "Error when create power path.", "Power", "*.dpo", "NewPower", "power", P::Setting,
+     "power", "151102", "Error when delete power file."},
+    {K::Led, "TLedManager", "TLedFile", "TLedEditForm", "Act_LedConfiguration", "led", "led.dle", "RecentLedFile",
      &TConfigManager::RecentLedFile, "BrightnessPeriodItemCount", "0.14", "VERSION: 151109", "Loading led file...",
      "Error when create Led path.", "Led", "*.dle", "NewLed", "led", P::Setting, "led", "151109",
      "Error when delete configure file."},
-    {K::LedScreenParameter, "TLedScreenParameterManager", "TLedScreenParameterFile",
-     "TLedScreenParameterEditForm", "ledscreenparameter", "ledscreenparameter.dsp", "RecentLedScreenParameterFile",
-     &TConfigManager::RecentLedScreenParameterFile, "ItemCount", "0.01", "VERSION: 180604",
-     "Loading led screen parameter file...", "Error when create led screen parameter path.",
+    {K::LedScreenParameter, "TLedScreenParameterManager", "TLedScreenParameterFile", "TLedScreenParameterEditForm",
+     "Act_LedScreenParameterConfiguration", "ledscreenparameter", "ledscreenparameter.dsp",
+     "RecentLedScreenParameterFile", &TConfigManager::RecentLedScreenParameterFile, "ItemCount", "0.01",
+     "VERSION: 180604", "Loading led screen parameter file...", "Error when create led screen parameter path.",
      "Led Screen Parameter", "*.dsp", "NewLedScreenParameter", "Screen Parameter", P::LedConfigure, "", "180604",
      "Error when delete configure file."},
-    {K::WatchDog, "TWatchDogManager", "TWatchDogFile", "TWatchDogEditForm", "watchdog", "watchdog.dwd",
-     "RecentWatchDogFile", &TConfigManager::RecentWatchDogFile, "ItemCount", "0.07", "VERSION: 151102",
-     "Loading watchdog file...", "Error when create watchdog path.", "WatchDog", "*.dwd", "NewWatchDog",
-     "watchdog", P::Setting, "watchdog", "151102", "Error when delete watchdog file."},
-    {K::TouchScreen, "TTouchScreenManager", "TTouchScreenFile", "TTouchScreenEditForm", "touchscreen",
-     "touchscreen.dts", "RecentTouchScreenFile", &TConfigManager::RecentTouchScreenFile, "ItemCount", "0.14",
-     "VERSION: 151118", "Loading touch screen file...", "Error when create Touch Screen path.", "TouchScreen",
+    {K::WatchDog, "TWatchDogManager", "TWatchDogFile", "TWatchDogEditForm", "Act_WatchDogConfiguration", "watchdog",
+     "watchdog.dwd", "RecentWatchDogFile", &TConfigManager::RecentWatchDogFile, "ItemCount", "0.07", "VERSION: 151102",
+     "Loading watchdog file...", "Error when create watchdog path.", "WatchDog", "*.dwd", "NewWatchDog", "watchdog",
+     P::Setting, "watchdog", "151102", "Error when delete watchdog file."},
+    {K::TouchScreen, "TTouchScreenManager", "TTouchScreenFile", "TTouchScreenEditForm", "Act_TouchScreenConfiguration",
+     "touchscreen", "touchscreen.dts", "RecentTouchScreenFile", &TConfigManager::RecentTouchScreenFile, "ItemCount",
+     "0.14", "VERSION: 151118", "Loading touch screen file...", "Error when create Touch Screen path.", "TouchScreen",
      "*.dts", "NewTouchScreen", "touchscreen", P::Setting, "touchscreen", "151118",
      "Error when delete Touch Screen file."},
-    {K::TimedPlay, "TTimedPlayManager", "TTimedPlayFile", "TTimedPlayEditForm", "timedplay", "timedplay.dtp",
-     "RecentTimedPlayFile", &TConfigManager::RecentTimedPlayFile, "ItemCount", "0.01", "", "Loading timed play file...",
-     "Error when create timed play path.", "TimedPlay", "*.dtp", "NewTimedPlay", "timedplay", P::None, "", "", ""},
+    {K::TimedPlay, "TTimedPlayManager", "TTimedPlayFile", "TTimedPlayEditForm", "Act_TimedPlayConfiguration",
+     "timedplay", "timedplay.dtp", "RecentTimedPlayFile", &TConfigManager::RecentTimedPlayFile, "ItemCount", "0.01", "",
+     "Loading timed play file...", "Error when create timed play path.", "TimedPlay", "*.dtp", "NewTimedPlay",
+     "timedplay", P::None, "", "", ""},
 }};
 
 }  // namespace kind_table

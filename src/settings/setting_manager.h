@@ -1,5 +1,5 @@
-// The manager of one setting kind, over its document type TFile: the Parts'
-// managers are its aliases (TPlayControlManager is
+// The manager of one setting kind, over its document type TFile: each
+// kind's manager is an alias of it (TPlayControlManager is
 // TSettingManager<TPlayControlFile>). TFile derives from TScalarSettingsFile
 // or TListSettingsFile, names its row as `static constexpr TSettingKind Kind`
 // and is made without arguments.

@@ -1,7 +1,7 @@
 // The one table of the setting managers, by kind: the application loader
 // creates each manager into its kind's slot through
-// TCustomAppLoader::CreateManager, in the order of the kind table:
-//     loader.CreateManager<TPlayControlManager>(SettingManagers.Slot(TPlayControlManager::Kind));
+// TCustomAppLoader::CreateManager, in the order of the kind table (all of
+// them in one call, CreateSettingManagers of standard_setting_managers.h),
 // and frees them in the reverse order with itself. Slot hands a kind's slot
 // out once and only after every slot handed out so far belongs to an
 // earlier kind; anything else is a fault of the loader and raises

@@ -8,7 +8,7 @@
 
 #include "core/compress_utility.h"
 #include "core/temporary_file_list.h"
-#include "publish/pending_package_files.h"
+#include "publish/package/pending_package_files.h"
 #include "settings/settings_error.h"
 
 namespace settings {
@@ -58,9 +58,7 @@ void TSettingPackage::WriteWorkingFile(const QString &Path, const QByteArray &By
 
 void TSettingPackage::Compress(const QString &Password)
 {
-    QByteArray list;
-    for (const QString &member : members_)
-        list += member.toUtf8() + "\r\n";
+    const QByteArray list = core::TCompressUtility::ListFileText(members_);
     const QString listFile = files_->GetFileName(QStringLiteral("list.txt"));
     WriteWorkingFile(listFile, list);
 

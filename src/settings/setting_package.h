@@ -9,7 +9,8 @@
 //    while it runs, so a second export started meanwhile must not overwrite
 //    or delete the files of the first.
 //  - Compress saves the member list as "list.txt" (one UTF-8 path per line,
-//    each ended by CR LF; the list itself is no member), waits
+//    each ended by CR LF; the list itself is no member; a path that no line
+//    can carry stops the export before anything is archived), waits
 //    kArchiverDelayMs, archives the members under a temporary name beside the
 //    target and renames that over the target only when the archive succeeded:
 //    a failed export keeps the earlier package.

@@ -4,12 +4,12 @@
 
 #include "core/date_time_text.h"
 #include "core/temporary_file_list.h"
-#include "publish/download_list_writer.h"
-#include "publish/package_archive.h"
-#include "publish/package_export_folder.h"
-#include "publish/package_member_file.h"
-#include "publish/package_volume_writer.h"
-#include "publish/pending_package_files.h"
+#include "publish/package/download_list_writer.h"
+#include "publish/package/package_archive.h"
+#include "publish/package/package_export_folder.h"
+#include "publish/package/package_member_file.h"
+#include "publish/package/package_volume_writer.h"
+#include "publish/package/pending_package_files.h"
 #include "publish/script_text.h"
 #include "settings/timed_play_file.h"
 

@@ -29,7 +29,7 @@
 #include <functional>
 #include <memory>
 
-#include "publish/package_volume_splitter.h"
+#include "publish/package/package_volume_splitter.h"
 
 namespace core {
 class TTemporaryFileList;

@@ -40,7 +40,7 @@ class TKeelDatabaseClient;
 class TKeelSession;
 class TKeelTableIO;
 
-class TKeelDatabase : public TKeelDBFileIOOwner {
+class TKeelDatabase final : public TKeelDBFileIOOwner {
 public:
     using TNotifyEvent = std::function<void(TKeelDatabase &sender)>;
 

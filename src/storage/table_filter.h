@@ -22,7 +22,7 @@
 
 namespace storage {
 
-class TTableFilter : public TFilterDataSource {
+class TTableFilter final : public TFilterDataSource {
 public:
     using TFilterRecordEvent = std::function<void(TDataSet &dataSet, bool &accept)>;
 

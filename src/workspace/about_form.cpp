@@ -13,10 +13,12 @@
 #include "core/ui/form_translator.h"
 #include "core/ui/link_label.h"
 #include "core/ui/message_box.h"
-#include "workspace/form_controls.h"
+#include "core/ui/named.h"
 #include "workspace/maker_info.h"
 
 namespace workspace {
+
+using core::Named;
 
 namespace {
 
@@ -61,20 +63,20 @@ TAboutForm::TAboutForm(const core::TOemController &oem, QWidget *owner) : QDialo
 
     auto *banner = new TAboutBanner(this);
     banner->setGeometry(0, 0, width(), BannerHeight);
-    lblDoruneditor1 = NewNameLabel(banner, "lblDoruneditor1", Qt::white);
-    lblDoruneditor2 = NewNameLabel(banner, "lblDoruneditor2", Qt::black);
+    nameLabel_ = NewNameLabel(banner, "lblDoruneditor1", Qt::white);
+    nameShadow_ = NewNameLabel(banner, "lblDoruneditor2", Qt::black);
 
-    lsv1 = Named(new QTableWidget(0, 3, this), "lsv1");
-    lsv1->setGeometry(8, 88, 417, 113);
-    lsv1->setShowGrid(true);
-    lsv1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lsv1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lsv1->setSelectionMode(QAbstractItemView::SingleSelection);
-    lsv1->verticalHeader()->hide();
-    lsv1->verticalHeader()->setDefaultSectionSize(lsv1->fontMetrics().height() + 4);
-    lsv1->horizontalHeader()->setHighlightSections(false);
+    modules_ = Named(new QTableWidget(0, 3, this), "lsv1");
+    modules_->setGeometry(8, 88, 417, 113);
+    modules_->setShowGrid(true);
+    modules_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    modules_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    modules_->setSelectionMode(QAbstractItemView::SingleSelection);
+    modules_->verticalHeader()->hide();
+    modules_->verticalHeader()->setDefaultSectionSize(modules_->fontMetrics().height() + 4);
+    modules_->horizontalHeader()->setHighlightSections(false);
     for (int column = 0; column < 3; ++column)
-        lsv1->setColumnWidth(column, ColumnWidths[column]);
+        modules_->setColumnWidth(column, ColumnWidths[column]);
 
     link_ = new core::TLinkLabel(this);
     link_->move(8, 216);
@@ -93,21 +95,20 @@ TAboutForm::TAboutForm(const core::TOemController &oem, QWidget *owner) : QDialo
     translator_->AfterLanguageChange = [this] { TranslateColumns(); };
     TranslateColumns();
     if (oem.CustomApplicationName()) {
-        lblDoruneditor1->setText(oem.ApplicationName());
-        lblDoruneditor2->setText(oem.ApplicationName());
+        nameLabel_->setText(oem.ApplicationName());
+        nameShadow_->setText(oem.ApplicationName());
     }
     // Where Tahoma is missing a wider face stands in: it shrinks to fit.
-    QFont face = lblDoruneditor1->font();
-    while (face.pointSize() > 8 && QFontMetrics(face).horizontalAdvance(lblDoruneditor1->text()) > banner->width() - 16)
+    QFont face = nameLabel_->font();
+    while (face.pointSize() > 8 && QFontMetrics(face).horizontalAdvance(nameLabel_->text()) > banner->width() - 16)
         face.setPointSize(face.pointSize() - 1);
-    for (QLabel *label : {lblDoruneditor1, lblDoruneditor2}) {
+    for (QLabel *label : {nameLabel_, nameShadow_}) {
         label->setFont(face);
         label->adjustSize();
     }
-    lblDoruneditor1->move((banner->width() - lblDoruneditor1->width()) / 2,
-                          (banner->height() - lblDoruneditor1->height()) / 2);
-    lblDoruneditor2->move(lblDoruneditor1->pos() + QPoint(2, 2));
-    lblDoruneditor2->raise();
+    nameLabel_->move((banner->width() - nameLabel_->width()) / 2, (banner->height() - nameLabel_->height()) / 2);
+    nameShadow_->move(nameLabel_->pos() + QPoint(2, 2));
+    nameShadow_->raise();
 }
 
 TAboutForm::~TAboutForm() = default;
@@ -115,11 +116,11 @@ TAboutForm::~TAboutForm() = default;
 void TAboutForm::FillModules()
 {
     auto addRow = [this](const QString &module, const QString &version, const QString &information) {
-        const int row = lsv1->rowCount();
-        lsv1->insertRow(row);
-        lsv1->setItem(row, 0, new QTableWidgetItem(module));
-        lsv1->setItem(row, 1, new QTableWidgetItem(version));
-        lsv1->setItem(row, 2, new QTableWidgetItem(information));
+        const int row = modules_->rowCount();
+        modules_->insertRow(row);
+        modules_->setItem(row, 0, new QTableWidgetItem(module));
+        modules_->setItem(row, 1, new QTableWidgetItem(version));
+        modules_->setItem(row, 2, new QTableWidgetItem(information));
     };
     addRow(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), ProgramVersion, QString());
     if (!core::AppLoader)
@@ -135,7 +136,7 @@ void TAboutForm::TranslateColumns()
     for (int column = 0; column < 3; ++column)
         captions << translator_->Translator().Lookup(QStringLiteral("lsv1.Columns[%1]").arg(column),
                                                      ColumnCaptions[column]);
-    lsv1->setHorizontalHeaderLabels(captions);
+    modules_->setHorizontalHeaderLabels(captions);
 }
 
 bool ExecuteAboutForm(QWidget *owner)

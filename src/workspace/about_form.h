@@ -26,7 +26,7 @@ public:
     TAboutForm(const core::TOemController &oem, QWidget *owner = nullptr);
     ~TAboutForm() override;
 
-    QTableWidget *Modules() const { return lsv1; }
+    QTableWidget *Modules() const { return modules_; }
     core::TLinkLabel *WebLink() const { return link_; }
 
     // The version the program row shows.
@@ -36,9 +36,9 @@ private:
     void FillModules();
     void TranslateColumns();
 
-    QLabel *lblDoruneditor1;
-    QLabel *lblDoruneditor2;
-    QTableWidget *lsv1;
+    QLabel *nameLabel_;
+    QLabel *nameShadow_;
+    QTableWidget *modules_;
     core::TLinkLabel *link_;
     std::unique_ptr<core::TFormTranslator> translator_;
 };

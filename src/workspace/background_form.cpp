@@ -8,7 +8,7 @@
 
 #include "core/ui/form_translator.h"
 #include "core/ui/link_label.h"
-#include "workspace/form_controls.h"
+#include "core/ui/named.h"
 #include "workspace/maker_info.h"
 #include "workspace/workspace_errors.h"
 
@@ -16,6 +16,8 @@
 static void InitWorkspaceResource() { Q_INIT_RESOURCE(workspace); }
 
 namespace workspace {
+
+using core::Named;
 
 namespace {
 
@@ -48,14 +50,14 @@ TBackgroundForm::TBackgroundForm(const core::TOemController &oem, QWidget *paren
     InitWorkspaceResource();
     banner_.load(":/workspace/mainfeature.jpg", "JPEG");
 
-    lbl1 = NewLabel(this, "lbl1", "Welcome to DORUNEDITOR", 20, QColor(10, 78, 150));
-    lbl1->move(16, 16);
-    lbl2 = NewLabel(this, "lbl2", "Select or add a window to continue.", 10, QColor(60, 71, 91));
-    lbl2->setGeometry(16, 64, 441, 89);
-    lbl2->setWordWrap(true);
-    lbl2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbl3 = Named(new QLabel(workspace::MakerName, this), "lbl3");
-    lbl3->move(16, height() - 40);
+    title_ = NewLabel(this, "lbl1", "Welcome to DORUNEDITOR", 20, QColor(10, 78, 150));
+    title_->move(16, 16);
+    hint_ = NewLabel(this, "lbl2", "Select or add a window to continue.", 10, QColor(60, 71, 91));
+    hint_->setGeometry(16, 64, 441, 89);
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    makerName_ = Named(new QLabel(workspace::MakerName, this), "lbl3");
+    makerName_->move(16, height() - 40);
     link_ = new core::TLinkLabel(this);
     link_->move(16, height() - 25);
     link_->setCursor(Qt::PointingHandCursor);
@@ -75,16 +77,16 @@ void TBackgroundForm::ApplyOem()
             throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(file.fileName(), file.errorString()));
         QTextStream text(&file);
         if (!text.atEnd())
-            lbl1->setText(text.readLine());
+            title_->setText(text.readLine());
         if (!text.atEnd())
-            lbl2->setText(text.readLine());
+            hint_->setText(text.readLine());
     }
     if (oem_.CustomManufacturerName())
-        lbl3->setText(oem_.ManufacturerName());
+        makerName_->setText(oem_.ManufacturerName());
     const QString address = oem_.CustomWebAddress() ? oem_.WebAddress() : MakerWebAddress;
     link_->setText(address);
     link_->SetLinkTarget(address);
-    for (QLabel *label : {lbl1, lbl3, static_cast<QLabel *>(link_)})
+    for (QLabel *label : {title_, makerName_, static_cast<QLabel *>(link_)})
         label->adjustSize();
 }
 
@@ -102,9 +104,9 @@ void TBackgroundForm::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const int h = event->size().height();
     const bool footer = h > FooterMinimumHeight;
-    lbl3->setVisible(footer);
+    makerName_->setVisible(footer);
     link_->setVisible(footer);
-    lbl3->move(lbl3->x(), h - 40);
+    makerName_->move(makerName_->x(), h - 40);
     link_->move(link_->x(), h - 25);
 }
 

@@ -31,9 +31,9 @@ public:
     ~TBackgroundForm() override;
 
     const QImage &Banner() const { return banner_; }
-    QLabel *Title() const { return lbl1; }
-    QLabel *Hint() const { return lbl2; }
-    QLabel *MakerName() const { return lbl3; }
+    QLabel *Title() const { return title_; }
+    QLabel *Hint() const { return hint_; }
+    QLabel *MakerName() const { return makerName_; }
     core::TLinkLabel *WebLink() const { return link_; }
 
 protected:
@@ -45,9 +45,9 @@ private:
 
     core::TOemController oem_;
     QImage banner_;
-    QLabel *lbl1;
-    QLabel *lbl2;
-    QLabel *lbl3;
+    QLabel *title_;
+    QLabel *hint_;
+    QLabel *makerName_;
     core::TLinkLabel *link_;
     std::unique_ptr<core::TFormTranslator> translator_;
 };

@@ -8,9 +8,11 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "workspace/form_controls.h"
+#include "core/ui/named.h"
 
 namespace workspace {
+
+using core::Named;
 
 namespace {
 
@@ -24,41 +26,41 @@ constexpr int VisitedRole = Qt::UserRole + 1;
 TFileExplorerForm::TFileExplorerForm(QWidget *parent) : QWidget(parent)
 {
     setWindowTitle("File Explorer");
-    cboPlaces = Named(new QComboBox(this), "cboPlaces");
+    places_ = Named(new QComboBox(this), "cboPlaces");
     model_ = new TFileExplorerModel(this);
     model_->setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDot | QDir::Hidden);
     model_->setReadOnly(true);
-    lvFiles = Named(new QTreeView(this), "lvFiles");
-    lvFiles->setModel(model_);
-    lvFiles->setRootIsDecorated(false);
-    lvFiles->setItemsExpandable(false);
-    lvFiles->setSortingEnabled(true);
-    lvFiles->sortByColumn(0, Qt::AscendingOrder);
-    lvFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lvFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvFiles->setDragEnabled(true);
-    lvFiles->setDragDropMode(QAbstractItemView::DragOnly);
-    lvFiles->setDefaultDropAction(Qt::CopyAction);
-    lvFiles->setExpandsOnDoubleClick(false);
+    files_ = Named(new QTreeView(this), "lvFiles");
+    files_->setModel(model_);
+    files_->setRootIsDecorated(false);
+    files_->setItemsExpandable(false);
+    files_->setSortingEnabled(true);
+    files_->sortByColumn(0, Qt::AscendingOrder);
+    files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    files_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    files_->setDragEnabled(true);
+    files_->setDragDropMode(QAbstractItemView::DragOnly);
+    files_->setDefaultDropAction(Qt::CopyAction);
+    files_->setExpandsOnDoubleClick(false);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(cboPlaces);
-    layout->addWidget(lvFiles);
+    layout->addWidget(places_);
+    layout->addWidget(files_);
 
     FillPlaces();
-    connect(cboPlaces, &QComboBox::activated, this,
-            [this](int index) { SetFolder(cboPlaces->itemData(index, FolderRole).toString()); });
-    connect(lvFiles, &QTreeView::doubleClicked, this, &TFileExplorerForm::ItemDoubleClicked);
+    connect(places_, &QComboBox::activated, this,
+            [this](int index) { SetFolder(places_->itemData(index, FolderRole).toString()); });
+    connect(files_, &QTreeView::doubleClicked, this, &TFileExplorerForm::ItemDoubleClicked);
     SetFolder(QDir::homePath());
 }
 
 void TFileExplorerForm::FillPlaces()
 {
     auto add = [this](const QString &caption, const QString &folder) {
-        cboPlaces->addItem(caption);
-        cboPlaces->setItemData(cboPlaces->count() - 1, folder, FolderRole);
+        places_->addItem(caption);
+        places_->setItemData(places_->count() - 1, folder, FolderRole);
     };
     add(QDir::homePath(), QDir::homePath());
     add(QStringLiteral("/"), QStringLiteral("/"));
@@ -73,7 +75,7 @@ void TFileExplorerForm::FillPlaces()
 void TFileExplorerForm::SetFolder(const QString &folder)
 {
     const QString path = QDir::cleanPath(folder);
-    lvFiles->setRootIndex(model_->setRootPath(path));
+    files_->setRootIndex(model_->setRootPath(path));
     ShowFolderInPlaces(path);
 }
 
@@ -81,20 +83,20 @@ QString TFileExplorerForm::Folder() const { return model_->rootPath(); }
 
 void TFileExplorerForm::ShowFolderInPlaces(const QString &folder)
 {
-    const QSignalBlocker block(cboPlaces);
-    for (int i = cboPlaces->count() - 1; i >= 0; --i)
-        if (cboPlaces->itemData(i, VisitedRole).toBool())
-            cboPlaces->removeItem(i);
-    for (int i = 0; i < cboPlaces->count(); ++i) {
-        if (cboPlaces->itemData(i, FolderRole).toString() == folder) {
-            cboPlaces->setCurrentIndex(i);
+    const QSignalBlocker block(places_);
+    for (int i = places_->count() - 1; i >= 0; --i)
+        if (places_->itemData(i, VisitedRole).toBool())
+            places_->removeItem(i);
+    for (int i = 0; i < places_->count(); ++i) {
+        if (places_->itemData(i, FolderRole).toString() == folder) {
+            places_->setCurrentIndex(i);
             return;
         }
     }
-    cboPlaces->insertItem(0, folder);
-    cboPlaces->setItemData(0, folder, FolderRole);
-    cboPlaces->setItemData(0, true, VisitedRole);
-    cboPlaces->setCurrentIndex(0);
+    places_->insertItem(0, folder);
+    places_->setItemData(0, folder, FolderRole);
+    places_->setItemData(0, true, VisitedRole);
+    places_->setCurrentIndex(0);
 }
 
 void TFileExplorerForm::ItemDoubleClicked(const QModelIndex &index)

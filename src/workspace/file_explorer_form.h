@@ -36,8 +36,8 @@ public:
     // A double-click on the item at index.
     void ItemDoubleClicked(const QModelIndex &index);
 
-    QComboBox *Places() const { return cboPlaces; }
-    QTreeView *Files() const { return lvFiles; }
+    QComboBox *Places() const { return places_; }
+    QTreeView *Files() const { return files_; }
     TFileExplorerModel *Model() const { return model_; }
 
     // (Sender, FileName): a file, not a folder, was double-clicked.
@@ -47,8 +47,8 @@ private:
     void FillPlaces();
     void ShowFolderInPlaces(const QString &folder);
 
-    QComboBox *cboPlaces;
-    QTreeView *lvFiles;
+    QComboBox *places_;
+    QTreeView *files_;
     TFileExplorerModel *model_;
 };
 

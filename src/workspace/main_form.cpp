@@ -11,10 +11,11 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <functional>
 
+#include "core/clock_timer.h"
 #include "core/config_manager.h"
 #include "core/default_screen_settings.h"
 #include "core/ui/form_translator.h"
@@ -28,20 +29,18 @@
 #include "render/media_length_reader.h"
 #include "workspace/about_form.h"
 #include "workspace/background_form.h"
-#include "workspace/calendar_form.h"
+#include "workspace/calendar/calendar_form.h"
 #include "workspace/file_explorer_form.h"
 #include "workspace/main_form_actions.h"
 #include "workspace/maker_info.h"
 #include "workspace/panel_key_router.h"
 #include "workspace/play_edit_form.h"
-#include "workspace/play_item_edit_panel.h"
-#include "workspace/window_select_form.h"
-#include "workspace/window_edit_form.h"
-#include "workspace/window_edit_panel.h"
+#include "workspace/play_list/play_item_edit_panel.h"
+#include "workspace/tree/window_select_form.h"
+#include "workspace/window_editor/window_edit_form.h"
+#include "workspace/window_editor/window_edit_panel.h"
 
 namespace workspace {
-
-TMainForm *MainForm = nullptr;
 
 namespace {
 
@@ -92,7 +91,10 @@ TMainForm::TMainForm(model::TFileManager &fileManager, core::TConfigManager &con
 
     // The explorer's folder views are slow to build: they come once the
     // window shows.
-    QTimer::singleShot(100, this, [this] { fileExplorerForm_->show(); });
+    auto *showExplorer = new core::TClockTimer(this);
+    showExplorer->SetSingleShot(true);
+    connect(showExplorer, &core::TClockTimer::Timeout, this, [this] { fileExplorerForm_->show(); });
+    showExplorer->Start(100);
 }
 
 TMainForm::~TMainForm()
@@ -128,9 +130,9 @@ void TMainForm::CreatePanes()
 
     windowSelectForm_ = new TWindowSelectForm(fileManager_.FileDB());
     Dock(treePlace, windowSelectForm_);
-    windowEditForm_ = new TWindowEditForm;
+    windowEditForm_ = new TWindowEditForm(fileManager_.FileDB().Notifier());
     Dock(windowEditPlace_, windowEditForm_);
-    calendarForm_ = new TCalendarForm;
+    calendarForm_ = new TCalendarForm(fileManager_.FileDB().Notifier());
     Dock(calendarPlace, calendarForm_);
     backgroundForm_ = new TBackgroundForm(oem_);
     playArea_->addWidget(backgroundForm_);
@@ -216,7 +218,9 @@ void TMainForm::WireActions()
 
 void TMainForm::WireEditAction(const char *name, bool (TWindowSelectForm::*command)())
 {
-    actions_->Wire(QString::fromLatin1(name), [this, command] { (windowSelectForm_->*command)(); });
+    // Not `(windowSelectForm_->*command)()`: GCC 12 with -fsanitize=undefined
+    // reads `this` there from a slot it fills only for virtual functions.
+    actions_->Wire(QString::fromLatin1(name), [this, command] { std::invoke(command, windowSelectForm_); });
 }
 
 void TMainForm::SetLanguageFilter(platform::TLanguageFilter *filter)
@@ -374,7 +378,8 @@ void TMainForm::HandleTreeSelectionChange(model::TRegionItem *region, model::TSc
 void TMainForm::CreatePlayEditForm(model::TWindowItem &window, model::TScriptItem *script)
 {
     playEditForm_ = new TPlayEditForm(nullptr, window, script,
-                                      TPlayEditServices{config_, render::TMediaLengthReader::Instance()});
+                                      TPlayEditServices{config_, render::TMediaLengthReader::Instance(),
+                                                        fileManager_.FileDB().Notifier()});
     playEditForm_->OnSelectionChange = [this](TCustomPlayEditForm *, model::TWindowItem *window,
                                               const TCustomPlayEditForm::TPlays &plays) {
         windowEditForm_->UpdatePreview(window, QList<model::TPlayItem *>(plays.begin(), plays.end()));
@@ -398,7 +403,9 @@ void TMainForm::FreePlayEditForm()
 
 void TMainForm::AfterLanguageChange()
 {
-    QGuiApplication::setApplicationDisplayName(ApplicationTitle());
+    // The application title is the application's name: a display name
+    // would be appended to every window title on the desktop.
+    QGuiApplication::setApplicationName(ApplicationTitle());
     for (const TMainFormActions::TMenuEntry &entry : actions_->Menus())
         entry.menu->setTitle(Text(QStringLiteral("Menu_%1").arg(entry.tag).toLatin1().constData(),
                                   entry.caption.toUtf8().constData()));

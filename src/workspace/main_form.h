@@ -174,7 +174,4 @@ private:
     TPlayEditForm *playEditForm_ = nullptr;
 };
 
-// The editor's main window while it exists (set and cleared by the loader).
-extern TMainForm *MainForm;
-
 }  // namespace workspace

@@ -1,8 +1,8 @@
 #include "workspace/play_edit_form.h"
 
 #include "model/window_item.h"
-#include "workspace/normal_play_edit_form.h"
-#include "workspace/spot_play_edit_form.h"
+#include "workspace/play_list/normal_play_edit_form.h"
+#include "workspace/spots/spot_play_edit_form.h"
 
 #include <QVBoxLayout>
 

@@ -10,8 +10,8 @@
 // returned. The window's play list is left as it is.
 #pragma once
 
-#include "workspace/custom_play_edit_form.h"
-#include "workspace/play_edit_services.h"
+#include "workspace/new_items/play_edit_services.h"
+#include "workspace/play_list/custom_play_edit_form.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -172,3 +172,42 @@ TEST_F(CompressUtilityTest, FolderThatCannotBeCreatedIsReported)
     const QString folder = root_ + "plain file/sub";
     EXPECT_EQ(CompressError(MakeList({}), folder + "/p.zip", "pw"), "Error when create directory " + folder + ".");
 }
+
+TEST_F(CompressUtilityTest, AListedNameIsThatOneFileNeverAPattern)
+{
+    const QStringList chosen{"ctl*.rcfg", "br[ab].rcfg", "q?.rcfg"};
+    QStringList files;
+    for (const QString &name : chosen + QStringList{"ctl-private.rcfg", "ctlB.rcfg", "bra.rcfg", "qx.rcfg"})
+        WriteFile(root_ + name, name.toUtf8());
+    for (const QString &name : chosen)
+        files << root_ + name;
+    const QString zip = root_ + "p.zip";
+    TCompressUtility::Compress(MakeList(files), zip, "pw");
+    QByteArray listing;
+    ASSERT_EQ(Run7za({"l", "-slt", "-ppw", zip}, &listing), 0);
+    // The members follow the archive's own entry, after the dashes.
+    QStringList members;
+    const QByteArray entries = listing.mid(listing.indexOf("\n----------"));
+    for (const QByteArray &line : entries.split('\n'))
+        if (line.startsWith("Path = "))
+            members << QString::fromUtf8(line.mid(7));
+    members.sort();
+    EXPECT_EQ(members, (QStringList{"br[ab].rcfg", "ctl*.rcfg", "q?.rcfg"}));
+}
+
+TEST(CompressListFileTest, NamesEachPathOnALineOfItsOwnOrRefusesOneNoLineCanCarry)
+{
+    EXPECT_EQ(TCompressUtility::ListFileText({"/a/b c.txt", QString::fromUtf8("/t/\xC3\xBC *.x"), "rel\"q"}),
+              QByteArray("/a/b c.txt\r\n/t/\xC3\xBC *.x\r\nrel\"q\r\n"));
+    EXPECT_EQ(TCompressUtility::ListFileText({}), QByteArray());
+    for (const char *path : {"/a/ctl\r\nB.rcfg", "/a/line\nbreak", "/a/cr\rx", "/a/trail ", "/a/tab\t", " lead"}) {
+        try {
+            TCompressUtility::ListFileText({"/fine", path});
+            ADD_FAILURE() << path;
+        } catch (const TCompressError &e) {
+            EXPECT_EQ(e.Message(), QString("The file \"%1\" cannot be packed: its name holds a line break or begins or "
+                                           "ends with a blank. Rename the file and choose it again.")
+                                       .arg(path));
+        }
+    }
+}

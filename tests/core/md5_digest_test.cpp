@@ -93,7 +93,7 @@ TEST(FileMD5, MatchesMd5sumForFilesOfManySizes)
 {
     const QString folder = testsupport::TestHome() + "/md5files";
     QDir().mkpath(folder);
-    for (qsizetype size : {0, 1, 55, 56, 64, 65536, (1 << 20) + 3}) {
+    for (qsizetype size : {0, 1, 55, 56, 64, 65535, 65536, 65537, (1 << 20) + 3, (1 << 20) + (1 << 16) + 1}) {
         const QString name = folder + QString("/file %1 'x'.bin").arg(size);
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/app_data_utility.h"
 #include "core/digest_error.h"
@@ -128,6 +130,13 @@ TEST_F(TemporaryFileListTest, CopyReplacesAnExistingTarget)
     WriteFile(root_ + "t/target", "old content");
     list.CopyFileOnce(root_ + "movie.Mp4", root_ + "t/target");
     EXPECT_EQ(ReadFile(root_ + "t/target"), "abc");
+    // A target that is another name of some file is replaced, not written through.
+    WriteFile(root_ + "other", "other content");
+    ASSERT_EQ(::link(QFile::encodeName(root_ + "other").constData(), QFile::encodeName(root_ + "t/shared").constData()), 0);
+    WriteFile(root_ + "second.mp4", "second");
+    list.CopyFileOnce(root_ + "second.mp4", root_ + "t/shared");
+    EXPECT_EQ(ReadFile(root_ + "t/shared"), "second");
+    EXPECT_EQ(ReadFile(root_ + "other"), "other content");
 }
 
 TEST_F(TemporaryFileListTest, FailedCopyNamesTheSource)
@@ -154,4 +163,64 @@ TEST_F(TemporaryFileListTest, DigestNamesComeFromTheDigestCacheWhenItRuns)
     core::FileMD5Manager = nullptr;
     EXPECT_EQ(name, root_ + "t/900150983cd24fb0d6963f7d28e17f72.Mp4");
     EXPECT_EQ(manager.Count(), 1u);
+}
+
+TEST_F(TemporaryFileListTest, PreparedDigestsServeWhileTheFilesKeepTheirSizeAndTime)
+{
+    // Enough files for several threads; one missing, one a folder.
+    QStringList sources;
+    for (int i = 0; i < 200; ++i) {
+        sources << root_ + QString("media %1.jpg").arg(i);
+        WriteFile(sources.last(), QByteArray::number(i).repeated(i + 1));
+    }
+    sources << root_ + "gone.jpg" << root_;
+    TTemporaryFileList list(root_ + "t");
+    list.PrepareDigests(sources);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(list.GetDigestFileName(sources[i]),
+                  root_ + "t/" + core::MD5DigestToHex(core::MD5OfString(QByteArray::number(i).repeated(i + 1))) + ".jpg");
+    }
+    for (const QString &missing : {sources[200], sources[201]}) {
+        try {
+            list.GetDigestFileName(missing);
+            FAIL() << "no exception for " << missing.toStdString();
+        } catch (const core::TDigestError &e) {
+            EXPECT_EQ(e.Message(), "File does not exist.");
+        }
+    }
+
+    // New bytes of the same size under the old time still name the prepared
+    // digest; a new time names the new bytes.
+    const QString file = sources[9];
+    struct stat before;
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
+    WriteFile(file, QByteArray("x").repeated(10));
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+    const QString old = root_ + "t/" + core::MD5DigestToHex(core::MD5OfString("9999999999")) + ".jpg";
+    EXPECT_EQ(list.GetDigestFileName(file), old);
+    const timespec later[2] = {before.st_atim, {before.st_mtim.tv_sec + 5, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), later, 0), 0);
+    EXPECT_EQ(list.GetDigestFileName(file), root_ + "t/" + core::MD5DigestToHex(core::MD5OfString("xxxxxxxxxx")) + ".jpg");
+}
+
+TEST_F(TemporaryFileListTest, PreparedDigestsGoIntoTheDigestCacheWhenItRuns)
+{
+    core::TAppDataUtilityScope data;
+    core::TFileMD5Manager manager;
+    manager.Load();
+    core::FileMD5Manager = &manager;
+    QStringList sources;
+    for (int i = 0; i < 100; ++i) {
+        sources << root_ + QString("clip %1.mp4").arg(i);
+        WriteFile(sources.last(), QByteArray::number(i));
+    }
+    TTemporaryFileList list(root_ + "t");
+    const std::size_t earlier = manager.Count();
+    list.PrepareDigests(sources + QStringList{root_ + "gone.mp4"});
+    const std::size_t cached = manager.Count() - earlier;
+    const QString name = list.GetDigestFileName(sources[42]);
+    core::FileMD5Manager = nullptr;
+    EXPECT_EQ(cached, 100u);
+    EXPECT_EQ(name, root_ + "t/" + core::MD5DigestToHex(core::MD5OfString("42")) + ".mp4");
 }

@@ -1,6 +1,7 @@
 // The HTTP client on a worker thread: the read time-out counts time without a
-// byte on the clock it is given, the request's time-out bounds it as a whole,
-// and the stop flag ends a waiting transfer at its next progress call.
+// byte on the clock it is given, the request's time-out bounds it as a whole
+// (also while the reply drips), and the stop flag ends a waiting transfer at
+// its next progress call.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <thread>
 
 #include "platform/http_client.h"
+#include "support/drip_peer.h"
 #include "support/http_reply_peer.h"
 
 namespace platform {
@@ -89,6 +91,16 @@ TEST(HttpClientTest, TimeoutBoundsTheWholeRequest)
     }
     THttpClient client;
     EXPECT_EQ(client.Timeout, 0);
+}
+
+TEST(HttpClientTest, TimeoutEndsAReplyThatDripsWhereTheReadTimeOutNeverFires)
+{
+    testpeers::DripPeer peer(testpeers::DripPeer::HttpHead(), "<reply>");
+    THttpClient client;
+    client.ReadTimeout = 10000;
+    client.Timeout = 200;
+    EXPECT_EQ(FailureOf(client, QByteArray::fromStdString(peer.BaseUrl() + "/request.php?q=1")),
+              QString::fromStdString("Request to " + peer.BaseUrl() + "/request.php failed: Read timed out."));
 }
 
 TEST(HttpClientTest, ReplyArrivesWhenNeitherBoundApplies)

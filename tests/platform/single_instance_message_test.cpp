@@ -79,8 +79,27 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"open without line feed", Frame("open")},
                     MalformedCase{"open without path", Frame("open\n")},
                     MalformedCase{"open with relative path", Frame("open\nsub/p.dpj")},
+                    MalformedCase{"open with NUL", Frame(QByteArray("open\n/a\0b.dpj", 13))},
                     MalformedCase{"verb in capitals", Frame("FRONT")},
                     MalformedCase{"too long", QByteArray("\0\x01\0\x01", 4)}));
+
+TEST(SingleInstanceMessageTest, PathWithNulIsRefusedWithAMessageThatSaysSo)
+{
+    const QString path = QString("/a") + QChar(0) + "b.dpj";
+    const auto message = [](const auto &action) {
+        try {
+            action();
+        } catch (const TSingleInstanceMessageError &e) {
+            return std::string(e.what());
+        }
+        return std::string("not refused");
+    };
+    EXPECT_EQ(message([&] { TSingleInstanceMessage::Open(path).Encode(); }),
+              "The path to open holds a NUL character.");
+    TSingleInstanceMessage decoded;
+    EXPECT_EQ(message([&] { TSingleInstanceMessage::Decode(Frame("open\n" + path.toUtf8()), decoded); }),
+              "The path to open holds a NUL character.");
+}
 
 TEST(SingleInstanceMessageTest, OpenWithoutPathCannotBeEncoded)
 {

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>
@@ -38,11 +39,14 @@ protected:
         }
     }
 
-    QProcess &Start(const QStringList &arguments, const QString &id = {})
+    QProcess &Start(const QStringList &arguments, const QString &id = {},
+                    const std::function<void(QProcessEnvironment &)> &adjust = {})
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_RUNTIME_DIR", runtime_.path());
+        if (adjust)
+            adjust(env);
         process->setProcessEnvironment(env);
         process->setWorkingDirectory(work_.path());
         process->setProgram(testsupport::ProgramDir() + "/single_instance_probe");
@@ -157,6 +161,68 @@ TEST_F(SingleInstanceTest, ProgramsOfOtherIdsRunSideBySide)
 {
     StartFirst();
     StartFirst(platform::NodewrightInstanceId);
+}
+
+TEST_F(SingleInstanceTest, WhatArrivesBeforeTheFirstIsReadyIsCarriedOutInOrder)
+{
+    QProcess &first = Start({}, {}, [](QProcessEnvironment &env) { env.insert("HOLD_UNTIL_INPUT", "1"); });
+    ASSERT_EQ(ReadLine(first), "first");
+    // Each second start is answered at once, while the first still holds back.
+    RunSecond({"-open", "early.dpj"});
+    RunSecond({});
+    RunSecond({"-quit"});
+
+    first.write("ready\n");
+    EXPECT_EQ(ReadLine(first), "delivering");
+    EXPECT_EQ(ReadLine(first), "open " + work_.path() + "/early.dpj");
+    EXPECT_EQ(ReadLine(first), "front");
+    EXPECT_EQ(ReadLine(first), "quit");
+    ASSERT_TRUE(first.waitForFinished(WaitMs));
+    EXPECT_EQ(first.exitCode(), 0);
+}
+
+// The tests run as root: chown gives an entry to nobody.
+constexpr uid_t Nobody = 65534;
+
+TEST_F(SingleInstanceTest, LockOfAnotherUserMakesNoStartSecond)
+{
+    QProcess &first = StartFirst();
+    if (::chown(QFile::encodeName(BaseName() + ".lock").constData(), Nobody, Nobody) != 0)
+        GTEST_SKIP() << "chown needs root";
+    QProcess &next = StartFirst();
+    EXPECT_EQ(next.state(), QProcess::Running);
+    EXPECT_TRUE(first.readAllStandardOutput().isEmpty());
+}
+
+TEST_F(SingleInstanceTest, SocketOfAnotherUserGetsNothing)
+{
+    QProcess &first = StartFirst();
+    if (::chown(QFile::encodeName(BaseName() + ".socket").constData(), Nobody, Nobody) != 0)
+        GTEST_SKIP() << "chown needs root";
+    QProcess &second = Start({"-open", "secret.dpj"});
+    ASSERT_TRUE(second.waitForFinished(WaitMs));
+    EXPECT_EQ(second.exitCode(), 1) << "handed over";
+    EXPECT_TRUE(first.readAllStandardOutput().isEmpty());
+}
+
+TEST_F(SingleInstanceTest, SquattedTemporaryFolderIsNeverUsed)
+{
+    // No runtime folder, and another user made the private folder's name
+    // in the shared temporary folder, open to all.
+    const QString temporary = work_.path() + "/tmp";
+    const QString squatted = temporary + "/dorun-" + QString::number(::getuid());
+    ASSERT_TRUE(QDir().mkpath(squatted));
+    ASSERT_TRUE(QFile::setPermissions(squatted, QFileDevice::Permissions(0x7777)));
+    const auto noRuntime = [&](QProcessEnvironment &env) {
+        env.remove("XDG_RUNTIME_DIR");
+        env.insert("TMPDIR", temporary);
+    };
+    Start({}, {}, noRuntime);
+    QProcess &first = *processes_.back();
+    EXPECT_EQ(ReadLine(first), "first");
+    Start({}, {}, noRuntime);
+    EXPECT_EQ(ReadLine(*processes_.back()), "first");
+    EXPECT_EQ(QDir(squatted).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
 }
 
 TEST_F(SingleInstanceTest, SendWithoutARunningInstanceFails)

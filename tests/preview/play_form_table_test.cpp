@@ -6,9 +6,9 @@
 #include "core/manual_clock.h"
 #include "model/play_item_type.h"
 #include "preview/standard_play_forms.h"
-#include "preview/custom_play_form.h"
-#include "preview/play_form_table.h"
-#include "preview/preview_errors.h"
+#include "preview/player/custom_play_form.h"
+#include "preview/player/play_form_table.h"
+#include "preview/player/preview_errors.h"
 
 namespace preview {
 namespace {

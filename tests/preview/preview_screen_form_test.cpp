@@ -7,11 +7,11 @@
 #include "model/program_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "preview/preview_errors.h"
+#include "preview/player/preview_errors.h"
 #include "preview/preview_screen_form.h"
 #include "preview/program_controller.h"
 #include "preview/script_controller.h"
-#include "preview_test_support.h"
+#include "preview/support/preview_test_support.h"
 #include "support/test_folders.h"
 
 namespace previewtest {

@@ -5,8 +5,8 @@
 
 #include "model/program_item.h"
 #include "model/window_item.h"
-#include "preview/preview_errors.h"
-#include "preview_test_support.h"
+#include "preview/player/preview_errors.h"
+#include "preview/support/preview_test_support.h"
 
 namespace previewtest {
 namespace {

@@ -29,7 +29,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, EscapeXmlTest,
                                            EscapeCase{"C:\\media\\a b.mp4", "C:\\media\\a b.mp4"},
                                            EscapeCase{"line\r\nbreak", "line\r\nbreak"},
                                            EscapeCase{"\xe4\xb8\xad", "\xe4\xb8\xad"},
+                                           EscapeCase{"a\x01" "b\x08\x0B\x0C" "c\x1B[0m\x1F", "abc[0m"},
+                                           EscapeCase{"tab\there\x7F", "tab\there\x7F"},
                                            EscapeCase{"", ""}));
+
+TEST(EscapeXmlControlTest, DropsEveryControlCharacterButTabLineFeedAndCarriageReturn)
+{
+    QString text;
+    for (char16_t c = 0; c < 0x20; ++c)
+        text += QChar(c);
+    EXPECT_EQ(EscapeXml(text + "&"), QString("\t\n\r&amp;"));
+}
 
 TEST(ScriptTextTest, JoinsEscapedAttributesWithOneSpace)
 {

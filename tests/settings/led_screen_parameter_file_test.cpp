@@ -1,7 +1,9 @@
 // The LED screen parameter document and its LED configure package: the
 // file's keys, New keeping the device, operation.xml's exact bytes, the
 // members at the archive's root under their own password (and not under the
-// settings password), and the refusal of two controller files of one name.
+// settings password), exactly the chosen files whatever their names, and the
+// refusal of two controller files of one name or of a name no member list
+// can carry.
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -102,6 +104,44 @@ TEST_F(LedScreenParameterFileTest, TwoControllerFilesOfOneNameStopTheExportBefor
         EXPECT_STREQ(e.what(), "Duplicate file name screen.bin.");
     }
     EXPECT_FALSE(QFileInfo::exists(package));
+}
+
+TEST_F(LedScreenParameterFileTest, ThePackageHoldsExactlyTheChosenFilesWhateverTheirNames)
+{
+    const QString folder = NewFolder("chosen");
+    for (const char *name : {"ctl*.rcfg", "ctl-private.rcfg", "ctlB.rcfg", "up[12].bin", "up1.bin"})
+        WriteFile(folder + "/" + name, name);
+    TLedScreenParameterManager manager;
+    manager.SettingsFile().AddFile(folder + "/ctl*.rcfg");
+    manager.SettingsFile().AddFile(folder + "/up[12].bin");
+    const QString package = folder + "/out.ledconfigure";
+    manager.ExportConfigure(package);
+    EXPECT_EQ(ListMembers(package, config_->LedConfigurePackagePassword),
+              (QStringList{"ctl*.rcfg", "operation.xml", "up[12].bin"}));
+}
+
+TEST_F(LedScreenParameterFileTest, ANameTheMemberListCannotCarryStopsTheExportNamingTheFile)
+{
+    const QString folder = NewFolder("unlisted");
+    for (const QString &name : {QString("ctl\r\nB.rcfg"), QString("ctl.rcfg "), QString("ctl.rcfg")})
+        WriteFile(folder + "/" + name, name.toUtf8());
+    for (const QString &name : {QString("ctl\r\nB.rcfg"), QString("ctl.rcfg ")}) {
+        TLedScreenParameterManager manager;
+        manager.SettingsFile().AddFile(folder + "/ctl.rcfg");
+        manager.SettingsFile().AddFile(folder + "/" + name);
+        const QString package = folder + "/out.ledconfigure";
+        try {
+            manager.ExportConfigure(package);
+            ADD_FAILURE() << "the export went on";
+        } catch (const std::exception &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      "The file \"" + folder + "/" + name
+                          + "\" cannot be packed: its name holds a line break or begins or ends with a blank. "
+                            "Rename the file and choose it again.");
+        }
+        EXPECT_FALSE(QFileInfo::exists(package));
+        EXPECT_TRUE(QDir(config_->TemporaryFilePath).isEmpty());
+    }
 }
 
 }  // namespace

@@ -96,6 +96,57 @@ TEST_F(NetworkFileTest, ClearTextStillReadsAndAnUnreadableValueStaysUntilChanged
     EXPECT_EQ(reread.WifiPassword(), "plainWifi");
 }
 
+TEST_F(NetworkFileTest, AnUnreadablePasswordStopsTheExportThatWouldWriteItUntilANewOneIsSet)
+{
+    const QByteArray altered = "{protected-keyfile}AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+    const char *const wifiError = "The Wi-Fi password cannot be read on this computer: type it again.";
+    const char *const wcdmaError = "The WCDMA password cannot be read on this computer: type it again.";
+    const struct {
+        int mode;
+        bool wifiUnreadable, wcdmaUnreadable;
+        const char *error;  // none: the export succeeds
+    } cases[] = {
+        {2, true, false, wifiError},  {3, false, true, wcdmaError}, {2, false, true, nullptr},
+        {3, true, false, nullptr},    {1, true, true, nullptr},     {0, true, true, nullptr},
+    };
+    const QString folder = NewFolder("unreadable") + "/";
+    for (const auto &c : cases) {
+        const QString context = QString("mode %1 wifi %2 wcdma %3").arg(c.mode).arg(c.wifiUnreadable).arg(c.wcdmaUnreadable);
+        SCOPED_TRACE(context.toStdString());
+        WriteFile(folder + "net.dno", "[General]\r\nNetworkMode=" + QByteArray::number(c.mode) + "\r\n[Wifi]\r\nPassword="
+                                          + (c.wifiUnreadable ? altered : QByteArray("wifiPlain")) + "\r\n[Wcdma]\r\nPassword="
+                                          + (c.wcdmaUnreadable ? altered : QByteArray("wcdmaPlain")) + "\r\n");
+        settings::TNetworkManager manager;
+        ASSERT_TRUE(manager.HandleOpen(folder + "net.dno"));
+        settings::TNetworkFile &doc = manager.SettingsFile();
+        EXPECT_EQ(doc.WifiPasswordUnreadable(), c.wifiUnreadable);
+        EXPECT_EQ(doc.WcdmaPasswordUnreadable(), c.wcdmaUnreadable);
+        const QString target = folder + "net.configure";
+        QFile::remove(target);
+        if (!c.error) {
+            manager.ExportConfigure(target);
+            EXPECT_TRUE(QFile::exists(target));
+            continue;
+        }
+        try {
+            manager.ExportConfigure(target);
+            ADD_FAILURE() << "the export went on";
+        } catch (const std::exception &e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+        EXPECT_FALSE(QFile::exists(target));
+
+        if (c.mode == 2)
+            doc.SetWifiPassword("typed again");
+        else
+            doc.SetWcdmaPassword("typed again");
+        EXPECT_FALSE(doc.WifiPasswordUnreadable() || doc.WcdmaPasswordUnreadable());
+        manager.ExportConfigure(target);
+        Unpack(target, config_->SettingsPackagePassword, folder + context);
+        EXPECT_TRUE(ReadFile(folder + context + "/configure.xml").contains("password=\"typed again\""));
+    }
+}
+
 TEST_F(NetworkFileTest, ClearFreesThePeriodsOnlyAndTheEmptyFileLoadsAsLan)
 {
     settings::TNetworkFile doc;

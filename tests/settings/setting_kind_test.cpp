@@ -34,6 +34,7 @@ TEST_F(SettingKindTest, EveryRowFollowsTheKindsPattern)
         EXPECT_EQ(KindText(row.Manager), "T" + stem + "Manager");
         EXPECT_EQ(KindText(row.Document), "T" + stem + "File");
         EXPECT_EQ(KindText(row.Window), "T" + stem + "EditForm");
+        EXPECT_EQ(KindText(row.Action), "Act_" + stem + "Configuration");
         EXPECT_EQ(KindText(row.SettingsKeyName), "Recent" + stem + "File");
         EXPECT_EQ(KindText(row.NewFileNameKey), "New" + stem);
         const QString extension = KindText(row.DefaultExt).mid(1);

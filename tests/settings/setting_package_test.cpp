@@ -11,6 +11,7 @@
 #include "settings/configure_xml.h"
 #include "settings/setting_package.h"
 #include "settings/settings_error.h"
+#include "settings/timing_file.h"
 #include "archiver_on_path.h"
 #include "settings_fixture.h"
 #include "support/test_files.h"
@@ -150,6 +151,22 @@ TEST_F(SettingPackageTest, KindMembersComeBeforeTheXmlAndLieAtTheRoot)
                          "  >\r\n"
                          "</configure>\r\n"));
     EXPECT_EQ(ReadFile(folder + "/out/configure.info"), QByteArray("\r\n"));
+}
+
+TEST_F(SettingPackageTest, ControlCharactersOtherThanTabLineFeedAndReturnAreLeftOutOfConfigureXml)
+{
+    const QString folder = NewFolder("export");
+    settings::TTimingManager manager;
+    manager.SettingsFile().SetEnable(true);
+    manager.SettingsFile().SetServer(QString::fromUtf8("ntp\x01.exam\x1B[1mple\x1F\t&\x7F\xC3\xBC"));
+    manager.SettingsFile().SetInterval(60);
+    manager.ExportConfigure(folder + "/timing.configure");
+    Unpack(folder + "/timing.configure", config_->SettingsPackagePassword, folder + "/out");
+    EXPECT_EQ(ReadFile(folder + "/out/configure.xml"),
+              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                         "<configure configuretype=\"timing\" version=\"151102\">\r\n"
+                         "  <timing enable=\"true\" server=\"ntp.exam[1mple\t&amp;\x7F\xC3\xBC\" interval=\"60\"/>\r\n"
+                         "</configure>\r\n"));
 }
 
 TEST_F(SettingPackageTest, TemporaryFolderThatCannotBeCreatedIsReported)

@@ -53,4 +53,23 @@ QStringList SettingsFixture::Unpack(const QString &package, const QString &passw
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+QStringList SettingsFixture::ListMembers(const QString &package, const QString &password)
+{
+    QProcess list;
+    list.start(QStringLiteral("7za"), {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-p") + password, package});
+    EXPECT_TRUE(list.waitForFinished(60000));
+    EXPECT_EQ(list.exitCode(), 0);
+    // The listing names the archive itself first, then each member.
+    QStringList members;
+    bool inMembers = false;
+    for (const QByteArray &line : list.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("----------"))
+            inMembers = true;
+        else if (inMembers && line.startsWith("Path = "))
+            members << QString::fromUtf8(line.mid(7));
+    }
+    members.sort();
+    return members;
+}
+
 }  // namespace settingstest

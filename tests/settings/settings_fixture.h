@@ -22,6 +22,9 @@ public:
     // The file names (sorted) of what `7za x -p<password>` unpacks from
     // package into folder.
     static QStringList Unpack(const QString &package, const QString &password, const QString &folder);
+    // The member names (sorted) that `7za l -slt -p<password>` lists, one
+    // entry per member, also for names that unpack onto one another.
+    static QStringList ListMembers(const QString &package, const QString &password);
 
 protected:
     void SetUp() override;

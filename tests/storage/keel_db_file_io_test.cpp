@@ -363,7 +363,7 @@ TEST(KeelDBFileIO, CreateIndexRefusesInOrder)
         {[&] { return fx.io.CreateIndex("T", "X", {"C"}, 0); }, "Field 'C' not found"},
     };
     for (const auto &[action, message] : cases)
-        EXPECT_EQ(ErrorOf([&] { action(); }), message);
+        EXPECT_EQ(ErrorOf(action), message);
     for (int i = 1; i < 8; ++i)
         EXPECT_TRUE(fx.io.CreateIndex("T", "I" + std::to_string(i), {"A"}, 0));
     EXPECT_EQ(ErrorOf([&] { fx.io.CreateIndex("T", "I8", {"A"}, 0); }), "Too many indexes");

@@ -152,7 +152,7 @@ void CreatePeopleTable(storage::TKeelDatabase &database)
     ASSERT_TRUE(database.CreateTable("People", {FillFieldDefRecord("ID", ftAutoInc, 0, 0),
                                                 FillFieldDefRecord("Name", ftString, 20, 0),
                                                 FillFieldDefRecord("Age", ftInteger, 0, 0)}));
-    ASSERT_TRUE(database.CreateIndex("People", "ByName", {"Name"}, {tiCaseInsensitive}));
+    ASSERT_TRUE(database.CreateIndex("People", "ByName", {"Name"}, tiCaseInsensitive));
 }
 
 void AddPerson(storage::TKeelTable &table, const std::string &name, int age)

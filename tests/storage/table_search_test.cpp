@@ -24,7 +24,7 @@ protected:
                                          FillFieldDefRecord("Code", ftInteger, 0, 0),
                                          FillFieldDefRecord("Name", ftString, 20, 0)}));
         ASSERT_TRUE(IO.CreateIndex("T", "ByCode", {"Code"}, {}));
-        ASSERT_TRUE(IO.CreateIndex("T", "ByNameCI", {"Name"}, {tiCaseInsensitive}));
+        ASSERT_TRUE(IO.CreateIndex("T", "ByNameCI", {"Name"}, tiCaseInsensitive));
         ASSERT_TRUE(IO.CreateIndex("T", "ByName", {"Name"}, {}));
         Table = std::make_unique<TKeelTableIO>(IO, "T");
         Table->Open();

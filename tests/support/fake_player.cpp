@@ -88,9 +88,7 @@ void FakePlayer::Serve(PeerConnection &peer)
                 if (!DropBodies)
                     current.bytes.append(frame.payload, positionSize_);
             }
-            const uint8_t status = UploadStatus(uploadIndex++);
-            const std::string reply{'\xFF', '\x01', '\x01', '\x00', static_cast<char>(status), '\xFE'};
-            peer.Write(reply);
+            peer.Write(UploadReply(UploadStatus(uploadIndex++)));
         } else {
             return;
         }

@@ -35,6 +35,10 @@ public:
     std::function<std::string(const std::string &query)> FileQueryReply;
     // Status of the n-th upload frame (0-based) of a connection; 1 accepts.
     std::function<uint8_t(size_t index)> UploadStatus = [](size_t) { return 1; };
+    // The six-byte acknowledgement of an upload frame with the given status.
+    std::function<std::string(uint8_t status)> UploadReply = [](uint8_t status) {
+        return std::string{'\xFF', '\x01', '\x01', '\x00', static_cast<char>(status), '\xFE'};
+    };
     // Replaces the whole reply to the information request when set.
     std::string RawInformationReply;
     // Keeps data frames and file bytes out of the record (large uploads);

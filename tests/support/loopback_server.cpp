@@ -42,6 +42,15 @@ bool PeerConnection::ReadHttpHead(std::string &data, size_t &headEnd)
     return true;
 }
 
+bool PeerConnection::DropIncoming(int milliseconds)
+{
+    pollfd fd{socket_, POLLIN, 0};
+    if (::poll(&fd, 1, milliseconds) <= 0)
+        return true;
+    char buffer[65536];
+    return ::recv(socket_, buffer, sizeof buffer, 0) > 0;
+}
+
 std::string HttpRequestTarget(const std::string &requestLine)
 {
     const size_t space1 = requestLine.find(' ');

@@ -21,6 +21,9 @@ public:
     // Reads on until Data holds a whole HTTP request head; HeadEnd is where
     // its closing blank line ("\r\n\r\n") starts. False once it closed first.
     bool ReadHttpHead(std::string &data, size_t &headEnd);
+    // Waits up to Milliseconds for bytes, reading and dropping those that
+    // came; false once the other side closed.
+    bool DropIncoming(int milliseconds);
 
 private:
     int socket_;

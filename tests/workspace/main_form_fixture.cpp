@@ -31,7 +31,8 @@ void MainFormTest::SetUp()
 
     WriteFile(lang.path() + "/Deutsch.ini",
               "[TMainForm]\r\nself.Caption=DORUN-DE\r\nAct_NewFile.Caption=&Neue Datei\r\nMenu_1=&Datei\r\n"
-              "Menu_2=&Zuletzt\r\nMenu_0=&Sprachen\r\nSaveFileForPublish=Vorher speichern?\r\n");
+              "Menu_2=&Zuletzt\r\nMenu_0=&Sprachen\r\nSaveFileForPublish=Vorher speichern?\r\n"
+              "HelpFile=handbuch_de.pdf\r\n");
     WriteFile(lang.path() + "/English.ini", "[TMainForm]\r\n");
     filter = std::make_unique<platform::TLanguageFilter>(lang.path());
     filter->Activate();

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
+#include <QList>
+#include <QObject>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,9 +22,20 @@
 #include "platform/language_filter.h"
 #include "workspace/main_form.h"
 #include "workspace/main_form_actions.h"
-#include "workspace_fixture.h"
+#include "workspace/support/workspace_fixture.h"
 
 namespace workspacetest {
+
+// Records the files the desktop is asked to open, so that a test opens none.
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    UrlSink() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+    ~UrlSink() override { QDesktopServices::unsetUrlHandler("file"); }
+    QList<QUrl> opened;
+public slots:
+    void Open(const QUrl &url) { opened << url; }
+};
 
 class MainFormTest : public testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include "core/manual_clock.h"
 #include "dialog_driver.h"
 #include "main_form_fixture.h"
 #include "model/content_item.h"
@@ -20,18 +21,17 @@
 #include "model/region_item.h"
 #include "model/script_item.h"
 #include "model/window_item.h"
-#include "workspace/calendar_form.h"
-#include "workspace/calendar_panel.h"
+#include "workspace/calendar/calendar_form.h"
+#include "workspace/calendar/calendar_panel.h"
 #include "workspace/file_explorer_form.h"
-#include "workspace/normal_play_edit_form.h"
 #include "workspace/panel_key_router.h"
 #include "workspace/play_edit_form.h"
-#include "workspace/play_item_edit_panel.h"
-#include "workspace/window_select_form.h"
+#include "workspace/play_list/normal_play_edit_form.h"
+#include "workspace/play_list/play_item_edit_panel.h"
+#include "workspace/tree/window_select_form.h"
 
 namespace {
 
-using workspacetest::CloseMessageBox;
 using workspacetest::MainFormTest;
 
 class MainFormKeysTest : public MainFormTest {
@@ -43,7 +43,7 @@ protected:
         form->OpenStartupFile();
         ShowActive();
         ShowPlayList();
-        QTest::qWait(150);  // the file explorer shows
+        clock.Advance(100);  // the file explorer shows
     }
 
     // The first window, with two play items, selected in the tree.
@@ -79,6 +79,8 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), widget);
     }
 
+    core::TManualClock clock;
+    core::TScopedClock scopedClock{clock};
     model::TWindowItem *window = nullptr;
     workspace::TNormalPlayEditForm *editor = nullptr;
 };
@@ -102,13 +104,13 @@ TEST_F(MainFormKeysTest, WindowShortcutsWorkWithTheFocusInEveryPane)
             ASSERT_TRUE(pane->isVisible());
             Focus(pane);
             QSignalSpy triggered(Act(key.action), &QAction::triggered);
-            QString text;
-            if (key.key == QKeySequence("F1"))
-                CloseMessageBox(&text);
+            // Help hands the manual to the desktop, which the sink stands in for.
+            workspacetest::UrlSink desktop;
             if (key.key == QKeySequence("F9"))
                 workspacetest::WhenShown<QDialog>([](QDialog *preview) { preview->reject(); });
             QTest::keySequence(pane->window()->windowHandle(), key.key);
             EXPECT_EQ(triggered.count(), 1);
+            EXPECT_EQ(desktop.opened.size(), key.key == QKeySequence("F1") ? 1 : 0);
             if (!form->PlayEditForm())
                 ShowPlayList();
         }

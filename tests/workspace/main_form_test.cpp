@@ -1,17 +1,20 @@
 // The main window offscreen: its actions run by name against the model and
 // the files (new, open, save, recent, the Edit menu, Options), the title,
 // the language entries, the save check before publishing, the hand-over of
-// a second start and closing.
+// a second start and closing; Help and the manual the build writes for it.
 #include "workspace/main_form.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "core/default_screen_settings.h"
@@ -25,9 +28,9 @@
 #include "platform/program_folder.h"
 #include "workspace/background_form.h"
 #include "workspace/play_edit_form.h"
-#include "workspace/window_edit_form.h"
-#include "workspace/window_edit_panel.h"
-#include "workspace/window_select_form.h"
+#include "workspace/tree/window_select_form.h"
+#include "workspace/window_editor/window_edit_form.h"
+#include "workspace/window_editor/window_edit_panel.h"
 
 namespace {
 
@@ -317,6 +320,17 @@ TEST_F(MainFormTest, LanguageEntriesSwitchTheCaptions)
     EXPECT_TRUE(form->windowTitle().startsWith("DORUNEDITOR - 0.17 - "));
 }
 
+TEST_F(MainFormTest, TheApplicationTitleIsNeverAppendedToWindowTitles)
+{
+    CreateForm();
+    Trigger("Act_Language1");
+    Trigger("Act_Language2");
+    EXPECT_EQ(QCoreApplication::applicationName(), "DORUNEDITOR");
+    // No display name is set: the desktop would append it to every title.
+    QCoreApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+}
+
 struct SaveCheckCase {
     const char *name;
     const char *key;
@@ -444,15 +458,53 @@ TEST_F(MainFormTest, ClosingClosesTheFileAndCancelKeepsTheWindow)
     EXPECT_EQ(form->WindowSelectForm()->Tree()->topLevelItemCount(), 0);
 }
 
+TEST_F(MainFormTest, HelpOpensTheManualBesideTheProgramInTheDesktopViewer)
+{
+    CreateForm();
+    EXPECT_EQ(form->HelpFileName(), platform::ProgramDir() + "manual_eng.pdf");
+    ASSERT_TRUE(QFile::exists(form->HelpFileName())) << "the build did not write the manual";
+    workspacetest::UrlSink desktop;
+    Trigger("Act_Help");
+    EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(form->HelpFileName())});
+}
+
+// The fixture's German language names a manual that is not beside the program.
 TEST_F(MainFormTest, MissingHelpFileIsNamedInAnErrorBox)
 {
     CreateForm();
+    Trigger("Act_Language1");
+    EXPECT_EQ(form->HelpFileName(), platform::ProgramDir() + "handbuch_de.pdf");
     ASSERT_FALSE(QFile::exists(form->HelpFileName()));
-    EXPECT_EQ(form->HelpFileName(), platform::ProgramDir() + "manual_eng.pdf");
+    workspacetest::UrlSink desktop;
     QString text;
     CloseMessageBox(&text);
     Trigger("Act_Help");
-    EXPECT_TRUE(text.contains(form->HelpFileName())) << text.toStdString();
+    EXPECT_EQ(text, "The help file '" + form->HelpFileName() + "' was not found.");
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+// The manual that the build writes beside the programs: an A4 PDF of several
+// pages that holds every chapter.
+TEST(ManualTest, TheBuildWritesTheManualAsAReadablePdf)
+{
+    const QString fileName = platform::ProgramDir() + "manual_eng.pdf";
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    EXPECT_EQ(file.read(5).toStdString(), "%PDF-");
+
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(fileName), QPdfDocument::Error::None);
+    ASSERT_GE(pdf.pageCount(), 5);
+    const QSizeF a4 = pdf.pagePointSize(0);
+    EXPECT_NEAR(a4.width(), 595.3, 1.0);
+    EXPECT_NEAR(a4.height(), 841.9, 1.0);
+    QString text;
+    for (int page = 0; page < pdf.pageCount(); ++page)
+        text += pdf.getAllText(page).text() + '\n';
+    for (const char *chapter : {"DORUNEDITOR operator's manual", "The editor's main window",
+                                "Your first project, step by step", "Publishing", "Setting documents",
+                                "The other four programs", "Files and folders"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(chapter))) << chapter;
 }
 
 TEST_F(MainFormTest, TreeSelectionPicksThePreviewAndThePlayListArea)
@@ -527,3 +579,4 @@ TEST_F(MainFormTest, StatusBarShowsTheMakerLine)
 }
 
 }  // namespace
+

@@ -2,16 +2,16 @@
 // filter, adding files with their messages, drops from the file explorer
 // and from another program, tile drags, the media list out and back in,
 // the scoped shortcuts, and the swap to the spot editor.
-#include "workspace/normal_play_edit_form.h"
+#include "workspace/play_list/normal_play_edit_form.h"
 
 #include "core/ui/file_open_utility_dialogs.h"
 #include "model/clipboard_controller.h"
 #include "support/test_files.h"
 #include "support/test_folders.h"
-#include "workspace/media_list.h"
 #include "workspace/play_edit_form.h"
-#include "workspace/play_list_fixture.h"
-#include "workspace/spot_play_edit_form.h"
+#include "workspace/play_list/media_list.h"
+#include "workspace/spots/spot_play_edit_form.h"
+#include "workspace/support/play_list_fixture.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #include "core/ui/file_open_utility_dialogs.h"
 
+#include "core/ui/dialog_owner.h"
 #include "core/ui/message_box.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ namespace {
 bool RunFileDialog(QFileDialog::AcceptMode mode, const QString &filter, const QString &defaultExt,
                    QString &fileName)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(DialogOwner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -51,7 +52,7 @@ bool TFileOpenUtilityDialogs::ConfirmOpenAgain(const QString &text)
 
 bool TFileOpenUtilityDialogs::AskOpenAgain(const QString &text)
 {
-    return QMessageBox::question(QApplication::activeWindow(), QApplication::applicationDisplayName(), text,
+    return QMessageBox::question(DialogOwner(), QApplication::applicationDisplayName(), text,
                                  QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes;
 }

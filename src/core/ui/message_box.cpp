@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QScreen>
 
+#include "core/ui/dialog_owner.h"
 #include "core/ui/message_form.h"
 
 namespace core {
@@ -31,7 +32,7 @@ void Centre(QWidget *box)
 
 }  // namespace
 
-int ShowMessageBox(const QString &text, TMessageKind kind)
+int ShowMessageBox(const QString &text, TMessageKind kind, QWidget *owner)
 {
     if (openBox)
         return mrCancel;
@@ -44,6 +45,7 @@ int ShowMessageBox(const QString &text, TMessageKind kind)
     if (kind <= mkQuestion)
         QApplication::beep();
     Centre(&form);
+    SetDialogOwner(form, owner);
     return form.exec();
 }
 

@@ -2,7 +2,11 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
+#include <limits>
 
 #include "core/ui/form_translator.h"
 #include "core/ui/message_label.h"
@@ -10,6 +14,18 @@
 namespace core {
 
 namespace {
+
+constexpr int Margin = 16;
+constexpr int PictureSize = 32;
+constexpr int MaxTextWidth = 401;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 25;
+constexpr int ButtonGap = 13;
+constexpr int BottomMargin = 12;
+// Wide enough for the caption and the title bar's buttons.
+constexpr int MinWidth = 240;
+// The window manager's frame and title bar, kept free on the screen.
+constexpr int FrameAllowance = 48;
 
 QStyle::StandardPixmap PictureOf(TMessageKind kind)
 {
@@ -35,51 +51,77 @@ TMessageForm::TMessageForm(TMessageKind kind, QWidget *parent)
     setObjectName("MessageForm");
     setWindowTitle("Message...");
     setFont(QFont("Liberation Sans", 8));
-    setFixedSize(474, 189);
 
     if (kind <= mkQuestion) {
         auto *picture = new QLabel(this);
         picture->setObjectName("imgPicture");
         const int height = (kind == mkConfirmation || kind == mkQuestion) ? 33 : 32;
-        picture->setGeometry(16, 16, 32, height);
-        picture->setPixmap(style()->standardIcon(PictureOf(kind)).pixmap(32, 32));
+        picture->setGeometry(Margin, Margin, PictureSize, height);
+        picture->setPixmap(style()->standardIcon(PictureOf(kind)).pixmap(PictureSize, PictureSize));
         picture->setAttribute(Qt::WA_TranslucentBackground);
+        picture_ = picture;
     }
 
     label_ = new TMessageLabel(this);
     label_->setObjectName("lblMessage");
-    label_->setGeometry(64, 8, 401, 129);
 
     switch (kind) {
     case mkInformation:
     case mkWarning:
     case mkError:
-        AddButton("btnClose", "&Close", 384, mrCancel);
+        AddButton("btnClose", "&Close", mrCancel);
         break;
     case mkConfirmation:
-        AddButton("btnOK", "&OK", 296, mrOk)->setDefault(true);
-        AddButton("btnCancel", "&Cancel", 384, mrCancel);
+        AddButton("btnOK", "&OK", mrOk)->setDefault(true);
+        AddButton("btnCancel", "&Cancel", mrCancel);
         break;
     case mkQuestion:
-        AddButton("btnYes", "&Yes", 208, mrYes)->setDefault(true);
-        AddButton("btnNo", "&No", 296, mrNo);
-        AddButton("btnCancel", "&Cancel", 384, mrCancel);
+        AddButton("btnYes", "&Yes", mrYes)->setDefault(true);
+        AddButton("btnNo", "&No", mrNo);
+        AddButton("btnCancel", "&Cancel", mrCancel);
         break;
     }
+    Arrange();
     translator_ = std::make_unique<TFormTranslator>(this, "TMessageForm");
 }
 
 TMessageForm::~TMessageForm() = default;
 
-QPushButton *TMessageForm::AddButton(const char *name, const QString &caption, int x, int result)
+QPushButton *TMessageForm::AddButton(const char *name, const QString &caption, int result)
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(x, 152, 75, 25);
     button->setAutoDefault(false);
     button->setProperty("modalResult", result);
     connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+    buttons_ << button;
     return button;
+}
+
+void TMessageForm::Arrange()
+{
+    const int textLeft = picture_ ? Margin + PictureSize + Margin : Margin;
+    // Room below the text: the gap, the button row and the bottom margin.
+    const int below = buttons_.isEmpty() ? Margin : Margin + ButtonHeight + BottomMargin;
+    int maxTextHeight = std::numeric_limits<int>::max();
+    if (const QScreen *screen = this->screen())
+        maxTextHeight = std::max(PictureSize, screen->availableGeometry().height() - FrameAllowance - Margin - below);
+    QSize text = label_->TextSize(MaxTextWidth);
+    text.setHeight(std::min(text.height(), maxTextHeight));
+    // A text shorter than the picture stands beside its middle.
+    const int pictureBottom = picture_ ? picture_->geometry().bottom() + 1 : 0;
+    const int textTop = picture_ && text.height() < PictureSize ? Margin + (PictureSize - text.height()) / 2 : Margin;
+    label_->setGeometry(textLeft, textTop, text.width(), text.height());
+
+    const int rowWidth = int(buttons_.size()) * ButtonWidth + std::max(0, int(buttons_.size()) - 1) * ButtonGap;
+    const int width = std::max({textLeft + text.width() + Margin, rowWidth + 2 * Margin, MinWidth});
+    const int contentBottom = std::max(pictureBottom, textTop + text.height());
+    int x = width - Margin - rowWidth;
+    for (QPushButton *button : buttons_) {
+        button->setGeometry(x, contentBottom + Margin, ButtonWidth, ButtonHeight);
+        x += ButtonWidth + ButtonGap;
+    }
+    setFixedSize(width, contentBottom + below);
 }
 
 QPushButton *TMessageForm::Button(int result) const
@@ -90,7 +132,11 @@ QPushButton *TMessageForm::Button(int result) const
     return nullptr;
 }
 
-void TMessageForm::SetText(const QString &text) { label_->SetCaption(text); }
+void TMessageForm::SetText(const QString &text)
+{
+    label_->SetCaption(text);
+    Arrange();
+}
 
 void TMessageForm::reject() { done(mrCancel); }
 

@@ -4,7 +4,7 @@
 // window.
 #pragma once
 
-#include "publish/package_export_parameter.h"
+#include "publish/package/package_export_parameter.h"
 
 namespace core {
 class TConfigManager;

@@ -13,10 +13,9 @@
 
 namespace settings::ui {
 
-TDynamicContentEditForm *DynamicContentEditForm = nullptr;
-
-TDynamicContentEditForm::TDynamicContentEditForm(TDynamicContentManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TDynamicContentEditForm", "DynamicContent", false}, parent)
+TDynamicContentEditForm::TDynamicContentEditForm(TDynamicContentManager &manager, const TSettingPackageSenders &senders,
+                                                 QWidget *parent)
+    : TKindEditForm(manager, senders, {"TDynamicContentEditForm", "DynamicContent", false}, parent)
 {
     resize(673, 363 + 60);
     panel_ = new TSettingListPanel("lsv1", {"URL", "Time"}, {}, this);

@@ -21,7 +21,8 @@ class TSettingListPanel;
 
 class TDynamicContentEditForm : public TKindEditForm<TDynamicContentManager> {
 public:
-    explicit TDynamicContentEditForm(TDynamicContentManager &manager, QWidget *parent = nullptr);
+    TDynamicContentEditForm(TDynamicContentManager &manager, const TSettingPackageSenders &senders,
+                            QWidget *parent = nullptr);
 
     static QString GetTimesText(const TDynamicContentItem &Item);
 
@@ -47,7 +48,5 @@ private:
     QPushButton *btnAddTime_;
     QPushButton *btnDeleteTime_;
 };
-
-extern TDynamicContentEditForm *DynamicContentEditForm;
 
 }  // namespace settings::ui

@@ -17,8 +17,6 @@ static void InitLedControllerResource() { Q_INIT_RESOURCE(controllers); }
 
 namespace settings::ui {
 
-TLedEditForm *LedEditForm = nullptr;
-
 namespace {
 
 // Controller codes 1 to 5 have a picture.
@@ -50,8 +48,8 @@ QString Percent(int value) { return QString::number(value) + "%"; }
 
 }  // namespace
 
-TLedEditForm::TLedEditForm(TLedManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TLedEditForm", "Led", true}, parent)
+TLedEditForm::TLedEditForm(TLedManager &manager, const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, {"TLedEditForm", "Led", true}, parent)
 {
     InitLedControllerResource();
     resize(640, 480);

@@ -24,7 +24,7 @@ class TSettingListPanel;
 
 class TLedEditForm : public TKindEditForm<TLedManager> {
 public:
-    explicit TLedEditForm(TLedManager &manager, QWidget *parent = nullptr);
+    TLedEditForm(TLedManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
 protected:
     void LoadDocument() override;
@@ -59,7 +59,5 @@ private:
     std::array<QSlider *, TLedFile::BandCount> trbBands_{};
     std::array<QLabel *, TLedFile::BandCount> lblBands_{};
 };
-
-extern TLedEditForm *LedEditForm;
 
 }  // namespace settings::ui

@@ -12,8 +12,6 @@
 
 namespace settings::ui {
 
-TLedScreenParameterEditForm *LedScreenParameterEditForm = nullptr;
-
 namespace {
 
 TSettingEditFormOptions Options()
@@ -31,8 +29,9 @@ TSettingEditFormOptions Options()
 
 }  // namespace
 
-TLedScreenParameterEditForm::TLedScreenParameterEditForm(TLedScreenParameterManager &manager, QWidget *parent)
-    : TKindEditForm(manager, Options(), parent)
+TLedScreenParameterEditForm::TLedScreenParameterEditForm(TLedScreenParameterManager &manager,
+                                                         const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, Options(), parent)
 {
     resize(600, 360);
     auto *page = new QWidget(this);

@@ -16,7 +16,8 @@ namespace settings::ui {
 
 class TLedScreenParameterEditForm : public TKindEditForm<TLedScreenParameterManager> {
 public:
-    explicit TLedScreenParameterEditForm(TLedScreenParameterManager &manager, QWidget *parent = nullptr);
+    TLedScreenParameterEditForm(TLedScreenParameterManager &manager, const TSettingPackageSenders &senders,
+                                QWidget *parent = nullptr);
 
 protected:
     void LoadDocument() override;
@@ -28,7 +29,5 @@ private:
     QComboBox *cbbDevice_;
     QTreeWidget *lsvFiles_;
 };
-
-extern TLedScreenParameterEditForm *LedScreenParameterEditForm;
 
 }  // namespace settings::ui

@@ -16,20 +16,19 @@
 #include <cstdlib>
 
 #include "core/misc_settings.h"
+#include "core/ui/color_box.h"
 #include "core/ui/dorun_application.h"
+#include "core/ui/editor_choosers.h"
 #include "core/ui/message_box.h"
-#include "editors/color_box.h"
-#include "editors/editor_choosers.h"
 #include "model/value_text.h"
 #include "platform/http_client.h"
+#include "publish/url_encode.h"
 #include "publish/xml_reply_stream.h"
 #include "settings/ui/logo_preview_label.h"
 #include "settings/ui/setting_controls.h"
 #include "settings/ui/setting_list_panel.h"
 
 namespace settings::ui {
-
-TLogoEditForm *LogoEditForm = nullptr;
 
 namespace {
 
@@ -58,8 +57,8 @@ struct TDisabled {
 
 }  // namespace
 
-TLogoEditForm::TLogoEditForm(TLogoManager &manager, QWidget *parent)
-    : TKindEditForm(manager, Options(), parent)
+TLogoEditForm::TLogoEditForm(TLogoManager &manager, const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, Options(), parent)
 {
     resize(838, 452 + 60);
     QMenu *edit = AddMenu(nullptr, "&Edit", 2);
@@ -161,7 +160,7 @@ QWidget *TLogoEditForm::CreateItemPanel(QWidget *parent)
     cmbFontName_->addItems(kFontNames);
     spnFontSize_ = Named(new QSpinBox(pnlWeather_), "spnFontSize");
     spnFontSize_->setRange(1, 200);
-    cbxFontColor_ = Named(new editors::TColorBox(pnlWeather_), "cbxFontColor");
+    cbxFontColor_ = Named(new core::TColorBox(pnlWeather_), "cbxFontColor");
     weather->addWidget(NewLabel(pnlWeather_, "lblServer", "Server:"), 0, 0);
     weather->addWidget(edtServer_, 0, 1, 1, 2);
     weather->addWidget(btnCheck_, 0, 3);
@@ -335,15 +334,17 @@ void TLogoEditForm::ControlChanged()
 void TLogoEditForm::Browse()
 {
     QString fileName = edtImage_->text();
-    if (editors::Choosers().ChooseOpenFile(this, "All (*.bmp;*.png)|*.bmp;*.png|All Files|*.*", fileName))
+    if (core::Choosers().ChooseOpenFile(this, "All (*.bmp;*.png)|*.bmp;*.png|All Files|*.*", fileName))
         edtImage_->setText(fileName);
 }
 
 void TLogoEditForm::CheckServer()
 {
-    const QByteArray url = (edtServer_->text() + "/request.php?city=" + edtCity_->text() + "&Region="
-                            + edtRegion_->text())
-                               .toUtf8();
+    // City and region percent-encoded, as the weather player sends them: a
+    // blank, "&" or "#" typed there would otherwise break the address.
+    const QByteArray url = edtServer_->text().toUtf8() + "/request.php?city="
+                           + publish::UrlEncode(edtCity_->text().toUtf8(), false) + "&Region="
+                           + publish::UrlEncode(edtRegion_->text().toUtf8(), false);
     try {
         {
             TDisabled disabled(this);

@@ -13,7 +13,8 @@
 //  - "Add Item" makes an image in the right top corner at 10, 10 with the
 //    maker's weather server and Arial 20.
 //  - "Check" asks the weather server (server box, "/request.php?city=", city,
-//    "&Region=", region, as UTF-8 bytes) within CheckTimeout milliseconds for
+//    "&Region=", region; city and region percent-encoded as UTF-8 with
+//    publish::UrlEncode, blanks as "%20") within CheckTimeout milliseconds for
 //    the whole request, reads the reply to its end as XML and shows "Check
 //    successful."; any failure goes to the application's exception handler.
 //    The client pumps events, so the window is disabled while it asks.
@@ -32,7 +33,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-namespace editors {
+namespace core {
 class TColorBox;
 }
 
@@ -45,7 +46,7 @@ class TLogoEditForm : public TKindEditForm<TLogoManager> {
 public:
     static constexpr int kCheckTimeout = 5000;
 
-    explicit TLogoEditForm(TLogoManager &manager, QWidget *parent = nullptr);
+    TLogoEditForm(TLogoManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
     TSettingListPanel &Panel() const { return *panel_; }
     TLogoPreviewLabel &PreviewLabel() const { return *previewLabel_; }
@@ -89,9 +90,7 @@ private:
     QCheckBox *chkShowText_;
     QComboBox *cmbFontName_;
     QSpinBox *spnFontSize_;
-    editors::TColorBox *cbxFontColor_;
+    core::TColorBox *cbxFontColor_;
 };
-
-extern TLogoEditForm *LogoEditForm;
 
 }  // namespace settings::ui

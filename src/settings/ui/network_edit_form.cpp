@@ -7,14 +7,13 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-#include "core/time_utility.h"
 #include "core/ui/dorun_application.h"
+#include "core/ui/field_color.h"
+#include "core/ui/time_edit.h"
 #include "settings/ui/setting_controls.h"
 #include "settings/ui/setting_list_panel.h"
 
 namespace settings::ui {
-
-TNetworkEditForm *NetworkEditForm = nullptr;
 
 namespace {
 
@@ -49,10 +48,21 @@ QList<QLineEdit *> AddAddresses(QWidget *panel, QFormLayout *form, const QString
     return boxes;
 }
 
+// A password the document could not unprotect shows empty, on pink and
+// with the request for a new one, until one is typed.
+void ShowPasswordState(QLineEdit *box, bool unreadable)
+{
+    box->setPlaceholderText(unreadable ? QString::fromLatin1(TNetworkEditForm::UnreadablePasswordPrompt) : QString());
+    if (unreadable)
+        core::SetFieldErrorColor(box);
+    else
+        core::SetFieldColor(box, true);
+}
+
 }  // namespace
 
-TNetworkEditForm::TNetworkEditForm(TNetworkManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TNetworkEditForm", "Network", true}, parent)
+TNetworkEditForm::TNetworkEditForm(TNetworkManager &manager, const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, {"TNetworkEditForm", "Network", true}, parent)
 {
     resize(716, 519 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Time"}, {420}, this);
@@ -156,10 +166,7 @@ QWidget *TNetworkEditForm::CreateWcdmaPanel(QWidget *parent)
     form->addRow(NewLabel(panel, "lblWcdmaPassword", "Password:"), edtWcdmaPassword_);
     auto *row = new QHBoxLayout;
     chkReboot_ = Named(new QCheckBox("Reboot when connect failed.", panel), "chkReboot");
-    edtRebootInterval_ = NewBox(panel, "edtRebootInterval");
-    // Qt's mask digits: "0" may stay blank, "9" must be given.
-    edtRebootInterval_->setInputMask("09:99:99;_");
-    edtRebootInterval_->setMaxLength(8);
+    edtRebootInterval_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, panel), "edtRebootInterval");
     row->addWidget(chkReboot_);
     row->addWidget(edtRebootInterval_);
     form->addRow(row);
@@ -188,8 +195,9 @@ void TNetworkEditForm::LoadDocument()
         edtWcdmaApn_->setText(d.WcdmaApn());
         edtWcdmaUsername_->setText(d.WcdmaUsername());
         edtWcdmaPassword_->setText(d.WcdmaPassword());
+        ShowPasswordStates();
         chkReboot_->setChecked(d.RebootWhenConnectFailed());
-        edtRebootInterval_->setText(core::TTimeUtility::SecondsToStr(d.RebootInterval()));
+        edtRebootInterval_->SetSeconds(d.RebootInterval());
         ShowPanels(d.NetworkMode());
         // The LAN texts stay while DHCP is shown; the Wi-Fi ones are emptied
         // (the document keeps them until the next change in the window).
@@ -227,13 +235,20 @@ void TNetworkEditForm::ApplySettingControls()
         d.SetWcdmaUsername(edtWcdmaUsername_->text());
         d.SetWcdmaPassword(edtWcdmaPassword_->text());
         d.SetRebootWhenConnectFailed(chkReboot_->isChecked());
-        d.SetRebootInterval(core::TTimeUtility::StrToSeconds(edtRebootInterval_->text()));
+        d.SetRebootInterval(edtRebootInterval_->Seconds());
     } catch (const std::exception &e) {
         core::TDorunApplication::HandleException(e);
     }
+    ShowPasswordStates();
     ShowPanels(d.NetworkMode());
     EnableAddresses(lanAddresses_, d.LanType() == 1, true);
     EnableAddresses(wifiAddresses_, d.WifiType() == 1, true);
+}
+
+void TNetworkEditForm::ShowPasswordStates()
+{
+    ShowPasswordState(edtWifiPassword_, Document().WifiPasswordUnreadable());
+    ShowPasswordState(edtWcdmaPassword_, Document().WcdmaPasswordUnreadable());
 }
 
 void TNetworkEditForm::ShowPanels(int mode)

@@ -4,7 +4,9 @@
 // Title word "Network". Every change of the mode list or a panel control
 // stores all of them in a fixed order (ApplySettingControls); while DHCP is
 // chosen the connection's address boxes are disabled and emptied, which
-// stores the empty texts. The passwords sit in masked boxes. An interval
+// stores the empty texts. The passwords sit in masked boxes; one that could
+// not be read on this computer shows empty in the fields' error colour with
+// UnreadablePasswordPrompt until a new one is typed. An interval
 // text that is no time goes to the application's exception handler with
 // every value before it stored.
 #pragma once
@@ -20,13 +22,19 @@ class QLineEdit;
 class QTimeEdit;
 class QWidget;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace settings::ui {
 
 class TSettingListPanel;
 
 class TNetworkEditForm : public TKindEditForm<TNetworkManager> {
 public:
-    explicit TNetworkEditForm(TNetworkManager &manager, QWidget *parent = nullptr);
+    TNetworkEditForm(TNetworkManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
+
+    static constexpr const char *UnreadablePasswordPrompt = "Cannot be read on this computer: type it again.";
 
     TSettingListPanel &Panel() const { return *panel_; }
 
@@ -38,6 +46,7 @@ private:
     QWidget *CreateWifiPanel(QWidget *parent);
     QWidget *CreateWcdmaPanel(QWidget *parent);
     void ApplySettingControls();
+    void ShowPasswordStates();
     void ShowPanels(int mode);
     void EnableAddresses(const QList<QLineEdit *> &boxes, bool enable, bool emptyDisabled);
     void EnablePeriodControls(bool enable);
@@ -57,10 +66,8 @@ private:
     QComboBox *cmbWcdmaDevice_;
     QLineEdit *edtWcdmaApn_, *edtWcdmaUsername_, *edtWcdmaPassword_;
     QCheckBox *chkReboot_;
-    QLineEdit *edtRebootInterval_;
+    core::TTimeEdit *edtRebootInterval_;
     QTimeEdit *dtpConnect_, *dtpDisconnect_;
 };
-
-extern TNetworkEditForm *NetworkEditForm;
 
 }  // namespace settings::ui

@@ -11,8 +11,6 @@
 
 namespace settings::ui {
 
-TPlayControlEditForm *PlayControlEditForm = nullptr;
-
 namespace {
 
 QLabel *Explanation(QWidget *parent, const char *name, const char *text)
@@ -33,8 +31,9 @@ void TPlayControlEditForm::OnEdit(TControl *control, TSignal signal, std::functi
     });
 }
 
-TPlayControlEditForm::TPlayControlEditForm(TPlayControlManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TPlayControlEditForm", "PlayControl", false}, parent)
+TPlayControlEditForm::TPlayControlEditForm(TPlayControlManager &manager, const TSettingPackageSenders &senders,
+                                           QWidget *parent)
+    : TKindEditForm(manager, senders, {"TPlayControlEditForm", "PlayControl", false}, parent)
 {
     resize(646, 434 + 60);
     auto *pages = Named(new QTabWidget(this), "PageControl1");

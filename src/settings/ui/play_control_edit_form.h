@@ -19,7 +19,8 @@ namespace settings::ui {
 
 class TPlayControlEditForm : public TKindEditForm<TPlayControlManager> {
 public:
-    explicit TPlayControlEditForm(TPlayControlManager &manager, QWidget *parent = nullptr);
+    TPlayControlEditForm(TPlayControlManager &manager, const TSettingPackageSenders &senders,
+                         QWidget *parent = nullptr);
 
 protected:
     void LoadDocument() override;
@@ -49,7 +50,5 @@ private:
     QCheckBox *chkFloatingClock_;
     QCheckBox *chkAutoRemove_;
 };
-
-extern TPlayControlEditForm *PlayControlEditForm;
 
 }  // namespace settings::ui

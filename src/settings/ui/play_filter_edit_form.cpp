@@ -12,8 +12,6 @@
 
 namespace settings::ui {
 
-TPlayFilterEditForm *PlayFilterEditForm = nullptr;
-
 namespace {
 
 QRadioButton *Radio(QWidget *parent, const char *name, const char *caption, QButtonGroup *group)
@@ -25,8 +23,9 @@ QRadioButton *Radio(QWidget *parent, const char *name, const char *caption, QBut
 
 }  // namespace
 
-TPlayFilterEditForm::TPlayFilterEditForm(TPlayFilterManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TPlayFilterEditForm", "PlayFilter", true}, parent)
+TPlayFilterEditForm::TPlayFilterEditForm(TPlayFilterManager &manager, const TSettingPackageSenders &senders,
+                                         QWidget *parent)
+    : TKindEditForm(manager, senders, {"TPlayFilterEditForm", "PlayFilter", true}, parent)
 {
     resize(804, 472 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Date & Time", "Filter Text"}, {230}, this);

@@ -23,7 +23,7 @@ class TSettingListPanel;
 
 class TPlayFilterEditForm : public TKindEditForm<TPlayFilterManager> {
 public:
-    explicit TPlayFilterEditForm(TPlayFilterManager &manager, QWidget *parent = nullptr);
+    TPlayFilterEditForm(TPlayFilterManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
 protected:
     void LoadDocument() override;
@@ -47,7 +47,5 @@ private:
     QTimeEdit *dtpStopTime_;
     QLineEdit *edtFilter_;
 };
-
-extern TPlayFilterEditForm *PlayFilterEditForm;
 
 }  // namespace settings::ui

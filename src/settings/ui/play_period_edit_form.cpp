@@ -7,10 +7,9 @@
 
 namespace settings::ui {
 
-TPlayPeriodEditForm *PlayPeriodEditForm = nullptr;
-
-TPlayPeriodEditForm::TPlayPeriodEditForm(TPlayPeriodManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TPlayPeriodEditForm", "PlayPeriod", true}, parent)
+TPlayPeriodEditForm::TPlayPeriodEditForm(TPlayPeriodManager &manager, const TSettingPackageSenders &senders,
+                                         QWidget *parent)
+    : TKindEditForm(manager, senders, {"TPlayPeriodEditForm", "PlayPeriod", true}, parent)
 {
     resize(675, 286 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Start Time", "Stop Time"}, {200}, this);

@@ -15,7 +15,7 @@ class TSettingListPanel;
 
 class TPlayPeriodEditForm : public TKindEditForm<TPlayPeriodManager> {
 public:
-    explicit TPlayPeriodEditForm(TPlayPeriodManager &manager, QWidget *parent = nullptr);
+    TPlayPeriodEditForm(TPlayPeriodManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
     TSettingListPanel &Panel() const { return *panel_; }
 
@@ -31,7 +31,5 @@ private:
     QTimeEdit *dtp1_;
     QTimeEdit *dtp2_;
 };
-
-extern TPlayPeriodEditForm *PlayPeriodEditForm;
 
 }  // namespace settings::ui

@@ -14,16 +14,14 @@ static void InitControllerResource() { Q_INIT_RESOURCE(controllers); }
 
 namespace settings::ui {
 
-TPowerEditForm *PowerEditForm = nullptr;
-
 namespace {
 
 const char *const kDayNames[7] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 }  // namespace
 
-TPowerEditForm::TPowerEditForm(TPowerManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TPowerEditForm", "Power", true, true}, parent)
+TPowerEditForm::TPowerEditForm(TPowerManager &manager, const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, {"TPowerEditForm", "Power", true, true}, parent)
 {
     InitControllerResource();
     resize(620, 460);

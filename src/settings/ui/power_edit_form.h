@@ -21,7 +21,7 @@ namespace settings::ui {
 
 class TPowerEditForm : public TKindEditForm<TPowerManager> {
 public:
-    explicit TPowerEditForm(TPowerManager &manager, QWidget *parent = nullptr);
+    TPowerEditForm(TPowerManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
 protected:
     void LoadDocument() override;
@@ -44,7 +44,5 @@ private:
     QLabel *imgSansi_;
     std::array<TRow, TPowerFile::WindowCount> rows_;
 };
-
-extern TPowerEditForm *PowerEditForm;
 
 }  // namespace settings::ui

@@ -11,10 +11,8 @@
 
 namespace settings::ui {
 
-TRebootEditForm *RebootEditForm = nullptr;
-
-TRebootEditForm::TRebootEditForm(TRebootManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TRebootEditForm", "Reboot", true}, parent)
+TRebootEditForm::TRebootEditForm(TRebootManager &manager, const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, {"TRebootEditForm", "Reboot", true}, parent)
 {
     resize(754, 349 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Type", "Time"}, {}, this);

@@ -19,7 +19,7 @@ class TSettingListPanel;
 
 class TRebootEditForm : public TKindEditForm<TRebootManager> {
 public:
-    explicit TRebootEditForm(TRebootManager &manager, QWidget *parent = nullptr);
+    TRebootEditForm(TRebootManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
     TSettingListPanel &Panel() const { return *panel_; }
 
@@ -38,7 +38,5 @@ private:
     QTimeEdit *dtpTime_;
     TDateFilterBoxes *dateFilter_;
 };
-
-extern TRebootEditForm *RebootEditForm;
 
 }  // namespace settings::ui

@@ -11,8 +11,6 @@ static void InitSensorResource() { Q_INIT_RESOURCE(sensor); }
 
 namespace settings::ui {
 
-TSensorEditForm *SensorEditForm = nullptr;
-
 namespace {
 
 constexpr int kFirstPictureCode = 4;
@@ -25,8 +23,8 @@ constexpr TPictureRow kPictures[] = {
 
 }  // namespace
 
-TSensorEditForm::TSensorEditForm(TSensorManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TSensorEditForm", "Sensor", false, true}, parent)
+TSensorEditForm::TSensorEditForm(TSensorManager &manager, const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, {"TSensorEditForm", "Sensor", false, true}, parent)
 {
     resize(704, 278 + 60);
     InitSensorResource();

@@ -19,7 +19,7 @@ namespace settings::ui {
 
 class TSensorEditForm : public TKindEditForm<TSensorManager> {
 public:
-    explicit TSensorEditForm(TSensorManager &manager, QWidget *parent = nullptr);
+    TSensorEditForm(TSensorManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
 protected:
     void LoadDocument() override;
@@ -31,7 +31,5 @@ private:
     // LINSN, NOVASTAR and SANSI, codes 4 to 6.
     std::array<QLabel *, 3> pictures_{};
 };
-
-extern TSensorEditForm *SensorEditForm;
 
 }  // namespace settings::ui

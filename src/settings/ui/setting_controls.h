@@ -14,10 +14,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeEdit>
-#include <algorithm>
 
 #include "core/date_time_text.h"
-#include "core/time_utility.h"
 #include "core/ui/field_color.h"
 #include "core/ui/named.h"
 
@@ -95,18 +93,6 @@ inline double PickerDate(const QDateEdit *picker) { return core::DateToDays(pick
 inline void SetPickerDate(QDateEdit *picker, double days) { picker->setDate(core::DaysToDate(days)); }
 
 inline QString LongTimeText(double days) { return core::FormatDateTime(QString::fromLatin1(core::kLongTimeFormat), days); }
-
-// Seconds as hours:minutes:seconds in a masked edit: hours of one or two
-// digits, more when the value has them, so that showing a value never
-// changes it.
-inline void ShowSeconds(QLineEdit *edit, int seconds)
-{
-    const QString text = core::TTimeUtility::SecondsToStr(seconds);
-    const int hourDigits = std::max<int>(2, static_cast<int>(text.indexOf(QLatin1Char(':'))));
-    // Qt's mask digits: "0" may stay blank, "9" must be given.
-    edit->setInputMask(QLatin1Char('0') + QString(hourDigits - 1, QLatin1Char('9')) + QStringLiteral(":99:99;_"));
-    edit->setText(text);
-}
 
 // Enabled editors on the window colour, disabled ones on the button face.
 inline void EnableEditor(QWidget *editor, bool enable)

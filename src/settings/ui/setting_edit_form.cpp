@@ -50,9 +50,13 @@ struct TBusyCursor {
 
 }  // namespace
 
-TSettingEditForm::TSettingEditForm(TCustomSettingManager &manager, TSettingEditFormOptions options,
-                                   TExportConfigure exportConfigure, QWidget *parent)
-    : QMainWindow(parent), manager_(manager), options_(std::move(options)), exportConfigure_(std::move(exportConfigure))
+TSettingEditForm::TSettingEditForm(TCustomSettingManager &manager, const TSettingPackageSenders &senders,
+                                   TSettingEditFormOptions options, TExportConfigure exportConfigure, QWidget *parent)
+    : QMainWindow(parent),
+      manager_(manager),
+      senders_(senders),
+      options_(std::move(options)),
+      exportConfigure_(std::move(exportConfigure))
 {
     setObjectName(options_.Section);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -248,7 +252,7 @@ void TSettingEditForm::EnableCommands(bool enable)
     for (const char *name : {"Act_NewFile", "Act_OpenFile", "Act_SaveFile", "Act_SaveAsFile", "Act_Export"})
         Action(name)->setEnabled(enable);
     Action("Act_SendToWeb")->setEnabled(enable && CanSendToWeb());
-    Action("Act_SendToSign")->setEnabled(enable && options_.OffersSendToSign && bool(SettingPackageSenders.SendToSign));
+    Action("Act_SendToSign")->setEnabled(enable && options_.OffersSendToSign && bool(senders_.SendToSign));
 }
 
 void TSettingEditForm::RunBusy(const std::function<void()> &work)
@@ -281,19 +285,19 @@ void TSettingEditForm::Export()
                                                           fileName))
         return;
     RunBusy([this, &fileName] { WritePackage(fileName); });
-    core::ShowMessageBox("File " + fileName + " been packed.", core::mkInformation);
+    core::ShowMessageBox("File " + fileName + " been packed.", core::mkInformation, this);
 }
 
 bool TSettingEditForm::CanSendToWeb() const
 {
-    return options_.OffersSendToWeb && bool(SettingPackageSenders.SendToWeb);
+    return options_.OffersSendToWeb && bool(senders_.SendToWeb);
 }
 
 void TSettingEditForm::SendDocumentToWeb()
 {
     const QString fileName = core::ConfigManager->GetExportFileName(PackageName());
     WritePackage(fileName);
-    SettingPackageSenders.SendToWeb(this, fileName);
+    senders_.SendToWeb(this, fileName);
 }
 
 void TSettingEditForm::SendToWeb()
@@ -305,12 +309,12 @@ void TSettingEditForm::SendToWeb()
 
 void TSettingEditForm::SendToSign()
 {
-    if (busy_ || !options_.OffersSendToSign || !SettingPackageSenders.SendToSign)
+    if (busy_ || !options_.OffersSendToSign || !senders_.SendToSign)
         return;
     const QString fileName = core::ConfigManager->GetExportFileName(PackageName());
     RunBusy([this, &fileName] {
         WritePackage(fileName);
-        SettingPackageSenders.SendToSign(this, fileName, options_.SendToSignMode);
+        senders_.SendToSign(this, fileName, options_.SendToSignMode);
     });
 }
 

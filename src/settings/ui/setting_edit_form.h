@@ -13,8 +13,8 @@
 //    a new document asks for a name, and cancelling still hides.
 //  - Export asks for the package file (preset in the export folder) and
 //    writes it; Send to WEB and Send to Sign write the package into the
-//    export folder without asking and hand it to the senders of
-//    setting_package_senders.h. A kind that publishes its document itself
+//    export folder without asking and hand it to the window's senders
+//    (setting_package_senders.h), which must outlive it. A kind that publishes its document itself
 //    (timed play) replaces Send to WEB's two halves, CanSendToWeb and
 //    SendDocumentToWeb. While a package is written or sent (the archiver
 //    and the transfers pump events) the file, export and send commands are
@@ -48,6 +48,8 @@ class TCustomSettingManager;
 }
 
 namespace settings::ui {
+
+struct TSettingPackageSenders;
 
 struct TSettingEditFormOptions {
     // The window's section in the language files ("TPlayControlEditForm").
@@ -96,8 +98,8 @@ public:
     QString PackageName() const;
 
 protected:
-    TSettingEditForm(TCustomSettingManager &manager, TSettingEditFormOptions options,
-                     TExportConfigure exportConfigure, QWidget *parent);
+    TSettingEditForm(TCustomSettingManager &manager, const TSettingPackageSenders &senders,
+                     TSettingEditFormOptions options, TExportConfigure exportConfigure, QWidget *parent);
 
     // Sets Updating for its lifetime, restoring it also after a failure.
     class TUpdating {
@@ -120,8 +122,9 @@ protected:
     // Send to WEB may run now: offered and its sender set.
     virtual bool CanSendToWeb() const;
     // Send to WEB's work, run with the commands disabled: the package,
-    // written into the export folder, goes to SettingPackageSenders.SendToWeb.
+    // written into the export folder, goes to the senders' SendToWeb.
     virtual void SendDocumentToWeb();
+    const TSettingPackageSenders &Senders() const { return senders_; }
     // A list whose column captions are translated after a language change.
     void AddTranslatedList(QTreeWidget *list);
     // A kind's own menu, translated by its tag like File and Tools: on the
@@ -143,6 +146,7 @@ private:
     void RunBusy(const std::function<void()> &work);
 
     TCustomSettingManager &manager_;
+    const TSettingPackageSenders &senders_;
     TSettingEditFormOptions options_;
     TExportConfigure exportConfigure_;
     bool updating_ = false;
@@ -169,15 +173,19 @@ private:
 // ExportConfigure as the export.
 template <class TManager>
 class TKindEditForm : public TSettingEditForm {
+public:
+    using TKindManager = TManager;
+
 protected:
-    TKindEditForm(TManager &manager, TSettingEditFormOptions options, QWidget *parent)
-        : TKindEditForm(manager, std::move(options),
+    TKindEditForm(TManager &manager, const TSettingPackageSenders &senders, TSettingEditFormOptions options,
+                  QWidget *parent)
+        : TKindEditForm(manager, senders, std::move(options),
                         [&manager](const QString &target) { manager.ExportConfigure(target); }, parent)
     {
     }
-    TKindEditForm(TManager &manager, TSettingEditFormOptions options, TExportConfigure exportConfigure,
-                  QWidget *parent)
-        : TSettingEditForm(manager, std::move(options), std::move(exportConfigure), parent)
+    TKindEditForm(TManager &manager, const TSettingPackageSenders &senders, TSettingEditFormOptions options,
+                  TExportConfigure exportConfigure, QWidget *parent)
+        : TSettingEditForm(manager, senders, std::move(options), std::move(exportConfigure), parent)
     {
     }
 

@@ -1,8 +1,10 @@
 // The ways a setting window hands its package on: to the management web
 // server and to signs on the network, and the timed-play list, which goes to
-// the web server as a document of its own rather than a setting package. The
-// program sets them once at start to its send dialogs; while one is unset
-// its window's command stays disabled. Tests put recorders in their place.
+// the web server as a document of its own rather than a setting package.
+// Every window is given the senders when it is made and reads them when a
+// command runs; the program fills them with its send dialogs and keeps them
+// while its windows live. While one is unset its window's command stays
+// disabled. Tests put recorders in their place.
 #pragma once
 
 #include <QString>
@@ -24,7 +26,5 @@ struct TSettingPackageSenders {
     // (owner window, the list's file name, the list as it is in memory)
     std::function<void(QWidget *, const QString &, settings::TTimedPlayFile &)> SendTimedPlayToWeb;
 };
-
-extern TSettingPackageSenders SettingPackageSenders;
 
 }  // namespace settings::ui

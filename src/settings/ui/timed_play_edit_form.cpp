@@ -12,12 +12,14 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cmath>
+#include <functional>
 
 #include "core/clock.h"
 #include "core/config_manager.h"
 #include "core/ui/field_color.h"
 #include "core/file_open_utility_prompts.h"
 #include "core/ui/dorun_application.h"
+#include "core/ui/time_edit.h"
 #include "model/value_text.h"
 #include "settings/timed_play_package_export_controller.h"
 #include "settings/ui/setting_controls.h"
@@ -26,15 +28,15 @@
 
 namespace settings::ui {
 
-TTimedPlayEditForm *TimedPlayEditForm = nullptr;
-
 namespace {
 
 const QString kMediaFilter = QStringLiteral(
     "Media Files (*.avi;*.mpg;*.mpeg;*.wmv;*.rmvb;*.vob;*.mkv;*.mp4;*.mov)"
     "|*.avi;*.mpg;*.mpeg;*.wmv;*.rmvb;*.vob;*.mkv;*.mp4;*.mov|All Files|*.*");
 
-// The three times of an entry, by position.
+// The three times of an entry, by position. Called through std::invoke: in
+// `(item->*kTimes[i].time)()` GCC 12 with -fsanitize=undefined reads the index
+// from a slot it fills only for virtual functions.
 struct TTimeMembers {
     bool (TTimedPlayItem::*enabled)() const;
     double (TTimedPlayItem::*time)() const;
@@ -68,8 +70,9 @@ double Today() { return std::floor(core::Clock().Now()); }
 
 }  // namespace
 
-TTimedPlayEditForm::TTimedPlayEditForm(TTimedPlayManager &manager, QWidget *parent)
-    : TKindEditForm(manager, Options(),
+TTimedPlayEditForm::TTimedPlayEditForm(TTimedPlayManager &manager, const TSettingPackageSenders &senders,
+                                       QWidget *parent)
+    : TKindEditForm(manager, senders, Options(),
                     [&manager](const QString &target) { ExportPackage(manager.SettingsFile(), target); }, parent)
 {
     resize(920, 420);
@@ -118,8 +121,7 @@ TTimedPlayEditForm::TTimedPlayEditForm(TTimedPlayManager &manager, QWidget *pare
     grid->addWidget(rbRepeatTimes_, row, 0);
     grid->addWidget(edtRepeatTimes_, row++, 1);
     rbPlayTime_ = Named(new QRadioButton("Play Time:", area), "rbPlayTime");
-    edtPlayTime_ = Named(new QLineEdit(area), "edtPlayTime");
-    ShowSeconds(edtPlayTime_, 0);
+    edtPlayTime_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, area), "edtPlayTime");
     grid->addWidget(rbPlayTime_, row, 0);
     grid->addWidget(edtPlayTime_, row++, 1);
     panel_->EditorLayout()->addLayout(grid);
@@ -171,18 +173,18 @@ QStringList TTimedPlayEditForm::RowTexts(const TTimedPlayItem &Item) const
     QString time = core::FormatDateTime(dateFormat, Item.StartDate()) + "-"
                    + core::FormatDateTime(dateFormat, Item.StopDate());
     for (const TTimeMembers &members : kTimes)
-        if ((Item.*members.enabled)())
-            time += " " + LongTimeText((Item.*members.time)());
+        if (std::invoke(members.enabled, Item))
+            time += " " + LongTimeText(std::invoke(members.time, Item));
     return {Translated("PlayOnTime", "Play On Time"), time, Item.FileName()};
 }
 
 void TTimedPlayEditForm::LoadDocument() { panel_->Reload(); }
 
-bool TTimedPlayEditForm::CanSendToWeb() const { return bool(SettingPackageSenders.SendTimedPlayToWeb); }
+bool TTimedPlayEditForm::CanSendToWeb() const { return bool(Senders().SendTimedPlayToWeb); }
 
 void TTimedPlayEditForm::SendDocumentToWeb()
 {
-    SettingPackageSenders.SendTimedPlayToWeb(this, Manager().GetFileName(), Document());
+    Senders().SendTimedPlayToWeb(this, Manager().GetFileName(), Document());
 }
 
 TTimedPlayItem *TTimedPlayEditForm::SelectedItem() const
@@ -200,12 +202,12 @@ void TTimedPlayEditForm::ShowItem(const TTimedPlayItem *item)
     SetPickerDate(dtpStartDate_, item ? item->StartDate() : Today());
     SetPickerDate(dtpStopDate_, item ? item->StopDate() : Today());
     for (int i = 0; i < kTimeCount; ++i) {
-        chkTimes_[i]->setChecked(item && (item->*kTimes[i].enabled)());
-        SetPickerTime(dtpTimes_[i], item ? (item->*kTimes[i].time)() : 0);
+        chkTimes_[i]->setChecked(item && std::invoke(kTimes[i].enabled, item));
+        SetPickerTime(dtpTimes_[i], item ? std::invoke(kTimes[i].time, item) : 0);
     }
     (item && item->PlayTimeType() != 0 ? rbPlayTime_ : rbRepeatTimes_)->setChecked(true);
     edtRepeatTimes_->setText(QString::number(item ? item->RepeatTimes() : 0));
-    ShowSeconds(edtPlayTime_, item ? item->PlayTime() : 0);
+    edtPlayTime_->SetSeconds(item ? item->PlayTime() : 0);
     edtFileName_->setText(item ? item->FileName() : QString());
 }
 
@@ -248,12 +250,12 @@ void TTimedPlayEditForm::StoreEditor(TTimedPlayItem &item)
     item.SetStartDate(PickerDate(dtpStartDate_));
     item.SetStopDate(PickerDate(dtpStopDate_));
     for (int i = 0; i < kTimeCount; ++i) {
-        (item.*kTimes[i].setEnabled)(chkTimes_[i]->isChecked());
-        (item.*kTimes[i].setTime)(PickerTime(dtpTimes_[i]));
+        std::invoke(kTimes[i].setEnabled, item, chkTimes_[i]->isChecked());
+        std::invoke(kTimes[i].setTime, item, PickerTime(dtpTimes_[i]));
     }
     item.SetPlayTimeType(rbRepeatTimes_->isChecked() ? 0 : 1);
     item.SetRepeatTimes(model::StrToIntDef(edtRepeatTimes_->text(), 1));
-    item.SetPlayTime(core::TTimeUtility::StrToSeconds(edtPlayTime_->text()));
+    item.SetPlayTime(edtPlayTime_->Seconds());
     item.SetFileName(edtFileName_->text());
 }
 

@@ -14,8 +14,8 @@
 //    their radio buttons; the play type, radio buttons, file edit and browse
 //    button only while an entry is selected.
 //  - Tools: "&Send to WEB..." hands the window, the list's file name and the
-//    list as it is in memory (nothing saved first) to
-//    SettingPackageSenders.SendTimedPlayToWeb; "&Export Package..." writes a
+//    list as it is in memory (nothing saved first) to its senders'
+//    SendTimedPlayToWeb; "&Export Package..." writes a
 //    timed-play content package into the ".package" chosen. No Send to Sign.
 // Title word "TimedPlay"; after a language change the menus, the columns and
 // the title.
@@ -32,13 +32,17 @@ class QRadioButton;
 class QTimeEdit;
 class QToolButton;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace settings::ui {
 
 class TSettingListPanel;
 
 class TTimedPlayEditForm : public TKindEditForm<TTimedPlayManager> {
 public:
-    explicit TTimedPlayEditForm(TTimedPlayManager &manager, QWidget *parent = nullptr);
+    TTimedPlayEditForm(TTimedPlayManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
     // The row's three texts: play type, dates and ticked times ("-" for an
     // immediate entry), file name.
@@ -71,9 +75,7 @@ private:
     QRadioButton *rbRepeatTimes_;
     QLineEdit *edtRepeatTimes_;
     QRadioButton *rbPlayTime_;
-    QLineEdit *edtPlayTime_;
+    core::TTimeEdit *edtPlayTime_;
 };
-
-extern TTimedPlayEditForm *TimedPlayEditForm;
 
 }  // namespace settings::ui

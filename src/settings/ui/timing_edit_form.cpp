@@ -5,14 +5,13 @@
 #include <QLineEdit>
 
 #include "core/time_utility.h"
+#include "core/ui/time_edit.h"
 #include "settings/ui/setting_controls.h"
 
 namespace settings::ui {
 
-TTimingEditForm *TimingEditForm = nullptr;
-
-TTimingEditForm::TTimingEditForm(TTimingManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TTimingEditForm", "Timing", false}, parent)
+TTimingEditForm::TTimingEditForm(TTimingManager &manager, const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, {"TTimingEditForm", "Timing", false}, parent)
 {
     resize(572, 159 + 60);
     auto *page = new QWidget(this);
@@ -23,7 +22,7 @@ TTimingEditForm::TTimingEditForm(TTimingManager &manager, QWidget *parent)
     edtServer_ = Named(new QLineEdit(page), "edt1");
     grid->addWidget(edtServer_, 1, 1);
     grid->addWidget(Named(new QLabel("Interval:", page), "lbl2"), 2, 0);
-    edtInterval_ = Named(new QLineEdit(page), "edt2");
+    edtInterval_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, page), "edt2");
     grid->addWidget(edtInterval_, 2, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
@@ -43,7 +42,7 @@ TTimingEditForm::TTimingEditForm(TTimingManager &manager, QWidget *parent)
         if (Updating())
             return;
         try {
-            Document().SetInterval(core::TTimeUtility::StrToSeconds(edtInterval_->text()));
+            Document().SetInterval(edtInterval_->Seconds());
         } catch (const core::TimeUtilityException &) {
             // Not a time yet: the interval stays until the text is one.
         }
@@ -55,7 +54,7 @@ void TTimingEditForm::LoadDocument()
 {
     chkEnable_->setChecked(Document().Enable());
     edtServer_->setText(Document().Server());
-    ShowSeconds(edtInterval_, Document().Interval());
+    edtInterval_->SetSeconds(Document().Interval());
     UpdateEnabling();
 }
 

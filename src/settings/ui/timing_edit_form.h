@@ -13,11 +13,15 @@
 class QCheckBox;
 class QLineEdit;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace settings::ui {
 
 class TTimingEditForm : public TKindEditForm<TTimingManager> {
 public:
-    explicit TTimingEditForm(TTimingManager &manager, QWidget *parent = nullptr);
+    TTimingEditForm(TTimingManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
 protected:
     void LoadDocument() override;
@@ -27,9 +31,7 @@ private:
 
     QCheckBox *chkEnable_;
     QLineEdit *edtServer_;
-    QLineEdit *edtInterval_;
+    core::TTimeEdit *edtInterval_;
 };
-
-extern TTimingEditForm *TimingEditForm;
 
 }  // namespace settings::ui

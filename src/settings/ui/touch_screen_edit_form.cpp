@@ -10,11 +10,10 @@
 
 #include "core/file_open_utility_prompts.h"
 #include "core/time_utility.h"
+#include "core/ui/time_edit.h"
 #include "settings/ui/setting_controls.h"
 
 namespace settings::ui {
-
-TTouchScreenEditForm *TouchScreenEditForm = nullptr;
 
 namespace {
 
@@ -23,8 +22,9 @@ const QString kFlashExt = QStringLiteral("*.swf");
 
 }  // namespace
 
-TTouchScreenEditForm::TTouchScreenEditForm(TTouchScreenManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TTouchScreenEditForm", "TouchScreen", false}, parent)
+TTouchScreenEditForm::TTouchScreenEditForm(TTouchScreenManager &manager, const TSettingPackageSenders &senders,
+                                           QWidget *parent)
+    : TKindEditForm(manager, senders, {"TTouchScreenEditForm", "TouchScreen", false}, parent)
 {
     resize(632, 191 + 60);
     auto *page = new QWidget(this);
@@ -42,7 +42,7 @@ TTouchScreenEditForm::TTouchScreenEditForm(TTouchScreenManager &manager, QWidget
     btn1_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     grid->addWidget(btn1_, 2, 2);
     grid->addWidget(Named(new QLabel("Stay Time:", page), "lbl3"), 3, 0);
-    edt2_ = Named(new QLineEdit(page), "edt2");
+    edt2_ = Named(new core::TTimeEdit(core::TTimeEdit::TKind::Masked, page), "edt2");
     grid->addWidget(edt2_, 3, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(4, 1);
@@ -66,7 +66,7 @@ TTouchScreenEditForm::TTouchScreenEditForm(TTouchScreenManager &manager, QWidget
         if (Updating())
             return;
         try {
-            Document().SetStayTime(core::TTimeUtility::StrToSeconds(edt2_->text()));
+            Document().SetStayTime(edt2_->Seconds());
         } catch (const core::TimeUtilityException &) {
             // Not a time yet: the stay time stays until the text is one.
         }
@@ -87,7 +87,7 @@ void TTouchScreenEditForm::LoadDocument()
     chk1_->setChecked(Document().Enable());
     cbo1_->setCurrentIndex(Document().ScreenType() == 0 ? 0 : 1);
     edt1_->setText(Document().FileName());
-    ShowSeconds(edt2_, Document().StayTime());
+    edt2_->SetSeconds(Document().StayTime());
     UpdateControlStates();
 }
 

@@ -15,11 +15,16 @@ class QComboBox;
 class QLineEdit;
 class QToolButton;
 
+namespace core {
+class TTimeEdit;
+}
+
 namespace settings::ui {
 
 class TTouchScreenEditForm : public TKindEditForm<TTouchScreenManager> {
 public:
-    explicit TTouchScreenEditForm(TTouchScreenManager &manager, QWidget *parent = nullptr);
+    TTouchScreenEditForm(TTouchScreenManager &manager, const TSettingPackageSenders &senders,
+                         QWidget *parent = nullptr);
 
 protected:
     void LoadDocument() override;
@@ -32,9 +37,7 @@ private:
     QComboBox *cbo1_;
     QLineEdit *edt1_;
     QToolButton *btn1_;
-    QLineEdit *edt2_;
+    core::TTimeEdit *edt2_;
 };
-
-extern TTouchScreenEditForm *TouchScreenEditForm;
 
 }  // namespace settings::ui

@@ -8,10 +8,8 @@
 
 namespace settings::ui {
 
-TVolumeEditForm *VolumeEditForm = nullptr;
-
-TVolumeEditForm::TVolumeEditForm(TVolumeManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TVolumeEditForm", "Volume", true}, parent)
+TVolumeEditForm::TVolumeEditForm(TVolumeManager &manager, const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, {"TVolumeEditForm", "Volume", true}, parent)
 {
     resize(668, 292 + 60);
     panel_ = new TSettingListPanel("lsv1", {"Time", "Level"}, {220}, this);

@@ -16,7 +16,7 @@ class TSettingListPanel;
 
 class TVolumeEditForm : public TKindEditForm<TVolumeManager> {
 public:
-    explicit TVolumeEditForm(TVolumeManager &manager, QWidget *parent = nullptr);
+    TVolumeEditForm(TVolumeManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
     TSettingListPanel &Panel() const { return *panel_; }
 
@@ -34,7 +34,5 @@ private:
     QTimeEdit *dtp2_;
     QSlider *trb1_;
 };
-
-extern TVolumeEditForm *VolumeEditForm;
 
 }  // namespace settings::ui

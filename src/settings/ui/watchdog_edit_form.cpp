@@ -13,8 +13,6 @@ static void InitWatchDogResource() { Q_INIT_RESOURCE(watchdog); }
 
 namespace settings::ui {
 
-TWatchDogEditForm *WatchDogEditForm = nullptr;
-
 namespace {
 
 constexpr TPictureRow kPictures[] = {
@@ -25,8 +23,8 @@ constexpr TPictureRow kPictures[] = {
 
 }  // namespace
 
-TWatchDogEditForm::TWatchDogEditForm(TWatchDogManager &manager, QWidget *parent)
-    : TKindEditForm(manager, {"TWatchDogEditForm", "WatchDog", false}, parent)
+TWatchDogEditForm::TWatchDogEditForm(TWatchDogManager &manager, const TSettingPackageSenders &senders, QWidget *parent)
+    : TKindEditForm(manager, senders, {"TWatchDogEditForm", "WatchDog", false}, parent)
 {
     InitWatchDogResource();
     resize(584, 189 + 60);

@@ -27,7 +27,7 @@ inline const QString WatchDogInfoAddress = QStringLiteral("http://www.quorvantis
 
 class TWatchDogEditForm : public TKindEditForm<TWatchDogManager> {
 public:
-    explicit TWatchDogEditForm(TWatchDogManager &manager, QWidget *parent = nullptr);
+    TWatchDogEditForm(TWatchDogManager &manager, const TSettingPackageSenders &senders, QWidget *parent = nullptr);
 
     core::TLinkLabel *Link() const { return link_; }
 
@@ -43,7 +43,5 @@ private:
     // Codes 1 to 5.
     std::array<QLabel *, 5> pictures_{};
 };
-
-extern TWatchDogEditForm *WatchDogEditForm;
 
 }  // namespace settings::ui

@@ -45,7 +45,8 @@ protected:
     template <class Base>
     void SelectFrom(const TModuleRegistry<Base> &Registry, std::int32_t Index) {
         const auto &entry = Registry[Index];
-        if (Module && std::type_index(typeid(*Module)) == entry.Class.Type) return;
+        const TDataProcessAlgo *current = Module.get();
+        if (current && std::type_index(typeid(*current)) == entry.Class.Type) return;
         Module.reset();
         std::unique_ptr<Base> created = entry.Class.Create(FileIO);
         BindProgress(*created);

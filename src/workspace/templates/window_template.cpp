@@ -8,6 +8,7 @@
 
 #include "model/model_errors.h"
 #include "model/value_text.h"
+#include "platform/xml_content.h"
 #include "workspace/templates/window_template_errors.h"
 
 namespace workspace {
@@ -21,8 +22,8 @@ const QString kOrientationName = QStringLiteral("screenorientation");
 // The orientation codes and their attribute values, by code.
 const int kOrientationDegrees[] = {0, 90, 270};
 
-// An attribute read as the original platform converts a variant to an
-// integer: a missing attribute is a null variant, which has no integer value.
+// An attribute read as an integer: a missing attribute is a null value,
+// which has no integer value.
 // The conversion's message comes after Where (the file and the window) and
 // the attribute's name.
 int IntegerAttribute(const QDomElement &element, const QString &name, const QString &where)
@@ -86,7 +87,7 @@ void TWindowTemplate::LoadFromFile(const QString &FileName)
     QString message;
     int line = 0;
     int column = 0;
-    if (!document.setContent(&file, &message, &line, &column))
+    if (!platform::SetXmlContent(document, file.readAll(), &message, &line, &column))
         throw ETemplateXmlError(QStringLiteral("%1 (line %2, column %3)").arg(message).arg(line).arg(column));
 
     QDomElement root;

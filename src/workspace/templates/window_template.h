@@ -40,7 +40,7 @@ public:
 
     // Replaces the whole content from the file. Raises ETemplateFileError
     // for a file that cannot be read, ETemplateXmlError for one that is not
-    // XML, ETemplateFormatError "Xml file format not correct." without the
+    // XML or nests deeper than platform::MaxXmlDepth, ETemplateFormatError "Xml file format not correct." without the
     // root "windows", and model::EConvertError for a window attribute that is
     // missing or no integer. An orientation other than 0, 90 or 270 reads as
     // normal, and so does a missing one (the writer leaves it out).

@@ -1,7 +1,8 @@
 // The built editor as a whole process: one editor per user; a second start
 // hands its command line over and ends at once, showing nothing; "-quit"
 // closes the running editor without asking and ends at once with none
-// running; a killed editor does not block the next start.
+// running; a killed editor does not block the next start; what is handed
+// over while the first is still starting is carried out once it runs.
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 #include "platform/ini_file.h"
+#include "platform/single_instance.h"
 #include "support/test_folders.h"
 
 namespace {
@@ -98,6 +101,27 @@ protected:
         EXPECT_EQ(process.exitCode(), 0);
     }
 
+    // Starts an editor and waits only until it takes second starts: its
+    // loader is still making the managers then.
+    QProcess &StartListening(const QStringList &arguments = {})
+    {
+        const QString socket = runtime_.path() + '/' + platform::EditorInstanceId + '-'
+                               + QString::number(::getuid()) + ".socket";
+        QProcess &first = Start(arguments);
+        QDeadlineTimer deadline(WaitMs);
+        while (!QFile::exists(socket) && !deadline.hasExpired() && first.state() != QProcess::NotRunning)
+            QThread::msleep(20);
+        EXPECT_TRUE(QFile::exists(socket));
+        return first;
+    }
+
+    // A second start that ends at once, while the first may be coming up.
+    void HandOver(const QStringList &arguments)
+    {
+        QProcess &second = Start(arguments);
+        ExpectEnds(second);
+    }
+
     QString RecentFile() const
     {
         return platform::TIniFile(DataFolder() + "doruneditor.exe.ini").ReadString("RecentFile_default", "File0", "");
@@ -153,6 +177,31 @@ TEST_F(EditorProcessTest, SecondStartsEndAtOnceAndQuitEndsTheFirst)
     RunEndingAtOnce({"-open"});
     EXPECT_EQ(first.state(), QProcess::Running);
     RunEndingAtOnce({"-quit"});
+    ExpectEnds(first);
+}
+
+TEST_F(EditorProcessTest, QuitHandedOverWhileTheFirstStartsEndsIt)
+{
+    QProcess &first = StartListening();
+    HandOver({"-quit"});
+    ExpectEnds(first);
+}
+
+TEST_F(EditorProcessTest, OpenHandedOverWhileTheFirstStartsIsCarriedOut)
+{
+    QProcess &making = StartFirst();
+    const QString project = work_.path() + "/early.dsc";
+    ASSERT_TRUE(QFile::copy(DataFolder() + "scripts/default.dsc", project));
+    RunEndingAtOnce({"-quit"});
+    ExpectEnds(making);
+
+    QProcess &first = StartListening();
+    HandOver({"-open", "early.dsc"});
+    QDeadlineTimer deadline(WaitMs);
+    while (RecentFile() != project && !deadline.hasExpired() && first.state() == QProcess::Running)
+        QThread::msleep(20);
+    EXPECT_EQ(RecentFile(), project);
+    HandOver({"-quit"});
     ExpectEnds(first);
 }
 

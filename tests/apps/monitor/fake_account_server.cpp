@@ -1,5 +1,6 @@
 #include "fake_account_server.h"
 
+#include <chrono>
 #include <sstream>
 
 #include "publish/escape_xml.h"
@@ -35,6 +36,15 @@ std::string XmlEscape(const std::string &text)
 
 FakeAccountServer::FakeAccountServer() : server_([this](const WebRequest &request) { return Answer(request); }) {}
 
+FakeAccountServer::~FakeAccountServer()
+{
+    {
+        std::lock_guard lock(mutex_);
+        closing_ = true;
+    }
+    closed_.notify_all();
+}
+
 std::vector<WebRequest> FakeAccountServer::Requests(const std::string &type) const
 {
     std::vector<WebRequest> matching;
@@ -62,6 +72,30 @@ void FakeAccountServer::SetPicture(const std::string &path, const std::string &b
 {
     std::lock_guard lock(mutex_);
     pictures_[path] = bytes;
+}
+
+void FakeAccountServer::StallPicture(const std::string &path)
+{
+    std::lock_guard lock(mutex_);
+    stalledPicture_ = path;
+}
+
+bool FakeAccountServer::PictureStalled() const
+{
+    std::lock_guard lock(mutex_);
+    return stalled_;
+}
+
+void FakeAccountServer::StallStatus()
+{
+    std::lock_guard lock(mutex_);
+    stallStatus_ = true;
+}
+
+bool FakeAccountServer::WaitForStalledStatus() const
+{
+    std::unique_lock lock(mutex_);
+    return stalledStatus_.wait_for(lock, std::chrono::minutes(1), [this] { return statusStalled_; });
 }
 
 void FakeAccountServer::SetRefusing(bool refusing)
@@ -132,10 +166,24 @@ WebReply FakeAccountServer::Answer(const WebRequest &request)
     const std::string type = TypeOf(request);
     if (type == "GET_TERMINAL_LIST")
         return {200, ListReply()};
-    if (type == "GET_TERMINAL_STATUS")
+    if (type == "GET_TERMINAL_STATUS") {
+        std::unique_lock lock(mutex_);
+        if (stallStatus_) {
+            statusStalled_ = true;
+            stalledStatus_.notify_all();
+            closed_.wait(lock, [this] { return closing_; });
+            return {503, ""};
+        }
+        lock.unlock();
         return {200, StatusReply(AttributeOf(request, "terminalidlist"))};
+    }
     if (type == "SNAPSHOT") {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        if (request.path == stalledPicture_) {
+            stalled_ = true;
+            closed_.wait(lock, [this] { return closing_; });
+            return {503, ""};
+        }
         const auto found = pictures_.find(request.path);
         return found == pictures_.end() ? WebReply{404, "not found"} : WebReply{200, found->second};
     }

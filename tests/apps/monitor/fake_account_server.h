@@ -4,6 +4,7 @@
 // per asked id it knows, and GET /snapshot/... with the pictures set.
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -30,6 +31,7 @@ struct FakeTerminal {
 class FakeAccountServer {
 public:
     FakeAccountServer();
+    ~FakeAccountServer();
 
     std::string BaseUrl() const { return server_.BaseUrl(); }
     std::vector<WebRequest> Requests() const { return server_.Requests(); }
@@ -41,6 +43,17 @@ public:
     // Changes one terminal (found by id) under the lock.
     void Change(const std::string &id, const std::function<void(FakeTerminal &)> &change);
     void SetPicture(const std::string &path, const std::string &bytes);
+    // The picture at path is never answered: its request waits, sending
+    // nothing, until the server is destroyed.
+    void StallPicture(const std::string &path);
+    // True once the stalled picture was asked for.
+    bool PictureStalled() const;
+    // The status request is never answered: it waits, sending nothing,
+    // until the server is destroyed.
+    void StallStatus();
+    // Waits until the stalled status request came, for a minute at most;
+    // false when it did not.
+    bool WaitForStalledStatus() const;
     // Both requests answer result="FAILED".
     void SetRefusing(bool refusing);
 
@@ -55,6 +68,13 @@ private:
     std::vector<FakeTerminal> terminals_;
     std::map<std::string, std::string> pictures_;
     bool refusing_ = false;
+    std::string stalledPicture_;
+    bool stalled_ = false;
+    bool stallStatus_ = false;
+    bool statusStalled_ = false;
+    bool closing_ = false;
+    std::condition_variable closed_;
+    mutable std::condition_variable stalledStatus_;
     FakeWebServer server_;
 };
 

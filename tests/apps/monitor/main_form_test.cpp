@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "core/clock_timer.h"
@@ -21,7 +22,10 @@
 #include "monitor_settings.h"
 #include "notify_form.h"
 #include "options_form.h"
+#include "snapshot_form.h"
+#include "support/drip_peer.h"
 #include "terminal_monitor.h"
+#include "terminal_poller.h"
 #include "tray_icon_ex.h"
 
 using monitor::TMainForm;
@@ -35,11 +39,23 @@ protected:
     {
         auto form = std::make_unique<TMainForm>(tray);
         form->Beep = [this] { ++beeps; };
-        form->show();
         // The first show posts the first poll.
-        QCoreApplication::sendPostedEvents();
+        Polled(*form, 1, [&] {
+            form->show();
+            QCoreApplication::sendPostedEvents();
+        });
         return form;
     }
+    // Runs `start`, then waits until `count` polls have ended (their records
+    // shown or dropped), for a minute at most.
+    static void Polled(TMainForm &form, int count, const std::function<void()> &start)
+    {
+        QSignalSpy polled(&form, &TMainForm::Polled);
+        start();
+        while (polled.count() < count)
+            ASSERT_TRUE(polled.wait(60000)) << polled.count() << " of " << count << " polls ended";
+    }
+    static void Polled(TMainForm &form, const std::function<void()> &start) { Polled(form, 1, start); }
     static QStringList Texts(const QList<QAction *> &actions)
     {
         QStringList texts;
@@ -123,11 +139,66 @@ TEST_F(MainFormTest, FirstShowPollsAndThenEveryThirtySeconds)
 
     clock->Advance(29999);
     EXPECT_EQ(Polls(), 1u);
-    clock->Advance(1);
+    Polled(*form, [&] { clock->Advance(1); });
     EXPECT_EQ(Polls(), 2u);
     EXPECT_TRUE(form->Timer1().IsActive());
-    clock->Advance(30000);
+    Polled(*form, [&] { clock->Advance(30000); });
     EXPECT_EQ(Polls(), 3u);
+}
+
+TEST_F(MainFormTest, AServerThatDripsItsRepliesEndsThePollAndTheNextComesAtTheInterval)
+{
+    testpeers::DripPeer dripping(testpeers::DripPeer::HttpHead(), "<reply>");
+    WriteAccount(QString::fromStdString(dripping.BaseUrl()), "op", "secret");
+    TMainForm form(true);
+    form.Beep = [this] { ++beeps; };
+    form.Poller().TimeLimit.BaseMs = 200;
+    // The first poll: the list and the status request each end at their limit.
+    Polled(form, [&] {
+        form.show();
+        QCoreApplication::sendPostedEvents();
+    });
+    EXPECT_FALSE(form.Polling());
+    EXPECT_TRUE(form.Timer1().IsActive());
+    EXPECT_TRUE(dripping.WaitForConnections(2));
+    EXPECT_EQ(form.lsv1->model()->rowCount(), 0);
+
+    clock->Advance(29999);
+    EXPECT_EQ(dripping.Connections(), 2u);
+    Polled(form, [&] { clock->Advance(1); });
+    EXPECT_TRUE(dripping.WaitForConnections(4));
+    EXPECT_FALSE(form.Polling());
+    EXPECT_TRUE(form.Timer1().IsActive());
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(MainFormTest, APollDueWhileOneRunsIsNotDoubledAndTheNextComesAnIntervalAfterItsEnd)
+{
+    auto stalling = std::make_unique<testpeers::FakeAccountServer>();
+    stalling->SetTerminals(Terminals(2));
+    stalling->StallStatus();
+    WriteAccount(QString::fromStdString(stalling->BaseUrl()), "op", "secret");
+    TMainForm form(true);
+    form.Beep = [this] { ++beeps; };
+    QSignalSpy polled(&form, &TMainForm::Polled);
+    form.show();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(stalling->WaitForStalledStatus());
+
+    clock->Advance(30000);
+    EXPECT_TRUE(form.Polling());
+    EXPECT_FALSE(form.Timer1().IsActive());
+    // The status request fails once its server goes; the poll ends with the list.
+    Polled(form, [&] { stalling.reset(); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(polled.count(), 1);
+    EXPECT_FALSE(form.Polling());
+    EXPECT_EQ(form.lsv1->model()->rowCount(), 2);
+    EXPECT_TRUE(form.Timer1().IsActive());
+    clock->Advance(29999);
+    EXPECT_FALSE(form.Polling());
+    Polled(form, [&] { clock->Advance(1); });
+    EXPECT_EQ(polled.count(), 2);
 }
 
 TEST_F(MainFormTest, OfflineTerminalBeepsAndShowsTheAlarmWindowAtTheBottomRightUntilRead)
@@ -138,7 +209,7 @@ TEST_F(MainFormTest, OfflineTerminalBeepsAndShowsTheAlarmWindowAtTheBottomRightU
     EXPECT_FALSE(form->NotifyForm().isVisible());
 
     server->Change("102", [](FakeTerminal &t) { t.status = "OFFLINE"; });
-    clock->Advance(30000);
+    Polled(*form, [&] { clock->Advance(30000); });
     EXPECT_EQ(beeps, 1);
     monitor::TNotifyForm &notify = form->NotifyForm();
     ASSERT_TRUE(notify.isVisible());
@@ -163,7 +234,7 @@ TEST_F(MainFormTest, OfflineTerminalBeepsAndShowsTheAlarmWindowAtTheBottomRightU
 
     // Unread: every poll beeps and brings the window up again.
     notify.hide();
-    clock->Advance(30000);
+    Polled(*form, [&] { clock->Advance(30000); });
     EXPECT_EQ(beeps, 2);
     EXPECT_TRUE(notify.isVisible());
 
@@ -171,7 +242,7 @@ TEST_F(MainFormTest, OfflineTerminalBeepsAndShowsTheAlarmWindowAtTheBottomRightU
     notify.lsv1DblClick();
     EXPECT_EQ(notify.lsv1->topLevelItem(0)->foreground(0).color(), QColor(Qt::black));
     notify.hide();
-    clock->Advance(30000);
+    Polled(*form, [&] { clock->Advance(30000); });
     EXPECT_EQ(beeps, 2);
     EXPECT_FALSE(notify.isVisible());
 
@@ -188,18 +259,18 @@ TEST_F(MainFormTest, TheViewUpdatesItsRowsInPlaceWhileTheCountStays)
     auto form = Open(true);
     const QPersistentModelIndex kept(form->lsv1->model()->index(1, 4));
     server->Change("102", [](FakeTerminal &t) { t.status = "OFFLINE"; });
-    form->Poll();
+    Polled(*form, [&] { form->Poll(); });
     ASSERT_TRUE(kept.isValid());
     EXPECT_EQ(kept.data().toString(), "Offline");
 
     server->SetTerminals(Terminals(3));
-    form->Poll();
+    Polled(*form, [&] { form->Poll(); });
     EXPECT_FALSE(kept.isValid());
     EXPECT_EQ(form->lsv1->model()->rowCount(), 3);
 
     // A refused account shows no terminal.
     server->SetRefusing(true);
-    form->Poll();
+    Polled(*form, [&] { form->Poll(); });
     EXPECT_EQ(form->lsv1->model()->rowCount(), 0);
 }
 
@@ -208,12 +279,12 @@ TEST_F(MainFormTest, AnInPlaceRefreshSignalsOnlyTheRowsThatChanged)
     server->SetTerminals(Terminals(4));
     auto form = Open(true);
     QSignalSpy changed(form->lsv1->model(), &QAbstractItemModel::dataChanged);
-    form->Poll();
+    Polled(*form, [&] { form->Poll(); });
     EXPECT_EQ(changed.count(), 0);
 
     server->Change("102", [](FakeTerminal &t) { t.content = "Noon news"; });
     server->Change("103", [](FakeTerminal &t) { t.status = "OFFLINE"; });
-    form->Poll();
+    Polled(*form, [&] { form->Poll(); });
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
     EXPECT_EQ(changed[0][1].toModelIndex().row(), 2);
@@ -222,35 +293,55 @@ TEST_F(MainFormTest, AnInPlaceRefreshSignalsOnlyTheRowsThatChanged)
     EXPECT_EQ(Cell(*form, 2, 4), "Offline");
 }
 
-TEST_F(MainFormTest, OptionsDuringAPollWaitsForItsEnd)
+TEST_F(MainFormTest, OptionsDuringAPollShowAtOnceAndANewAccountDropsThePollInFlight)
 {
+    // The old account lists two terminals and never answers their status.
+    testpeers::FakeAccountServer stalling;
+    stalling.SetTerminals(Terminals(2));
+    stalling.StallStatus();
+    WriteAccount(QString::fromStdString(stalling.BaseUrl()), "op", "secret");
     server->SetTerminals(Terminals(1));
-    auto form = Open(true);
-    bool clicked = false;
-    bool pollingAtClick = false;
-    bool pollingWhenShown = true;
-    QTimer watcher;
-    watcher.setInterval(0);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (!clicked) {
-            clicked = true;
-            pollingAtClick = form->Polling();
-            form->PopupMenu1()->actions()[2]->trigger();
-            return;
-        }
-        if (form->Settings().OptionsForm().isVisible()) {
-            pollingWhenShown = form->Polling();
-            watcher.stop();
-            form->Settings().OptionsForm().btnCancel->click();
-        }
+    TMainForm form(true);
+    form.Beep = [this] { ++beeps; };
+    form.show();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(stalling.WaitForStalledStatus());
+    EXPECT_TRUE(form.Polling());
+    EXPECT_EQ(form.lsv1->model()->rowCount(), 0);
+
+    bool pollingWhenShown = false;
+    QTimer::singleShot(0, [&] {
+        pollingWhenShown = form.Polling();
+        monitor::TOptionsForm &options = form.Settings().OptionsForm();
+        options.edt1->setText(QString::fromStdString(server->BaseUrl()));
+        options.btnOK->click();
     });
-    watcher.start();
-    form->Poll();
-    EXPECT_TRUE(clicked);
-    EXPECT_TRUE(pollingAtClick);
-    EXPECT_FALSE(pollingWhenShown);
-    EXPECT_FALSE(watcher.isActive());
-    EXPECT_EQ(Polls(), 2u);
+    // The old account's poll is stopped and dropped with its list; the new
+    // account's poll follows it.
+    Polled(form, 2, [&] { form.PopupMenu1()->actions()[2]->trigger(); });
+    EXPECT_TRUE(pollingWhenShown);
+    EXPECT_FALSE(form.Polling());
+    EXPECT_EQ(form.Monitor().State("102"), nullptr);
+    ASSERT_EQ(form.lsv1->model()->rowCount(), 1);
+    EXPECT_EQ(Cell(form, 0, 4), "Online");
+    EXPECT_EQ(stalling.Requests("GET_TERMINAL_LIST").size(), 1u);
+    EXPECT_EQ(Polls(), 1u);
+    EXPECT_TRUE(form.Timer1().IsActive());
+}
+
+TEST_F(MainFormTest, ExitStopsThePollInFlight)
+{
+    testpeers::DripPeer dripping(testpeers::DripPeer::HttpHead(), "<reply>");
+    WriteAccount(QString::fromStdString(dripping.BaseUrl()), "op", "secret");
+    TMainForm form(true);
+    form.show();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(dripping.WaitForConnections(1));
+    // The request's own limit is two minutes away: only the stop ends it.
+    Polled(form, [&] { form.Exit1Click(); });
+    EXPECT_FALSE(form.Polling());
+    EXPECT_EQ(dripping.Connections(), 1u);
+    EXPECT_EQ(form.lsv1->model()->rowCount(), 0);
 }
 
 TEST_F(MainFormTest, OptionsOkPollsAtOnceWithTheNewAccount)
@@ -262,10 +353,32 @@ TEST_F(MainFormTest, OptionsOkPollsAtOnceWithTheNewAccount)
         options.edt2->setText("operator");
         options.btnOK->click();
     });
-    form->PopupMenu1()->actions()[2]->trigger();
+    Polled(*form, [&] { form->PopupMenu1()->actions()[2]->trigger(); });
     const auto lists = server->Requests("GET_TERMINAL_LIST");
     ASSERT_EQ(lists.size(), 2u);
     EXPECT_NE(lists[1].content.find("username=\"operator\""), std::string::npos);
+}
+
+TEST_F(MainFormTest, OptionsShowAboveTheSnapshotWallWhileItShows)
+{
+    auto form = Open(true);
+    QWindow *owner = nullptr;
+    auto answer = [&] {
+        QTimer::singleShot(0, [&] {
+            monitor::TOptionsForm &options = form->Settings().OptionsForm();
+            owner = options.windowHandle()->transientParent();
+            options.btnCancel->click();
+        });
+    };
+    answer();
+    form->PopupMenu1()->actions()[2]->trigger();
+    EXPECT_EQ(owner, form->windowHandle());
+
+    form->PopupMenu1()->actions()[1]->trigger();
+    ASSERT_TRUE(form->SnapshotForm()->isVisible());
+    answer();
+    form->PopupMenu1()->actions()[2]->trigger();
+    EXPECT_EQ(owner, form->SnapshotForm()->windowHandle());
 }
 
 }  // namespace

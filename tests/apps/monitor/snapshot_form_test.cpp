@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -81,6 +82,21 @@ TEST_F(SnapshotFormTest, SixteenTerminalsGiveTwoPages)
     EXPECT_EQ(form->Wall().Page(), 0);
 }
 
+TEST_F(SnapshotFormTest, CoversTheAvailableAreaOfItsScreenByItself)
+{
+    server->SetTerminals(Terminals(1));
+    auto form = Open();
+    ASSERT_NE(form->screen(), nullptr);
+    const QRect area = form->screen()->availableGeometry();
+    EXPECT_EQ(form->geometry(), area);
+    // Where no window manager maximises it, the wall has the geometry it
+    // asked for before the maximise: the screen's too.
+    EXPECT_EQ(form->normalGeometry(), area);
+    EXPECT_EQ(form->TileWidth(), area.width() / 5);
+    EXPECT_EQ(form->TileHeight(), area.height() / 3);
+    EXPECT_EQ(form->btn2->geometry().bottomRight(), QPoint(area.width() - 1, area.height() - 1));
+}
+
 TEST_F(SnapshotFormTest, PicturesComeFromTheSnapshotPathWithTheClientsHeaders)
 {
     auto terminals = Terminals(3);
@@ -105,6 +121,21 @@ TEST_F(SnapshotFormTest, PicturesComeFromTheSnapshotPathWithTheClientsHeaders)
     const QImage wall = form->grab().toImage();
     EXPECT_EQ(wall.pixelColor(10, 10), QColor(Qt::red));
     Look(*form, "snapshot_wall");
+}
+
+TEST_F(SnapshotFormTest, APictureThatNeverComesIsABlackTileAfterItsTimeLimit)
+{
+    auto terminals = Terminals(1);
+    terminals[0].snapshot = "stalled.png";
+    server->SetTerminals(terminals);
+    server->StallPicture("/snapshot/00-11-22-33-44-11/stalled.png");
+    TSnapshotForm form;
+    form.PictureTimeLimit.BaseMs = 200;
+    form.ShowEnlarged = [](const QImage &) {};
+    form.ShowWall();
+    ASSERT_EQ(form.Tiles().size(), 1u);
+    EXPECT_EQ(form.Tiles()[0].picture.pixelColor(5, 5), QColor(Qt::black));
+    EXPECT_TRUE(server->PictureStalled());
 }
 
 TEST_F(SnapshotFormTest, RefreshRepaintsOnlyWhenASnapshotNameChanges)

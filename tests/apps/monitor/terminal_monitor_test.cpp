@@ -1,14 +1,17 @@
 #include "terminal_monitor.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 #include "device_picture_table.h"
 #include "model/qt_print.h"
 #include "monitor_fixture.h"
 #include "monitor_settings.h"
+#include "terminal_poll.h"
 
 using monitor::TTerminalItem;
 using monitor::TTerminalMonitor;
+using monitor::TTerminalPoll;
 using testpeers::FakeTerminal;
 
 namespace {
@@ -19,12 +22,32 @@ protected:
     {
         MonitorTest::SetUp();
         settings = std::make_unique<monitor::TSettings>();
-        terminalMonitor = std::make_unique<TTerminalMonitor>(*settings);
+        terminalMonitor = std::make_unique<TTerminalMonitor>();
     }
+    // The worker's poll, run here, and its records taken.
+    monitor::TPollResult Fetch() const { return TTerminalPoll(settings->Account(), {}).Run(); }
     void Poll()
     {
-        terminalMonitor->RequestTerminalList();
-        terminalMonitor->RequestTerminalStatus();
+        monitor::TPollResult result = Fetch();
+        terminalMonitor->Apply(result);
+    }
+    void PollList()
+    {
+        monitor::TPollResult result = Fetch();
+        terminalMonitor->TakeTerminalList(result.Terminals);
+    }
+    void TakeStatuses(std::initializer_list<std::array<QString, 4>> elements)
+    {
+        std::vector<monitor::TTerminalStatus> statuses = Statuses(elements);
+        terminalMonitor->TakeTerminalStatus(statuses);
+    }
+    static std::vector<monitor::TTerminalStatus> Statuses(
+        std::initializer_list<std::array<QString, 4>> elements)
+    {
+        std::vector<monitor::TTerminalStatus> statuses;
+        for (const auto &[id, status, content, text] : elements)
+            statuses.push_back(TTerminalPoll::ReadStatus(id, status, content, text));
+        return statuses;
     }
     QStringList AlarmTexts() const
     {
@@ -75,6 +98,18 @@ TEST_F(TerminalMonitorTest, ListAndStatusFillTerminalsAndStates)
     ASSERT_EQ(statusRequests.size(), 1u);
     EXPECT_NE(statusRequests[0].content.find("<terminal terminalidlist=\"101,102\"/>"), std::string::npos);
     EXPECT_NE(statusRequests[0].content.find("password=\"5ebe2294ecd0e0f08eab7690d2a6ee69\""), std::string::npos);
+    // Both requests as the server gets them, byte for byte.
+    const auto requests = server->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const auto &request : requests) {
+        EXPECT_EQ(request.path, "/EditorRequestService.do");
+        EXPECT_EQ(request.body, "");
+    }
+    EXPECT_EQ(requests[0].rawQuery, "content=%3Crequest+type%3D%22GET_TERMINAL_LIST%22+username%3D%22op%22+password%3D%22"
+                                    "5ebe2294ecd0e0f08eab7690d2a6ee69%22%2F%3E");
+    EXPECT_EQ(requests[1].rawQuery, "content=%3Crequest+type%3D%22GET_TERMINAL_STATUS%22+username%3D%22op%22+password%3D%22"
+                                    "5ebe2294ecd0e0f08eab7690d2a6ee69%22%3E%3Cterminal+terminalidlist%3D%22101%2C102%22%2F%3E"
+                                    "%3C%2Frequest%3E");
 }
 
 TEST_F(TerminalMonitorTest, GoingOfflineRaisesOneAlarmAndAFirstOfflineNone)
@@ -144,8 +179,8 @@ TEST_P(TemperatureTest, AboveFortyRaisesAndANonNumberDoesNot)
 INSTANTIATE_TEST_SUITE_P(Texts, TemperatureTest,
                          testing::Values(TemperatureCase{"41", true}, TemperatureCase{"40", false},
                                          TemperatureCase{"85.5", true}, TemperatureCase{"40.0", false},
-                                         TemperatureCase{"-50", false}, TemperatureCase{"hot", false},
-                                         TemperatureCase{"", false}));
+                                         TemperatureCase{"-50", false}, TemperatureCase{"041", true},
+                                         TemperatureCase{"hot", false}, TemperatureCase{"", false}));
 
 TEST_F(TerminalMonitorTest, StatusWithoutDeviceTypeClearsWhatTheTerminalBeforeReported)
 {
@@ -172,7 +207,10 @@ TEST_F(TerminalMonitorTest, FailedListShowsNoTerminalAndFailedStatusKeepsTheStat
 
     // A server that does not answer at all.
     server.reset();
-    terminalMonitor->RequestTerminalStatus();
+    monitor::TPollResult unanswered = Fetch();
+    EXPECT_EQ(unanswered.ListStep, monitor::TPollStep::Dropped);
+    EXPECT_EQ(unanswered.StatusStep, monitor::TPollStep::Dropped);
+    terminalMonitor->Apply(unanswered);
     EXPECT_EQ(terminalMonitor->State("101")->OnlineText, "Online");
 }
 
@@ -180,25 +218,25 @@ TEST_F(TerminalMonitorTest, StatusOfAnUnlistedIdChangesNothingAndIdsMatchWithout
 {
     server->SetTerminals(Terminals(1));
     Poll();
-    terminalMonitor->ParseTerminalStatus({{"999", "OFFLINE", "x", "", ""}});
+    TakeStatuses({{"999", "OFFLINE", "x", ""}});
     EXPECT_EQ(terminalMonitor->State("999"), nullptr);
     EXPECT_TRUE(terminalMonitor->Alarms().empty());
 
     monitor::TTerminalItem record;
     record.TerminalId = "AbC";
     terminalMonitor->EnsureState("AbC", record);
-    terminalMonitor->ParseTerminalStatus({{"abc", "ONLINE", "", "", ""}});
+    TakeStatuses({{"abc", "ONLINE", "", ""}});
     EXPECT_EQ(terminalMonitor->State("ABC")->OnlineText, "Online");
 }
 
 TEST_F(TerminalMonitorTest, StatusesInAnyOrderReachTheirStates)
 {
     server->SetTerminals(Terminals(3));
-    terminalMonitor->RequestTerminalList();
-    terminalMonitor->ParseTerminalStatus({{"103", "OFFLINE", "c", "", ""},
-                                          {"101", "ONLINE", "a", "", ""},
-                                          {"102", "ONLINE", "b", "", ""},
-                                          {"101", "OFFLINE", "a2", "", ""}});
+    PollList();
+    TakeStatuses({{"103", "OFFLINE", "c", ""},
+                  {"101", "ONLINE", "a", ""},
+                  {"102", "ONLINE", "b", ""},
+                  {"101", "OFFLINE", "a2", ""}});
     EXPECT_EQ(terminalMonitor->State("101")->CurrentContent, "a2");
     EXPECT_EQ(terminalMonitor->State("101")->OnlineText, "Offline");
     EXPECT_EQ(terminalMonitor->State("102")->CurrentContent, "b");
@@ -212,9 +250,8 @@ TEST_F(TerminalMonitorTest, TrimmingKeepsTheNewestHundred)
     monitor::TTerminalItem record;
     record.TerminalId = "1";
     terminalMonitor->EnsureState("1", record);
-    for (int i = 0; i < 101; ++i) {
-        terminalMonitor->ParseTerminalStatus({{"1", "ONLINE", "", "SENSOR_DEVICE_TYPE:VQD01;VQD01_TEMPERATURE:" + QString::number(41 + i), ""}});
-    }
+    for (int i = 0; i < 101; ++i)
+        TakeStatuses({{"1", "ONLINE", "", "SENSOR_DEVICE_TYPE:VQD01;VQD01_TEMPERATURE:" + QString::number(41 + i)}});
     ASSERT_EQ(terminalMonitor->Alarms().size(), 101u);
     const std::shared_ptr<TTerminalItem> oldest = terminalMonitor->Alarms().front();
     terminalMonitor->TrimAlarms();

@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntervalCase{"000004", "Web communication interval must be between 5-180 s"},
                     IntervalCase{"000301", "Web communication interval must be between 5-180 s"},
                     IntervalCase{"010000", "Web communication interval must be between 5-180 s"},
-                    IntervalCase{"0000", "\"00:00:\" is not a valid time!"}));
+                    IntervalCase{"0000", "\"00:00:  \" is not a valid time!"}));
 
 TEST_F(MainFormTest, SaveDialogProposesTheUpgradeFile)
 {
@@ -311,19 +311,45 @@ TEST_F(MainFormTest, RefusedUrlWritesNothing)
     EXPECT_EQ(QDir(DataFolder() + "temporary").entryList(QDir::Files), QStringList());
 }
 
-TEST_F(MainFormTest, KeepAliveThatIsNoIntegerLeavesTheSettingsAsTheyWere)
+struct KeepAliveCase {
+    const char *typed;
+    const char *error;
+};
+
+void PrintTo(const KeepAliveCase &c, std::ostream *os) { *os << '"' << c.typed << '"'; }
+
+class MainFormKeepAliveTest : public MainFormTest, public testing::WithParamInterface<KeepAliveCase> {};
+
+TEST_P(MainFormKeepAliveTest, KeepAliveThatIsNoIntegerWritesNothing)
 {
     const QByteArray ini = "[Configure]\r\nwebserverurl=http://kept.example\r\noperatingsystem=2\r\n";
     WriteFile(IniFile(), ini);
     Edit("edt1_1")->setText("http://new.example");
-    Edit("edt1_3")->setText("abc");
+    Edit("edt1_3")->setText(GetParam().typed);
     answer_ = DataFolder() + "d.upgrade";
     ClickExport();
-    EXPECT_EQ(errors_, QStringList{"'abc' is not a valid integer value"});
+    EXPECT_EQ(errors_, QStringList{GetParam().error});
+    EXPECT_TRUE(requests_.empty());
+    EXPECT_FALSE(QFile::exists(answer_));
     EXPECT_EQ(ReadFile(IniFile()), ini);
-    QStringList files;
-    ASSERT_EQ(Extract(answer_, Passwords[2], &files), 0);
-    EXPECT_TRUE(ReadFile(lastFolder_ + "/postupgrade.sh").contains("echo \"abc\" > \"$2/communication/keepalive\""));
+    EXPECT_EQ(QDir(DataFolder() + "temporary").entryList(QDir::Files), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainFormKeepAliveTest,
+                         testing::Values(KeepAliveCase{"abc", "'abc' is not a valid integer value"},
+                                         KeepAliveCase{"1.5", "'1.5' is not a valid integer value"},
+                                         KeepAliveCase{"", "'' is not a valid integer value"},
+                                         KeepAliveCase{"4294967296", "'4294967296' is not a valid integer value"}));
+
+TEST_F(MainFormTest, KeepAliveGoesIntoTheScriptAsTyped)
+{
+    List("cbo1_2")->setCurrentIndex(2);
+    Edit("edt1_3")->setText(" 0x1F");
+    answer_ = DataFolder() + "g.upgrade";
+    ClickExport();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
+    EXPECT_TRUE(ReadFile(TemporaryFile("postupgrade.sh")).contains("echo \" 0x1F\" > \"$2/communication/keepalive\""));
+    EXPECT_TRUE(ReadFile(IniFile()).contains("webcommunicationkeepalive=31\r\n"));
 }
 
 TEST_F(MainFormTest, OperatingSystemOutsideTheListSelectsNoneAndRefusesTheExport)

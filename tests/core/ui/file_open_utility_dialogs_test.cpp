@@ -5,6 +5,7 @@
 #include "core/ui/message_form.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, FileOpenUtilitySaveQuestion,
 
 TEST(FileOpenUtilityDialogs, TheReopenQuestionByNameIsAYesNoBoxWithTheApplicationsTitle)
 {
-    QApplication::setApplicationDisplayName("DORUNEDITOR");
+    QApplication::setApplicationName("DORUNEDITOR");
     QString title;
     WhenShown<QMessageBox>([&title](QMessageBox *box) {
         title = box->windowTitle();
@@ -112,6 +113,26 @@ TEST(FileOpenUtilityDialogs, ACancelledOpenDialogAnswersFalse)
     TFileOpenUtilityDialogs dialogs;
     QString fileName;
     EXPECT_FALSE(dialogs.ExecuteOpenDialog("Script File (*.dsc)|*.dsc||", "*.dsc", fileName));
+}
+
+TEST(FileOpenUtilityDialogs, TheFileDialogBelongsToTheModalWindowOnTop)
+{
+    QDialog modal;
+    QWidget *parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        // The program is not the active one; the modal window still owns it.
+        QApplication::setActiveWindow(nullptr);
+        WhenShown<QFileDialog>([&parent](QFileDialog *dialog) {
+            parent = dialog->parentWidget();
+            dialog->reject();
+        });
+        TFileOpenUtilityDialogs dialogs;
+        QString fileName;
+        dialogs.ExecuteOpenDialog("Script File (*.dsc)|*.dsc||", "*.dsc", fileName);
+        modal.reject();
+    });
+    modal.exec();
+    EXPECT_EQ(parent, &modal);
 }
 
 }  // namespace

@@ -3,10 +3,16 @@
 // A second start hands ARGS over and ends with 0 (1 when nobody took them).
 // A first start with "-quit" ends at once; otherwise it prints "first" once
 // it listens, then a line for each message it gets ("front", "quit" or
-// "open PATH"), and ends after "quit".
+// "open PATH"), and ends after "quit". With HOLD_UNTIL_INPUT set in its
+// environment a first start keeps the messages until a line comes on its
+// standard input, as a program does while it is still starting; it prints
+// "delivering" before it lets them come.
 #include <QCoreApplication>
 #include <QDir>
+#include <QSocketNotifier>
 #include <cstdio>
+#include <memory>
+#include <unistd.h>
 
 #include "platform/single_instance.h"
 
@@ -50,6 +56,18 @@ int main(int argc, char **argv)
                          if (message.Kind == TSingleInstanceMessage::TKind::Quit)
                              app.quit();
                      });
+    std::unique_ptr<QSocketNotifier> input;
+    if (qEnvironmentVariableIsSet("HOLD_UNTIL_INPUT")) {
+        input = std::make_unique<QSocketNotifier>(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(input.get(), &QSocketNotifier::activated, &instance, [&instance, &input] {
+            input->setEnabled(false);
+            std::puts("delivering");
+            std::fflush(stdout);
+            instance.Deliver();
+        });
+    } else {
+        instance.Deliver();
+    }
     std::puts("first");
     std::fflush(stdout);
     return app.exec();

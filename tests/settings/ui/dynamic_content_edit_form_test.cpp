@@ -142,7 +142,7 @@ TEST_F(DynamicContentEditFormTest, LanguageChangeTranslatesBothListsColumnsButKe
                                             "lsv1_1.Columns[0]=Uhrzeit\r\nMenu_2=&Extras\r\n");
     platform::TLanguageFilter filter(lang.path());
     filter.Activate();
-    TDynamicContentEditForm translated(*manager);
+    TDynamicContentEditForm translated(*manager, senders_);
     filter.SetLanguageIndex(0);
     EXPECT_EQ(Child<QTreeWidget>(&translated, "lsv1")->headerItem()->text(0), "Adresse");
     EXPECT_EQ(Child<QTreeWidget>(&translated, "lsv1")->headerItem()->text(1), "Zeit");

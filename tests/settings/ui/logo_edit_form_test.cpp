@@ -21,10 +21,10 @@
 #include <QTemporaryDir>
 
 #include "core/misc_settings.h"
+#include "core/ui/color_box.h"
+#include "core/ui/editor_choosers.h"
 #include "platform/language_filter.h"
 #include "core/ui/dorun_application.h"
-#include "editors/color_box.h"
-#include "editors/editor_choosers.h"
 #include "setting_window_fixture.h"
 #include "settings/ui/logo_edit_form.h"
 #include "settings/ui/logo_preview_label.h"
@@ -43,7 +43,7 @@ using settings::ui::TLogoPreviewLabel;
 using testpeers::HttpReplyPeer;
 using workspacetest::Child;
 
-class Choosers : public editors::TEditorChoosers {
+class Choosers : public core::TEditorChoosers {
 public:
     bool ChooseOpenFile(QWidget *, const QString &filter, QString &fileName) override
     {
@@ -63,7 +63,7 @@ public:
         colors.pop_front();
         return true;
     }
-    bool ChooseFont(QWidget *, editors::TFontChoice &) override { return false; }
+    bool ChooseFont(QWidget *, core::TFontChoice &) override { return false; }
 
     std::deque<QString> files;
     std::deque<int> colors;
@@ -238,9 +238,9 @@ TEST_F(LogoEditFormTest, TheTypeShowsItsPanelAndKeepsTheOtherTypesValues)
     EXPECT_EQ(item.FontName(), "Verdana");
 
     Choosers choosers;
-    editors::TScopedChoosers scoped(choosers);
+    core::TScopedChoosers scoped(choosers);
     choosers.colors = {0x123456};
-    auto *color = Child<editors::TColorBox>(form.get(), "cbxFontColor");
+    auto *color = Child<core::TColorBox>(form.get(), "cbxFontColor");
     color->setCurrentIndex(0);
     emit color->activated(0);
     EXPECT_EQ(item.FontColor(), 0x123456);
@@ -271,7 +271,7 @@ TEST_F(LogoEditFormTest, BrowsePutsTheChosenPictureIntoTheImageBox)
 {
     Click("btnAdd");
     Choosers choosers;
-    editors::TScopedChoosers scoped(choosers);
+    core::TScopedChoosers scoped(choosers);
     choosers.files = {"/pictures/b.png"};
     Click("btnBrowse");
     EXPECT_EQ(choosers.filters, QStringList{"All (*.bmp;*.png)|*.bmp;*.png|All Files|*.*"});
@@ -387,7 +387,31 @@ TEST_F(LogoCheckTest, AWellFormedReplyIsAnnouncedAfterTheAddressWentAsBuilt)
     EXPECT_EQ(Check(enabled, true), "Check successful.");
     EXPECT_FALSE(enabled);
     EXPECT_TRUE(errors.isEmpty());
-    EXPECT_EQ(peer.Targets(), std::vector<std::string>{"/request.php?city=Z\xC3\xBCrich&x&Region=N=1"});
+    EXPECT_EQ(peer.Targets(), std::vector<std::string>{"/request.php?city=Z%C3%BCrich%26x&Region=N%3D1"});
+}
+
+TEST_F(LogoCheckTest, CityAndRegionGoPercentEncodedWithTheParametersInTheirOrder)
+{
+    peer.SetReply("<weather/>");
+    const struct {
+        const char *city, *region, *target;
+    } cases[] = {
+        {"New York", "", "/request.php?city=New%20York&Region="},
+        {"A&B", "x=1&y", "/request.php?city=A%26B&Region=x%3D1%26y"},
+        {"#top", "50%", "/request.php?city=%23top&Region=50%25"},
+        {"S\xC3\xA3o Paulo", "\xE5\x8C\x97", "/request.php?city=S%C3%A3o%20Paulo&Region=%E5%8C%97"},
+        {"", "a+b/c", "/request.php?city=&Region=a%2Bb%2Fc"},
+    };
+    std::vector<std::string> expected;
+    for (const auto &c : cases) {
+        Box("edtCity")->setText(QString::fromUtf8(c.city));
+        Box("edtRegion")->setText(QString::fromUtf8(c.region));
+        bool enabled = true;
+        EXPECT_EQ(Check(enabled, true), "Check successful.") << c.target;
+        expected.push_back(c.target);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_EQ(peer.Targets(), expected);
 }
 
 TEST_F(LogoCheckTest, OtherTextAnErrorStatusOrSilenceGoToTheHandler)
@@ -450,7 +474,7 @@ TEST_F(LogoEditFormTest, LanguageChangeTranslatesTheMenusByTheirTags)
                            "Menu_3=&Ausrichtung\r\nMenu_4=&Extras\r\nlsv1.Columns[0]=Art\r\nImage=Bild\r\n");
     platform::TLanguageFilter filter(lang.path());
     filter.Activate();
-    TLogoEditForm translated(*manager);
+    TLogoEditForm translated(*manager, senders_);
     filter.SetLanguageIndex(0);
     const QList<QAction *> menus = translated.menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);

@@ -1,7 +1,10 @@
 // The network window: panels by mode, DHCP emptying the address boxes and
 // values, the interval box, the store order up to a bad interval, masked
-// passwords, and New keeping everything but the periods.
+// passwords and one that cannot be read here, and New keeping everything but
+// the periods.
+#include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ui/dorun_application.h"
+#include "core/ui/field_color.h"
 #include "setting_window_fixture.h"
 #include "settings/ui/network_edit_form.h"
 #include "support/test_files.h"
@@ -99,6 +103,41 @@ TEST_F(NetworkEditFormTest, OpenedWifiDhcpShowsEmptyAddressesWhileTheDocumentKee
     EXPECT_EQ(Doc().RebootInterval(), 3600);
     EXPECT_EQ(Doc().WifiAddress(), "");
     EXPECT_FALSE(form->windowTitle().contains("old"));
+}
+
+TEST_F(NetworkEditFormTest, AnUnreadablePasswordAsksForANewOneAndStopsTheExportUntilTyped)
+{
+    const QString file = NewFolder("unreadable") + "/wifi.dno";
+    testsupport::WriteFile(file, "[General]\r\nNetworkMode=2\r\n[Wifi]\r\nSSID=home\r\n"
+                                 "Password={protected-keyfile}AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n"
+                                 "[Wcdma]\r\nPassword=plain\r\n");
+    prompts_.openChoice = file;
+    Trigger(*form, "Act_OpenFile");
+    const QColor window = QApplication::palette(Box("edtWifiSsid")).color(QPalette::Base);
+    auto state = [](QLineEdit *box) {
+        return std::pair{box->placeholderText(), box->palette().color(QPalette::Base)};
+    };
+    const std::pair asking{QString(TNetworkEditForm::UnreadablePasswordPrompt), core::FieldErrorColor};
+    EXPECT_EQ(Box("edtWifiPassword")->text(), "");
+    EXPECT_EQ(state(Box("edtWifiPassword")), asking);
+    EXPECT_EQ(state(Box("edtWcdmaPassword")), std::pair(QString(), window));
+    // Another change in the window keeps the request.
+    Box("edtWifiSsid")->setText("office");
+    EXPECT_EQ(state(Box("edtWifiPassword")), asking);
+
+    prompts_.saveChoice = NewFolder("refused") + "/out.configure";
+    try {
+        form->Export();
+        ADD_FAILURE() << "the export went on";
+    } catch (const std::exception &e) {
+        EXPECT_STREQ(e.what(), "The Wi-Fi password cannot be read on this computer: type it again.");
+    }
+    EXPECT_FALSE(QFileInfo::exists(prompts_.saveChoice));
+    prompts_.saveChoice.clear();
+
+    Box("edtWifiPassword")->setText("new key");
+    EXPECT_EQ(state(Box("edtWifiPassword")), std::pair(QString(), window));
+    EXPECT_TRUE(ExportedMember(*form, "configure.xml").contains("ssid=\"office\" password=\"new key\""));
 }
 
 TEST_F(NetworkEditFormTest, BadIntervalReachesTheHandlerAfterEveryEarlierValueIsStored)

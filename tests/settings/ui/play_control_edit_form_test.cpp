@@ -156,7 +156,7 @@ TEST_F(PlayControlEditFormTest, LanguageChangeTranslatesTheMenusButKeepsTheTitle
               "[TPlayControlEditForm]\r\nself.Caption=Wiedergabe\r\nMenu_1=&Datei\r\nrb1.Caption=Alle\r\n");
     platform::TLanguageFilter filter(lang.path());
     filter.Activate();
-    TPlayControlEditForm translated(*manager);
+    TPlayControlEditForm translated(*manager, senders_);
     QTest::keyClicks(Child<QLineEdit>(&translated, "edt1"), "1");
     filter.SetLanguageIndex(0);
     EXPECT_EQ(Child<QRadioButton>(&translated, "rb1")->text(), "Alle");

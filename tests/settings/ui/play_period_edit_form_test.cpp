@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "core/date_time_text.h"
@@ -158,6 +159,26 @@ TEST_F(PlayPeriodEditFormTest, ExportProposesThePackageInTheExportFolderAndPacks
     EXPECT_FALSE(QFile::exists(config_->ExportPath + "/playperiod.configure"));
 }
 
+TEST_F(PlayPeriodEditFormTest, ThePackedBoxShowsAboveTheWindowKeptOnTop)
+{
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    form->show();
+    // Another window is active when the package is done.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    prompts_.saveChoice = NewFolder("exported") + "/out.configure";
+    QWindow *owner = nullptr;
+    workspacetest::WhenShown<core::TMessageForm>([&owner](core::TMessageForm *box) {
+        owner = box->windowHandle()->transientParent();
+        box->reject();
+    });
+    form->Export();
+    ASSERT_NE(form->windowHandle(), nullptr);
+    EXPECT_EQ(owner, form->windowHandle());
+}
+
 TEST_F(PlayPeriodEditFormTest, AFailedExportReachesTheCallerWithoutTheMessageAndLeavesTheCommandsEnabled)
 {
     // A folder in the package's place cannot be replaced.
@@ -188,7 +209,7 @@ TEST_F(PlayPeriodEditFormTest, SendsWriteThePackageIntoTheExportFolderAndHandItO
 TEST_F(PlayPeriodEditFormTest, FileExportAndSendCommandsAreDisabledWhileASendRuns)
 {
     QStringList enabled;
-    settings::ui::SettingPackageSenders.SendToWeb = [&](QWidget *, const QString &) {
+    senders_.SendToWeb = [&](QWidget *, const QString &) {
         for (QAction *action : form->findChildren<QAction *>())
             if (action->isEnabled() && !action->objectName().isEmpty())
                 enabled << action->objectName();
@@ -204,8 +225,8 @@ TEST_F(PlayPeriodEditFormTest, FileExportAndSendCommandsAreDisabledWhileASendRun
 
 TEST_F(PlayPeriodEditFormTest, UnsetSendersLeaveTheirCommandsDisabled)
 {
-    settings::ui::SettingPackageSenders = {};
-    TPlayPeriodEditForm unwired(*manager);
+    senders_ = {};
+    TPlayPeriodEditForm unwired(*manager, senders_);
     EXPECT_FALSE(unwired.Action("Act_SendToWeb")->isEnabled());
     EXPECT_FALSE(unwired.Action("Act_SendToSign")->isEnabled());
     EXPECT_TRUE(unwired.Action("Act_Export")->isEnabled());
@@ -219,7 +240,7 @@ TEST_F(PlayPeriodEditFormTest, LanguageChangeTranslatesMenusColumnsAndRebuildsTh
               "lsv1.Columns[0]=Beginn\r\nlsv1.Columns[1]=Ende\r\nbtnAdd.Caption=Neu\r\n");
     platform::TLanguageFilter filter(lang.path());
     filter.Activate();
-    auto translated = std::make_unique<TPlayPeriodEditForm>(*manager);
+    auto translated = std::make_unique<TPlayPeriodEditForm>(*manager, senders_);
     filter.SetLanguageIndex(0);
     auto *l = Child<QTreeWidget>(translated.get(), "lsv1");
     EXPECT_EQ(l->headerItem()->text(0), "Beginn");

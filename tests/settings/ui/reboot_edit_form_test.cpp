@@ -126,7 +126,7 @@ TEST_F(RebootEditFormTest, TypeColumnIsTranslatedByItsWord)
               "[TRebootEditForm]\r\nself.Caption=Neustart\r\nReboot=Neu starten\r\nlsv1.Columns[0]=Art\r\n");
     platform::TLanguageFilter filter(lang.path());
     filter.Activate();
-    auto translated = std::make_unique<TRebootEditForm>(*manager);
+    auto translated = std::make_unique<TRebootEditForm>(*manager, senders_);
     filter.SetLanguageIndex(0);
     Child<QPushButton>(translated.get(), "btnAdd")->click();
     auto *l = Child<QTreeWidget>(translated.get(), "lsv1");

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "publish/player_list.h"
-#include "publish/ui/configuration_send_to_sign_form.h"
+#include "publish/player/player_list.h"
+#include "publish/ui/configuration/configuration_send_to_sign_form.h"
 #include "setting_window_fixture.h"
 #include "settings/ui/play_period_edit_form.h"
 #include "settings/ui/setting_package_senders.h"
@@ -27,11 +27,11 @@ TEST_F(SendToSignTest, ThePackageReachesThePlayerThroughTheSendDialog)
     publish::TPlayerList signs;
     signs.Add({"one", "127.0.0.1"});
     signs.SavePlayers();
-    settings::ui::SettingPackageSenders.SendToSign = publish::ExecuteConfigurationSendToSignForm;
+    senders_.SendToSign = publish::ExecuteConfigurationSendToSignForm;
 
     auto manager = LoadedManager<settings::TPlayPeriodManager>();
     manager->SettingsFile().AddNewItem().SetStopTime(0.5);
-    settings::ui::TPlayPeriodEditForm form(*manager);
+    settings::ui::TPlayPeriodEditForm form(*manager, senders_);
     bool answered = false;
     workspacetest::WhenShown<TConfigurationSendToSignForm>([&](TConfigurationSendToSignForm *dialog) {
         dialog->SetPlayerPort(player.Port());

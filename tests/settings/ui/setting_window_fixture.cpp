@@ -2,7 +2,6 @@
 
 #include <QFileInfo>
 
-#include "settings/ui/setting_package_senders.h"
 #include "support/test_files.h"
 #include "workspace/dialog_driver.h"
 
@@ -12,18 +11,10 @@ void SettingWindowFixture::SetUp()
 {
     SettingsFixture::SetUp();
     config_->ExportPath = NewFolder("export");
-    settings::ui::SettingPackageSenders.SendToWeb = [this](QWidget *, const QString &path) {
-        sent_ << "web:" + path;
-    };
-    settings::ui::SettingPackageSenders.SendToSign = [this](QWidget *, const QString &path, int mode) {
+    senders_.SendToWeb = [this](QWidget *, const QString &path) { sent_ << "web:" + path; };
+    senders_.SendToSign = [this](QWidget *, const QString &path, int mode) {
         sent_ << "sign:" + path + ":" + QString::number(mode);
     };
-}
-
-void SettingWindowFixture::TearDown()
-{
-    settings::ui::SettingPackageSenders = {};
-    SettingsFixture::TearDown();
 }
 
 QByteArray SettingWindowFixture::ExportedMember(settings::ui::TSettingEditForm &form, const QString &member)

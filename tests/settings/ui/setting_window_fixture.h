@@ -1,5 +1,5 @@
-// What the setting window tests run in: the documents' fixture, the senders
-// replaced by recorders, a loaded manager of the kind, and helpers that look
+// What the setting window tests run in: the documents' fixture, recording
+// senders for the windows, a loaded manager of the kind, and helpers that look
 // at the window's file, title and exported package.
 #pragma once
 
@@ -9,13 +9,13 @@
 
 #include "../settings_fixture.h"
 #include "settings/ui/setting_edit_form.h"
+#include "settings/ui/setting_package_senders.h"
 
 namespace settingsuitest {
 
 class SettingWindowFixture : public settingstest::SettingsFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     template <class TManager>
     std::unique_ptr<TManager> LoadedManager()
@@ -32,6 +32,8 @@ protected:
 
     // "web:<path>", "sign:<path>:<mode>".
     QStringList sent_;
+    // The windows' senders, recording into sent_; they outlive every window.
+    settings::ui::TSettingPackageSenders senders_;
 };
 
 // A test of one kind's window: its manager, loaded, and the window over it,
@@ -43,7 +45,7 @@ protected:
     void OpenWindow(bool show)
     {
         manager = LoadedManager<TManager>();
-        form = std::make_unique<TForm>(*manager);
+        form = std::make_unique<TForm>(*manager, senders_);
         if (show)
             form->show();
     }

@@ -37,7 +37,6 @@ namespace {
 using settings::TTimedPlayFile;
 using settings::TTimedPlayItem;
 using settings::TTimedPlayManager;
-using settings::ui::SettingPackageSenders;
 using settings::ui::TTimedPlayEditForm;
 using testsupport::ReadFile;
 using testsupport::WriteFile;
@@ -52,8 +51,7 @@ protected:
     void SetUp() override
     {
         SettingWindowFixture::SetUp();
-        SettingPackageSenders.SendTimedPlayToWeb = [this](QWidget *owner, const QString &fileName,
-                                                          TTimedPlayFile &document) {
+        senders_.SendTimedPlayToWeb = [this](QWidget *owner, const QString &fileName, TTimedPlayFile &document) {
             sentOwner = owner;
             sentDocument = &document;
             sent_ << "web:" + fileName;
@@ -228,7 +226,7 @@ TEST_F(TimedPlayEditFormTest, AnEditStoresTheEditorInOrderAndABadPlayTimeStopsBe
 
     playTime->setText("");
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], "\"::\" is not a valid time!");
+    EXPECT_EQ(errors[0], "\"  :  :  \" is not a valid time!");
     repeatTimes->setText("x7");
     playType->setCurrentIndex(1);
     fileName->setText("/v/b.mp4");
@@ -341,8 +339,8 @@ TEST_F(TimedPlayEditFormTest, SendToWebHandsOverTheListUnsaved)
 
 TEST_F(TimedPlayEditFormTest, SendToWebIsDisabledWithoutItsSender)
 {
-    SettingPackageSenders.SendTimedPlayToWeb = nullptr;
-    TTimedPlayEditForm other(*manager);
+    senders_.SendTimedPlayToWeb = nullptr;
+    TTimedPlayEditForm other(*manager, senders_);
     EXPECT_FALSE(other.Action("Act_SendToWeb")->isEnabled());
     other.SendToWeb();
     EXPECT_TRUE(sent_.isEmpty());
@@ -415,7 +413,7 @@ TEST_F(TimedPlayEditFormTest, LanguageChangeTranslatesMenusColumnsAndTitle)
                                             "PlayImmediately=Sofort\r\n");
     platform::TLanguageFilter filter(lang.path());
     filter.Activate();
-    TTimedPlayEditForm translated(*manager);
+    TTimedPlayEditForm translated(*manager, senders_);
     filter.SetLanguageIndex(0);
     QTreeWidget *columns = Child<QTreeWidget>(&translated, "lsv1");
     EXPECT_EQ(columns->headerItem()->text(0), "Art");

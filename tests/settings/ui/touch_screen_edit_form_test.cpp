@@ -94,7 +94,7 @@ TEST_F(TouchScreenEditFormTest, EditsReachTheDocumentAndTheStayTimeMarksItToo)
 
     TTouchScreenManager reopened;
     reopened.Load();
-    TTouchScreenEditForm again(reopened);
+    TTouchScreenEditForm again(reopened, senders_);
     EXPECT_EQ(Child<QLineEdit>(&again, "edt2")->text(), "00:02:00");
 
     enable->click();

@@ -177,6 +177,23 @@ TEST_F(WindowTemplateTest, MalformedXmlRaisesTheParserError)
     EXPECT_THROW(tpl.LoadFromFile(folder_.filePath("missing.tpl")), workspace::ETemplateFileError);
 }
 
+TEST_F(WindowTemplateTest, TemplateNestedFarTooDeepIsRefusedAtOnce)
+{
+    // 100,000 levels below the root "windows".
+    const QByteArray deep = "<?xml version=\"1.0\"?>\n<windows screenwidth=\"1\" screenheight=\"1\">" +
+                            QByteArray("<window>").repeated(100000) + QByteArray("</window>").repeated(100000) +
+                            "</windows>";
+    TWindowTemplate tpl;
+    try {
+        tpl.LoadFromFile(Write(deep));
+        FAIL() << "no exception";
+    } catch (const workspace::ETemplateXmlError &e) {
+        // The root and 255 windows are taken; the 256th window is one too deep.
+        EXPECT_EQ(e.Message(), QString("Elements are nested deeper than 256 levels. (line 2, column %1)")
+                                   .arg(QByteArray("<windows screenwidth=\"1\" screenheight=\"1\">").size() + 256 * 8));
+    }
+}
+
 TEST_F(WindowTemplateTest, MissingOrNonIntegerAttributesRaiseTheConversionError)
 {
     const struct {
