@@ -46,12 +46,7 @@ constexpr int kSilver = 12632256;
 std::vector<TSettingRow> DatabaseRows()
 {
     namespace ds = model::databasesettings;
-    std::vector<TSettingRow> rows = {Stored(ds::kAlignType), Stored(ds::kRefreshType), Stored(ds::kRefreshDelay),
-                                     Stored(ds::kShowCaption)};
-    AddStored(rows, ds::kCaptionFont);
-    rows.push_back(Stored(ds::kShowColumnCaption));
-    AddStored(rows, ds::kColumnCaptionFont);
-    AddStored(rows, ds::kItemFont);
+    std::vector<TSettingRow> rows = DatabaseCaptionRows();
     for (TSettingRow row : {Stored(ds::kOddLineColor), Stored(ds::kEvenLineColor), Stored(ds::kShowGridLine),
                             Stored(ds::kGridLineColor)})
         rows.push_back(std::move(row));

@@ -2,6 +2,7 @@
 
 #include "core/default_parameter_settings.h"
 #include "core/internal_inifile.h"
+#include "model/database_settings.h"
 #include "model/play_item.h"
 #include "model/weather_settings.h"
 #include "platform/translator.h"
@@ -113,6 +114,18 @@ void AddStored(std::vector<TSettingRow> &rows, const model::TFontSettings &font)
     for (TSettingRow row : {Stored(font.Name), Stored(font.Size), Stored(font.Bold), Stored(font.Italic),
                             Stored(font.Color)})
         rows.push_back(std::move(row));
+}
+
+std::vector<TSettingRow> DatabaseCaptionRows()
+{
+    namespace ds = model::databasesettings;
+    std::vector<TSettingRow> rows = {Stored(ds::kAlignType), Stored(ds::kRefreshType), Stored(ds::kRefreshDelay),
+                                     Stored(ds::kShowCaption)};
+    AddStored(rows, ds::kCaptionFont);
+    rows.push_back(Stored(ds::kShowColumnCaption));
+    AddStored(rows, ds::kColumnCaptionFont);
+    AddStored(rows, ds::kItemFont);
+    return rows;
 }
 
 Step WeatherText()

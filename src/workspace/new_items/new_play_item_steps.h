@@ -59,6 +59,10 @@ TSettingRow Fixed(const model::TEntrySetting<Type> &setting, const QString &sect
 // The stored rows of a font's five values.
 void AddStored(std::vector<TSettingRow> &rows, const model::TFontSettings &font);
 
+// The stored rows that open every new database view's settings text: its
+// alignment, refresh, captions and fonts; the line colours follow them.
+std::vector<TSettingRow> DatabaseCaptionRows();
+
 // InternalText := the settings text of the rows, in order.
 Step SettingsText(std::vector<TSettingRow> rows);
 

@@ -1,8 +1,6 @@
 #include "publish/ui/export/device_type_select_form.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -11,6 +9,7 @@
 #include "core/ui/edit_form_size_controller.h"
 #include "core/ui/form_translator.h"
 #include "core/ui/named.h"
+#include "publish/ui/export/choice_dialog_layout.h"
 
 namespace publish {
 
@@ -57,14 +56,7 @@ TDeviceTypeSelectForm::TDeviceTypeSelectForm(QWidget *owner, core::TExportPackag
         boxes->addWidget(box);
         boxes_ << box;
     }
-    auto *buttons = new QDialogButtonBox(this);
-    Named(buttons->addButton("&OK", QDialogButtonBox::AcceptRole), "btnOK")->setDefault(true);
-    Named(buttons->addButton("&Cancel", QDialogButtonBox::RejectRole), "btnCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addWidget(buttons);
+    LayOutChoiceDialog(this, group);
     resize(300, 240);
     new core::TEditFormSizeController(this);
     translator_ = std::make_unique<core::TFormTranslator>(this, QStringLiteral("TDeviceTypeSelectForm"));

@@ -1,16 +1,15 @@
 #include "publish/ui/export/package_include_file_select_form.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "core/ui/edit_form_size_controller.h"
 #include "core/ui/form_translator.h"
 #include "core/ui/named.h"
+#include "publish/ui/export/choice_dialog_layout.h"
 #include "publish/ui/select_all_box.h"
 
 namespace publish {
@@ -44,14 +43,7 @@ TPackageIncludeFileSelectForm::TPackageIncludeFileSelectForm(QWidget *owner, con
     groupLayout->addWidget(list_);
     groupLayout->addWidget(selectAll_);
 
-    auto *buttons = new QDialogButtonBox(this);
-    Named(buttons->addButton("&OK", QDialogButtonBox::AcceptRole), "btnOK")->setDefault(true);
-    Named(buttons->addButton("&Cancel", QDialogButtonBox::RejectRole), "btnCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addWidget(buttons);
+    LayOutChoiceDialog(this, group);
 
     (new TSelectAllBox(selectAll_, list_))->Update();
     resize(520, 360);
