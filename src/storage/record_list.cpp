@@ -114,7 +114,7 @@ TRecordList::iterator TRecordList::erase(const_iterator first, const_iterator la
         clear();
         return {this, 0};
     }
-    // Whole blocks go at once, the parts of the blocks at either end item
+    // Whole blocks go at once, what is left of the blocks at either end item
     // by item.
     std::size_t b = BlockOf(from);
     while (count > 0) {
