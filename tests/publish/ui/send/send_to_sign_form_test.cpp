@@ -195,17 +195,22 @@ TEST_F(SendToSignFormTest, AStopEndsTheSendAtTheNextFrameAndLeavesTheRestAlone)
     TConfigurationSendToSignForm form(nullptr, package, 0);
     form.SetPlayerPort(player.Port());
     form.show();
-    QTimer stop;
-    QObject::connect(&stop, &QTimer::timeout, &form, [&] {
-        if (frames >= 10 && form.Running())
+    // The click on Close waits in the event queue for the send's first pump
+    // of events, which follows the first frame's progress.
+    bool stoppedWhileRunning = false;
+    QMetaObject::invokeMethod(
+        &form,
+        [&] {
+            stoppedWhileRunning = form.Running();
             QTest::mouseClick(form.CloseButton(), Qt::LeftButton);
-    });
-    stop.start(1);
+        },
+        Qt::QueuedConnection);
     QTest::mouseClick(form.StartButton(), Qt::LeftButton);
-    stop.stop();
 
+    EXPECT_TRUE(stoppedWhileRunning);
     EXPECT_TRUE(player.Files().empty());
-    EXPECT_LT(frames.load(), size_t(8 * 1024 * 1024 / 51187));
+    EXPECT_GE(frames.load(), 1u);
+    EXPECT_LT(frames.load(), 10u);
     const QStringList log = LogLines(form.LogPage());
     EXPECT_EQ(log.last(), "- Operation canceled.") << log.join("\n").toStdString();
     EXPECT_EQ(log.filter("Connecting player").size(), 1);
