@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
 #include <QTimeEdit>
 #include <atomic>
@@ -62,6 +63,8 @@ protected:
                 return WebReply{200, "<r><f name=\"" + Attribute(r.content, "name") + "\" status=\"EXISTS\"/></r>"};
             if (type == "UPLOAD_FILE_EX") {
                 ++chunks_;
+                if (onChunk_)
+                    onChunk_();
                 return WebReply{200, "<r/>"};
             }
             return content(r);
@@ -91,6 +94,8 @@ protected:
 
     std::atomic<int> chunks_{0};
     std::atomic<bool> holdsFirst_{true};
+    // Runs on the server's thread for every chunk, before its reply.
+    std::function<void()> onChunk_;
 };
 
 TEST_F(SendToWebFormTest, PublishesOnlyTheMediaTheServerLacksInChunksAndShowsTheResult)
@@ -242,16 +247,28 @@ TEST_F(SendToWebFormTest, AStopEndsTheRunAtTheNextChunkKeepsTheDialogOpenAndLose
     // The server holds nothing, so all four chunks would go.
     holdsFirst_ = false;
     auto form = Form();
-    QTimer stop;
-    QObject::connect(&stop, &QTimer::timeout, form.get(), [&] {
-        if (chunks_ >= 1 && form->Running())
-            QTest::keyClick(form.get(), Qt::Key_Escape);
-    });
-    stop.start(1);
+    // The first chunk's reply waits until the dialog has taken an Escape,
+    // which reaches it at its next pump of events during that chunk.
+    QSemaphore escaped;
+    bool stoppedWhileRunning = false;
+    onChunk_ = [&] {
+        if (chunks_ != 1)
+            return;
+        QMetaObject::invokeMethod(
+            form.get(),
+            [&] {
+                stoppedWhileRunning = form->Running();
+                QTest::keyClick(form.get(), Qt::Key_Escape);
+                escaped.release();
+            },
+            Qt::QueuedConnection);
+        escaped.tryAcquire(1, 30000);
+    };
     const QByteArray project = testsupport::ReadFile(projectFile_);
     const QByteArray source = testsupport::ReadFile(media);
     Upload(*form);
-    stop.stop();
+
+    EXPECT_TRUE(stoppedWhileRunning);
 
     const QStringList log = LogLines(form->LogPage());
     EXPECT_EQ(log.last(), "- Operation canceled.") << log.join("\n").toStdString();
