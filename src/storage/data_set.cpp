@@ -264,7 +264,7 @@ void TDataSet::ForgetFoundFields()
 TField *TDataSet::FindField(std::string_view name) const
 {
     const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(name.data()) ^ name.size()) * 0x9E3779B97F4A7C15ull;
-    TFoundField &found = foundFields_[(key >> 58) % foundFields_.size()];
+    TFoundField &found = foundFields_[key >> (64 - kFoundFieldBits)];
     // The first field of a name is the first of every name equal to it.
     if (found.Name == name.data() && found.Size == name.size() && found.Position < fields_.size() &&
         SameName(fields_[found.Position]->FieldName(), name))

@@ -143,13 +143,16 @@ private:
     std::vector<std::unique_ptr<TField>> fields_;
     // FindField's recent answers, by the address and length of the name it
     // was asked for: callers name their fields with the same texts again and
-    // again. An answer counts only while its field still has that name.
+    // again. An answer counts only while its field still has that name. The
+    // slots are many times the fields of the widest project table, so the
+    // names of one row's reads and writes seldom share a slot.
+    static constexpr int kFoundFieldBits = 9;
     struct TFoundField {
         const char *Name = nullptr;
         std::size_t Size = 0;
         std::size_t Position = 0;
     };
-    mutable std::array<TFoundField, 64> foundFields_{};
+    mutable std::array<TFoundField, std::size_t{1} << kFoundFieldBits> foundFields_{};
     bool eof_ = true;
     bool bof_ = true;
     bool hasRecord_ = false;
