@@ -322,6 +322,9 @@ void TFileDB::ReplaceFile(const QString &fileName)
             storage::TKeelDatabase database;
             database.SetMediumType(storage::mtMemory);
             database.SetDatabaseName(made.Name());
+            // Its name is known to this save alone, so no other handle
+            // writes to it: the posts need not re-read the table headers.
+            database.SetExclusive(true);
             database.Open();
             // The tables are new: nothing to empty. Their rows come table
             // after table, so the file is as compaction would leave it.

@@ -69,8 +69,10 @@ public:
     void LockDatabaseFile();
     void UnlockDatabaseFile();
     // True while no other handle can change the file: this handle holds the
-    // byte lock, or it opened the file exclusively.
-    bool HoldsFileAlone() const { return fileStream_ && (exclusive_ || lockDepth_ > 0); }
+    // byte lock, or it opened the file exclusively. A memory stream has no
+    // lock; whoever opens one exclusively makes sure that no other handle
+    // opens it meanwhile (the caller owns the stream and its name).
+    bool HoldsFileAlone() const { return IsOpen() && (exclusive_ || lockDepth_ > 0); }
     // Changes with every outermost lock and with every change this handle
     // makes to the directory or to a table's schema. While HoldsFileAlone,
     // an unchanged stamp means the directory and the table headers are as

@@ -205,6 +205,30 @@ TEST(KeelDBFileIO, AnExclusiveOpenerHoldsTheFileWithoutAByteLock)
     EXPECT_TRUE(exclusive.HoldsFileAlone());
 }
 
+// A memory stream has no lock: only an exclusive opener counts as its sole
+// writer, a shared one re-reads what other handles may have changed.
+TEST(KeelDBFileIO, AMemoryDatabaseIsHeldAloneOnlyWhenOpenedExclusively)
+{
+    for (const bool exclusive : {false, true}) {
+        TMemoryStream stream;
+        const std::string name = MemoryDatabaseName(&stream);
+        ASSERT_TRUE(TKeelDBFileIO::CreateDatabaseFile(name, mtMemory, false, 0, "ZLIB", false, "Gost", "", false));
+        TKeelDBFileIO io;
+        EXPECT_FALSE(io.HoldsFileAlone());
+        io.OpenDatabaseFile(name, mtMemory, exclusive);
+        EXPECT_EQ(io.HoldsFileAlone(), exclusive);
+        const std::uint64_t stamp = io.HoldStamp();
+        {
+            TKeelDBFileLock lock(io);
+            EXPECT_EQ(io.HoldsFileAlone(), exclusive);
+        }
+        EXPECT_EQ(io.HoldStamp(), stamp);
+        io.CloseDatabaseFile();
+        EXPECT_FALSE(io.HoldsFileAlone());
+        ReleaseMemoryDatabaseName(&stream);
+    }
+}
+
 TEST(KeelDBFileIO, RetryCountZeroWaitsUntilTheLockIsFree)
 {
     TDatabaseFixture fx;

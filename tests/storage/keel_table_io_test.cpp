@@ -4,6 +4,7 @@
 #include "storage_test_support.h"
 
 #include "storage/algo/database_error.h"
+#include "storage/algo/memory_stream.h"
 #include "storage/keel_field_types.h"
 #include "storage/memory_database_names.h"
 
@@ -319,6 +320,96 @@ TEST(KeelTableIO, SecondHandleReloadsBeforeAppending)
     fx.Reopen();
     EXPECT_EQ(fx.Column(0, 0), (std::vector<std::int32_t>{1, 2, 3}));
     EXPECT_EQ(fx.Column(1, 0), (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST(KeelTableIO, ASharedMemoryDatabaseSeesAnotherHandlesAppend)
+{
+    TMemoryStream stream;
+    const std::string name = MemoryDatabaseName(&stream);
+    ASSERT_TRUE(TKeelDBFileIO::CreateDatabaseFile(name, mtMemory, false, 0, "ZLIB", false, "Gost", "", false));
+    {
+        TKeelDBFileIO io;
+        io.OpenDatabaseFile(name, mtMemory, false);
+        ASSERT_TRUE(io.CreateTable("T", KeyedFields()));
+        TKeelTableIO table(io, "T");
+        table.Open();
+        TKeelDBFileIO other;
+        other.OpenDatabaseFile(name, mtMemory, false);
+        TKeelTableIO otherTable(other, "T");
+        otherTable.Open();
+
+        TTestRecord record(table);
+        table.AppendRecordData(record.Buffers, nullptr);
+        TTestRecord otherRecord(otherTable);
+        otherTable.AppendRecordData(otherRecord.Buffers, nullptr);
+        EXPECT_EQ(otherTable.List(0).size(), 2u);
+        record.SetInt32(0, 0);
+        table.AppendRecordData(record.Buffers, nullptr);
+        EXPECT_EQ(table.List(0).size(), 3u);
+    }
+    TKeelDBFileIO io;
+    io.OpenDatabaseFile(name, mtMemory, false);
+    TKeelTableIO table(io, "T");
+    table.Open();
+    TTestRecord read(table);
+    std::vector<std::int32_t> ids;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(table.List(0).size()); ++i) {
+        table.ReadRecordData(read.Buffers, table.List(0), i);
+        ids.push_back(read.Int32(0));
+    }
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3}));
+    ReleaseMemoryDatabaseName(&stream);
+}
+
+// A handle that holds a memory database alone skips re-reading the table's
+// header before each write; what it writes must not change by that.
+TEST(KeelTableIO, AnExclusiveMemoryDatabaseWritesTheBytesASharedOneWrites)
+{
+    TMemoryStream made;
+    {
+        const std::string name = MemoryDatabaseName(&made);
+        ASSERT_TRUE(TKeelDBFileIO::CreateDatabaseFile(name, mtMemory, true, 0, "ZLIB", false, "Gost", "", false));
+        TKeelDBFileIO io;
+        io.OpenDatabaseFile(name, mtMemory, false);
+        ASSERT_TRUE(io.CreateTable("T", KeyedFields()));
+        ASSERT_TRUE(io.CreateIndex("T", "ByName", {"Name"}, tiCaseInsensitive));
+        ReleaseMemoryDatabaseName(&made);
+    }
+    std::vector<std::string> images;
+    for (const bool exclusive : {false, true}) {
+        TMemoryStream stream;
+        stream.WriteBuffer(made.Memory(), made.GetSize());
+        const std::string name = MemoryDatabaseName(&stream);
+        {
+            TKeelDBFileIO io;
+            io.OpenDatabaseFile(name, mtMemory, exclusive);
+            EXPECT_EQ(io.HoldsFileAlone(), exclusive);
+            TKeelTableIO table(io, "T");
+            table.Open();
+            TTestRecord record(table);
+            for (const char *text : {"delta", "Alpha", "charlie", "bravo", "echo"}) {
+                record.SetInt32(0, 0);
+                record.SetInt32(1, static_cast<std::int32_t>(std::strlen(text)));
+                record.SetText(2, text);
+                record.SetBlob(3, std::string(text) + std::string(300, text[0]));
+                table.AppendRecordData(record.Buffers, nullptr);
+            }
+            table.ReadRecordData(record.Buffers, table.List(0), 1);
+            record.SetText(2, "zulu");
+            record.SetBlob(3, std::string(900, 'z'));
+            table.UpdateRecordData(record.Buffers, 1, nullptr);
+            table.DeleteRecordData(3);
+            record.SetInt32(0, 0);
+            record.SetText(2, "foxtrot");
+            table.AppendRecordData(record.Buffers, nullptr);
+            EXPECT_EQ(table.List(0).size(), 5u);
+            EXPECT_EQ(table.List(1).size(), 5u);
+        }
+        ReleaseMemoryDatabaseName(&stream);
+        images.emplace_back(reinterpret_cast<const char *>(stream.Memory()), static_cast<std::size_t>(stream.GetSize()));
+    }
+    EXPECT_GT(images[0].size(), static_cast<std::size_t>(made.GetSize()));
+    EXPECT_TRUE(images[0] == images[1]);
 }
 
 // A write re-reads the directory and its table's header; another handle's
