@@ -1282,7 +1282,7 @@ void TKeelTableIO::FollowReadRun(const TRecordList &list, std::int32_t listPosit
     std::sort(stretches.begin(), stretches.end());
     stretches.erase(std::unique(stretches.begin(), stretches.end()), stretches.end());
     runAheadEnd_ = end;
-    if (static_cast<std::int64_t>(stretches.size()) * kStretch > TKeelReadAhead::kBudget / 2 ||
+    if (static_cast<std::int64_t>(stretches.size()) * (kStretch + recordSize_ + kBlobSlack) > TKeelReadAhead::kBudget ||
         static_cast<std::size_t>(end - listPosition) < kRecordsPerStretch * stretches.size())
         return;
     for (const std::int64_t stretch : stretches)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,55 @@ TEST(ReadAhead, AnExclusiveOpenerReadsItsOwnWritesInAScan)
     expected[5] = "five|5";
     expected[599] = "last|" + std::string(5000, 'z');
     EXPECT_EQ(TScanFixture::ReadAll(table), expected);
+}
+
+namespace {
+
+// The read system calls this process has made so far.
+long ReadCalls()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long value = 0;
+    while (io >> key >> value)
+        if (key == "syscr:")
+            return value;
+    return -1;
+}
+
+}  // namespace
+
+// Records of 4 KiB over 9 MiB: the stretches that a scan's next records lie
+// in take more than half of what may be kept, and still fit; the scan reads
+// them in a few dozen reads, not one read per record.
+TEST(ReadAhead, AScanOverMoreThanHalfOfTheKeptBytesReadsItsStretchesAhead)
+{
+    constexpr std::int32_t kCount = 2300;
+    TScratchFolder folder;
+    const std::string file = folder.File("wide.kdb");
+    CreatePlainDatabase(file);
+    TKeelDBFileIO io;
+    io.OpenDatabaseFile(file, mtDisk, true);
+    ASSERT_TRUE(io.CreateTable("T", {FillFieldDefRecord("ID", ftAutoInc, 0, 0),
+                                     FillFieldDefRecord("Name", ftString, 20, 0),
+                                     FillFieldDefRecord("Memo", ftMemo, 0, 0)}));
+    TKeelTableIO table(io, "T");
+    table.Open();
+    for (std::int32_t i = 0; i < kCount; ++i)
+        TScanFixture::Write(table, -1, "n" + std::to_string(i), std::string(4000, static_cast<char>('a' + i % 26)));
+    const std::int64_t spread = io.FileLength();
+    ASSERT_GT(spread, TKeelReadAhead::kBudget / 2);
+    ASSERT_LT(spread, TKeelReadAhead::kBudget * 3 / 4);
+
+    const long before = ReadCalls();
+    ASSERT_GE(before, 0);
+    const std::vector<std::string> rows = TScanFixture::ReadAll(table);
+    const long reads = ReadCalls() - before;
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kCount));
+    for (std::int32_t i = 0; i < kCount; i += 250)
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)],
+                  "n" + std::to_string(i) + "|" + std::string(4000, static_cast<char>('a' + i % 26)));
+    EXPECT_LT(reads, kCount / 10);
 }
 
 namespace {
