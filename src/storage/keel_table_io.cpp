@@ -20,6 +20,10 @@ namespace {
 // Write attempts of a verified blob before the write is given up.
 constexpr int kBlobVerifyAttempts = 3;
 
+// The stretches of the file, from its start, that a scan reads ahead and
+// that a filter pass reads its records' blocks by.
+constexpr std::int64_t kStretch = 256 * 1024;
+
 // Fills a list a block at a time from items made one by one.
 class TListFiller {
 public:
@@ -1262,7 +1266,6 @@ void TKeelTableIO::FollowReadRun(const TRecordList &list, std::int32_t listPosit
     // records. Lookups and jumps read record by record.
     constexpr std::int32_t kRunStart = 8;
     constexpr std::int32_t kAheadRecords = 4096;
-    constexpr std::int64_t kStretch = 256 * 1024;
     constexpr std::size_t kRecordsPerStretch = 32;
     // A blob is usually written right behind its record.
     constexpr std::int64_t kBlobSlack = 4096;
@@ -1305,7 +1308,6 @@ void TKeelTableIO::ReadStoredFields(const TRecordList &list, std::int32_t first,
     // starts in, and each bucket's records are read with one read from its
     // first record to its last: no sort, and within a stretch the order does
     // not matter.
-    constexpr std::int64_t kStretch = 256 * 1024;
     const std::size_t stride = StoredFieldsStride(fields);
     stored.resize(static_cast<std::size_t>(count) * stride);
     if (count <= 0)
@@ -1325,6 +1327,9 @@ void TKeelTableIO::ReadStoredFields(const TRecordList &list, std::int32_t first,
         low = std::min<std::int64_t>(low, items[i].DataPosition);
         high = std::max<std::int64_t>(high, items[i].DataPosition);
     }
+    // Whole stretches, so that a block a scan's stretch holds is not read
+    // again.
+    low -= low % kStretch;
     const auto buckets = static_cast<std::size_t>((high - low) / kStretch + 1);
     std::vector<std::int32_t> &starts = readBuckets_;
     starts.assign(buckets + 1, 0);

@@ -148,14 +148,16 @@ long ReadCalls()
 
 }  // namespace
 
+namespace {
+
+constexpr std::int32_t kWideCount = 2300;
+
+std::string WideMemo(std::int32_t i) { return std::string(4000, static_cast<char>('a' + i % 26)); }
+
 // Records of 4 KiB over 9 MiB: the stretches that a scan's next records lie
-// in take more than half of what may be kept, and still fit; the scan reads
-// them in a few dozen reads, not one read per record.
-TEST(ReadAhead, AScanOverMoreThanHalfOfTheKeptBytesReadsItsStretchesAhead)
+// in take more than half of what may be kept, and still fit.
+void MakeWideFile(const std::string &file)
 {
-    constexpr std::int32_t kCount = 2300;
-    TScratchFolder folder;
-    const std::string file = folder.File("wide.kdb");
     CreatePlainDatabase(file);
     TKeelDBFileIO io;
     io.OpenDatabaseFile(file, mtDisk, true);
@@ -164,21 +166,33 @@ TEST(ReadAhead, AScanOverMoreThanHalfOfTheKeptBytesReadsItsStretchesAhead)
                                      FillFieldDefRecord("Memo", ftMemo, 0, 0)}));
     TKeelTableIO table(io, "T");
     table.Open();
-    for (std::int32_t i = 0; i < kCount; ++i)
-        TScanFixture::Write(table, -1, "n" + std::to_string(i), std::string(4000, static_cast<char>('a' + i % 26)));
-    const std::int64_t spread = io.FileLength();
-    ASSERT_GT(spread, TKeelReadAhead::kBudget / 2);
-    ASSERT_LT(spread, TKeelReadAhead::kBudget * 3 / 4);
+    for (std::int32_t i = 0; i < kWideCount; ++i)
+        TScanFixture::Write(table, -1, "n" + std::to_string(i), WideMemo(i));
+    ASSERT_GT(io.FileLength(), TKeelReadAhead::kBudget / 2);
+    ASSERT_LT(io.FileLength(), TKeelReadAhead::kBudget * 3 / 4);
+}
+
+}  // namespace
+
+// The scan reads its stretches in a few dozen reads, not one per record.
+TEST(ReadAhead, AScanOverMoreThanHalfOfTheKeptBytesReadsItsStretchesAhead)
+{
+    TScratchFolder folder;
+    const std::string file = folder.File("wide.kdb");
+    MakeWideFile(file);
+    TKeelDBFileIO io;
+    io.OpenDatabaseFile(file, mtDisk, true);
+    TKeelTableIO table(io, "T");
+    table.Open();
 
     const long before = ReadCalls();
     ASSERT_GE(before, 0);
     const std::vector<std::string> rows = TScanFixture::ReadAll(table);
     const long reads = ReadCalls() - before;
-    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kCount));
-    for (std::int32_t i = 0; i < kCount; i += 250)
-        EXPECT_EQ(rows[static_cast<std::size_t>(i)],
-                  "n" + std::to_string(i) + "|" + std::string(4000, static_cast<char>('a' + i % 26)));
-    EXPECT_LT(reads, kCount / 10);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kWideCount));
+    for (std::int32_t i = 0; i < kWideCount; i += 250)
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)], "n" + std::to_string(i) + "|" + WideMemo(i));
+    EXPECT_LT(reads, kWideCount / 10);
 }
 
 namespace {
@@ -200,6 +214,37 @@ void Rename(TKeelTable &table, const std::string &name)
 }
 
 }  // namespace
+
+// After a held scan, a filter pass and its matches find their blocks in the
+// stretches the scan kept; only a blob that runs past the end of its
+// stretch is read on its own.
+TEST(ReadAhead, AFilterPassAfterAHeldScanReadsNothingAgain)
+{
+    TScratchFolder folder;
+    const std::string file = folder.File("wide.kdb");
+    MakeWideFile(file);
+    TKeelDatabase database;
+    database.SetDatabaseName(file);
+    database.SetExclusive(true);
+    database.Open();
+    TKeelTable table;
+    table.SetDatabaseName(file);
+    table.SetTableName("T");
+    table.Open();
+    std::int32_t scanned = 0;
+    for (table.First(); !table.Eof(); table.Next())
+        ++scanned;
+    ASSERT_EQ(scanned, kWideCount);
+
+    const long before = ReadCalls();
+    table.SetFilter("[ID] > 2000");
+    table.SetFiltered(true);
+    std::vector<std::string> expected;
+    for (std::int32_t i = 2000; i < kWideCount; ++i)
+        expected.push_back("n" + std::to_string(i) + "|" + WideMemo(i));
+    EXPECT_EQ(Shown(table), expected);
+    EXPECT_LT(ReadCalls() - before, 5);
+}
 
 // The filter pass reads the records' blocks once; held alone, the blocks
 // serve the reads of the matches, which must still hold the file's bytes.
