@@ -1,7 +1,5 @@
 #include "editors/dialogs/new_related_plays.h"
 
-#include "model/clock_settings.h"
-#include "model/database_settings.h"
 #include "model/play_item.h"
 #include "platform/translator.h"
 #include "workspace/new_items/new_play_item_steps.h"
@@ -39,34 +37,6 @@ using I = TPlayItem;
 
 constexpr int kWhite = 16777215;
 constexpr int kSilver = 12632256;
-
-// A related item's settings texts hold fewer values than those of the play
-// list's new items: the database view's line backgrounds, and the clock's
-// outline, stay out, and read their defaults.
-std::vector<TSettingRow> DatabaseRows()
-{
-    namespace ds = model::databasesettings;
-    std::vector<TSettingRow> rows = DatabaseCaptionRows();
-    for (TSettingRow row : {Stored(ds::kOddLineColor), Stored(ds::kEvenLineColor), Stored(ds::kShowGridLine),
-                            Stored(ds::kGridLineColor)})
-        rows.push_back(std::move(row));
-    return rows;
-}
-
-std::vector<TSettingRow> ClockRows()
-{
-    namespace cs = model::clocksettings;
-    std::vector<TSettingRow> rows = {
-        Stored(cs::kFormatText),      Stored(cs::kFontName),        Stored(cs::kFontSize),
-        Stored(cs::kFontColor),       Stored(cs::kTextBackground.Color),
-        Stored(cs::kGraduationColor), Stored(cs::kHourNeedleColor), Stored(cs::kMinuteNeedleColor),
-        Stored(cs::kShowSecondNeedle), Stored(cs::kSecondNeedleColor), Stored(cs::kText1Text),
-    };
-    AddStored(rows, cs::kText1Font);
-    rows.push_back(Stored(cs::kText2Text));
-    AddStored(rows, cs::kText2Font);
-    return rows;
-}
 
 constexpr bool kNoFile = false;
 
@@ -132,9 +102,9 @@ workspace::TNewPlayItems Build()
     t.Add(K::MSExcelFile, Kind(kNoFile, SlideFields({Int("ScaleType", 0, &I::SetRepeatTimes)})));
     t.Add(K::SubtitleTextFile, Kind(kNoFile, ScrollingTextFields()));
     t.Add(K::RSSText, Kind(kNoFile, ScrollingTextFields()));
-    t.Add(K::Database, Kind(kNoFile, {SettingsText(DatabaseRows())}));
+    t.Add(K::Database, Kind(kNoFile, {SettingsText(DatabaseRows(false))}));
     t.Add(K::Clock, Kind(kNoFile, {Int("Style", 1, &I::SetMoveSpeed), Int("StayTime", 10, &I::SetStayTime),
-                                   SettingsText(ClockRows())}));
+                                   SettingsText(ClockRows(false))}));
     t.Add(K::Timer,
           Kind(kNoFile, {Caption("Timer"),
                          [](I &item, const QString &, const workspace::TNewItemContext &c) {

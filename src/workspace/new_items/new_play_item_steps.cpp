@@ -2,6 +2,7 @@
 
 #include "core/default_parameter_settings.h"
 #include "core/internal_inifile.h"
+#include "model/clock_settings.h"
 #include "model/database_settings.h"
 #include "model/play_item.h"
 #include "model/weather_settings.h"
@@ -116,7 +117,7 @@ void AddStored(std::vector<TSettingRow> &rows, const model::TFontSettings &font)
         rows.push_back(std::move(row));
 }
 
-std::vector<TSettingRow> DatabaseCaptionRows()
+std::vector<TSettingRow> DatabaseRows(bool withLineBackgrounds)
 {
     namespace ds = model::databasesettings;
     std::vector<TSettingRow> rows = {Stored(ds::kAlignType), Stored(ds::kRefreshType), Stored(ds::kRefreshDelay),
@@ -125,6 +126,33 @@ std::vector<TSettingRow> DatabaseCaptionRows()
     rows.push_back(Stored(ds::kShowColumnCaption));
     AddStored(rows, ds::kColumnCaptionFont);
     AddStored(rows, ds::kItemFont);
+    rows.push_back(Stored(ds::kOddLineColor));
+    if (withLineBackgrounds)
+        rows.push_back(Stored(ds::kOddLineBackground));
+    rows.push_back(Stored(ds::kEvenLineColor));
+    if (withLineBackgrounds)
+        rows.push_back(Stored(ds::kEvenLineBackground));
+    rows.push_back(Stored(ds::kShowGridLine));
+    rows.push_back(Stored(ds::kGridLineColor));
+    return rows;
+}
+
+std::vector<TSettingRow> ClockRows(bool withOutline)
+{
+    namespace cs = model::clocksettings;
+    std::vector<TSettingRow> rows = {Stored(cs::kFormatText), Stored(cs::kFontName), Stored(cs::kFontSize),
+                                     Stored(cs::kFontColor)};
+    if (withOutline) {
+        rows.push_back(Stored(cs::kShowOutline));
+        rows.push_back(Stored(cs::kOutlineColor));
+    }
+    for (TSettingRow row : {Stored(cs::kTextBackground.Color), Stored(cs::kGraduationColor),
+                            Stored(cs::kHourNeedleColor), Stored(cs::kMinuteNeedleColor), Stored(cs::kShowSecondNeedle),
+                            Stored(cs::kSecondNeedleColor), Stored(cs::kText1Text)})
+        rows.push_back(std::move(row));
+    AddStored(rows, cs::kText1Font);
+    rows.push_back(Stored(cs::kText2Text));
+    AddStored(rows, cs::kText2Font);
     return rows;
 }
 

@@ -59,9 +59,13 @@ TSettingRow Fixed(const model::TEntrySetting<Type> &setting, const QString &sect
 // The stored rows of a font's five values.
 void AddStored(std::vector<TSettingRow> &rows, const model::TFontSettings &font);
 
-// The stored rows that open every new database view's settings text: its
-// alignment, refresh, captions and fonts; the line colours follow them.
-std::vector<TSettingRow> DatabaseCaptionRows();
+// The stored rows of a new database view's and a new clock's settings
+// texts. A related item's texts hold fewer: without the database view's
+// line backgrounds and the clock's outline, which then read their defaults.
+// The clock's text background mode and picture and its dial's background
+// stay out of both; missing, they read colour mode, black and no picture.
+std::vector<TSettingRow> DatabaseRows(bool withLineBackgrounds);
+std::vector<TSettingRow> ClockRows(bool withOutline);
 
 // InternalText := the settings text of the rows, in order.
 Step SettingsText(std::vector<TSettingRow> rows);

@@ -6,8 +6,6 @@
 #include "core/misc_settings.h"
 #include "core/default_parameter_settings.h"
 #include "core/internal_inifile.h"
-#include "model/clock_settings.h"
-#include "model/database_settings.h"
 #include "model/multi_line_text_settings.h"
 #include "model/play_item.h"
 #include "platform/translator.h"
@@ -45,34 +43,6 @@ std::vector<TSettingRow> MultiLineRows()
     for (int region = 0; region < 2; ++region)
         for (int i = 0; i < 4; ++i)
             rows.push_back(Fixed(*ms::kRegionRectangle[i], ms::RegionSection(region), rectangles[region][i]));
-    return rows;
-}
-
-std::vector<TSettingRow> DatabaseRows()
-{
-    namespace ds = model::databasesettings;
-    std::vector<TSettingRow> rows = DatabaseCaptionRows();
-    for (TSettingRow row : {Stored(ds::kOddLineColor), Stored(ds::kOddLineBackground), Stored(ds::kEvenLineColor),
-                            Stored(ds::kEvenLineBackground), Stored(ds::kShowGridLine), Stored(ds::kGridLineColor)})
-        rows.push_back(std::move(row));
-    return rows;
-}
-
-std::vector<TSettingRow> ClockRows()
-{
-    namespace cs = model::clocksettings;
-    // The text's background mode and picture and the dial's background stay
-    // out; missing, they read colour mode, black and no picture.
-    std::vector<TSettingRow> rows = {
-        Stored(cs::kFormatText),      Stored(cs::kFontName),        Stored(cs::kFontSize),
-        Stored(cs::kFontColor),       Stored(cs::kShowOutline),     Stored(cs::kOutlineColor),
-        Stored(cs::kTextBackground.Color),
-        Stored(cs::kGraduationColor), Stored(cs::kHourNeedleColor), Stored(cs::kMinuteNeedleColor),
-        Stored(cs::kShowSecondNeedle), Stored(cs::kSecondNeedleColor), Stored(cs::kText1Text),
-    };
-    AddStored(rows, cs::kText1Font);
-    rows.push_back(Stored(cs::kText2Text));
-    AddStored(rows, cs::kText2Font);
     return rows;
 }
 
@@ -162,9 +132,9 @@ TNewPlayItems BuildStandard()
                        Int("PlayTime", 10, &I::SetPlayTime), Byte("BackgroundMode", 0, &I::SetBackgroundMode),
                        Int("BackgroundColor1", 8935451, &I::SetBackgroundColor1),
                        Int("BackgroundColor2", 5648140, &I::SetBackgroundColor2)}));
-    t.Add(K::Database, Kind(kNoFile, {Caption("Database"), SettingsText(DatabaseRows())}));
+    t.Add(K::Database, Kind(kNoFile, {Caption("Database"), SettingsText(DatabaseRows(true))}));
     t.Add(K::Clock, Kind(kNoFile, {Caption("Clock"), Int("Style", 1, &I::SetMoveSpeed),
-                                   Int("StayTime", 10, &I::SetStayTime), SettingsText(ClockRows())}));
+                                   Int("StayTime", 10, &I::SetStayTime), SettingsText(ClockRows(true))}));
     t.Add(K::Timer,
           Kind(kNoFile, {Caption("Timer"),
                          [](I &item, const QString &, const TNewItemContext &c) {

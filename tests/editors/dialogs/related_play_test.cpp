@@ -289,6 +289,38 @@ TEST_F(RelatedPlayTest, NewRelatedItemsReadTheDefaultParameterFile)
         EXPECT_TRUE(editors::NewRelatedPlays().Find(model::PlayItemTypeCode(kind.Kind))) << kind.Name;
 }
 
+// The key lines of a settings text, in order.
+QStringList KeyLines(const QString &text)
+{
+    QStringList keys;
+    for (const QString &line : text.split(QStringLiteral("\r\n")))
+        if (line.contains(QLatin1Char('=')))
+            keys << line.left(line.indexOf(QLatin1Char('='))).trimmed();
+    return keys;
+}
+
+TEST_F(RelatedPlayTest, RelatedDatabaseAndClockTextsAreThePlayListsWithoutLineBackgroundsAndOutline)
+{
+    core::TConfigManager &config = *core::ConfigManager;
+    const platform::TTranslator translator("TRelatedPlayEditForm");
+    const workspace::TNewItemContext context{config.DefaultParameterSettings(), translator, "http://127.0.0.1:1",
+                                             false, 45658};
+    struct Case {
+        TPlayItemType kind;
+        QStringList leftOut;
+    };
+    for (const Case &c : {Case{TPlayItemType::Database, {"OddLineBackground", "EvenLineBackground"}},
+                          Case{TPlayItemType::Clock, {"ShowOutline", "OutlineColor"}}}) {
+        const QString related = editors::NewRelatedPlays().Make(c.kind, QString(), context)->InternalText();
+        const QString list = workspace::TNewPlayItems::Standard().Make(c.kind, QString(), context)->InternalText();
+        QStringList expected = KeyLines(list);
+        ASSERT_GT(expected.size(), 20) << int(c.kind);
+        for (const QString &key : c.leftOut)
+            EXPECT_EQ(expected.removeAll(key), 1) << key.toStdString();
+        EXPECT_EQ(KeyLines(related), expected) << int(c.kind);
+    }
+}
+
 TEST_F(RelatedPlayTest, NewRelatedItemsOfTheTextKindsGetTheirTexts)
 {
     core::TConfigManager &config = *core::ConfigManager;
