@@ -52,17 +52,17 @@ void TSendLogPage::Log(const QString &text, bool succeeded)
 void TSendLogPage::SetRange(qint64 maximum)
 {
     maximum_ = maximum;
+    shown_ = TProgressThrottle(maximum);
     progressBar_->setValue(0);
 }
 
 void TSendLogPage::SetProgress(qint64 position)
 {
+    if (!shown_.Pass(position))
+        return;
     const int percent = maximum_ > 0 ? static_cast<int>(std::clamp<qint64>(position * 100 / maximum_, 0, 100)) : 0;
     progressBar_->setValue(percent);
-    if (sincePump_.isValid() && sincePump_.elapsed() < PumpIntervalMs)
-        return;
     QCoreApplication::processEvents();
-    sincePump_.start();
 }
 
 QString TSendLogPage::Message(int row) const { return logList_->topLevelItem(row)->text(1); }

@@ -1,13 +1,16 @@
 // The "Log" page of the send and publish dialogs: a progress bar and a list
 // of lines with the time of day ("Time", "Message"), the newest on top and
 // repainted as each line arrives. A failure line carries an error mark.
-// SetProgress pumps pending events (at most every PumpIntervalMs, so that a
-// transfer reporting every frame is not slowed by it), which keeps the window
-// painting and its "&Close" clickable during a blocking transfer.
+// SetProgress shows the position and pumps pending events, about 30 times a
+// second with every move to either end at once (TProgressThrottle), so that
+// a transfer reporting every frame is not slowed by repaints while the
+// window keeps painting and its "&Close" stays clickable during a blocking
+// transfer.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QWidget>
+
+#include "publish/ui/progress_throttle.h"
 
 class QProgressBar;
 class QTreeWidget;
@@ -17,8 +20,6 @@ namespace publish {
 class TSendLogPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int PumpIntervalMs = 15;
-
     explicit TSendLogPage(QWidget *parent = nullptr);
 
     void Clear();
@@ -40,7 +41,7 @@ private:
     QTreeWidget *logList_ = nullptr;
     // The bar works in percent of a 64-bit range.
     qint64 maximum_ = 100;
-    QElapsedTimer sincePump_;
+    TProgressThrottle shown_{maximum_};
 };
 
 }  // namespace publish

@@ -4,7 +4,6 @@
 
 #include "core/ui/message_box.h"
 #include "publish/operation_canceled.h"
-#include "publish/ui/send/progress_throttle.h"
 #include "publish/ui/send_log_page.h"
 #include "publish/ui/terminals/sign_list_panel.h"
 
@@ -34,13 +33,7 @@ void TSendToSignFormBase::SendToSigns(const QList<TPlayerInfo> &signs, const TSe
     TPlayerFileUploader uploader;
     uploader.Connection().SetPort(playerPort_);
     uploader.OnMessage = [this](TPlayerFileUploader *, const QString &text, bool succeeded) { Log(text, succeeded); };
-    // The uploader reports every frame; the bar and the event pump follow
-    // about 30 times a second.
-    TProgressThrottle shown;
-    uploader.OnProgress = [this, &shown](TPlayerFileUploader *, int percent) {
-        if (shown.Pass(percent))
-            LogPage()->SetProgress(percent);
-    };
+    uploader.OnProgress = [this](TPlayerFileUploader *, int percent) { LogPage()->SetProgress(percent); };
     uploader.StopRequested = [this] { return StopRequested(); };
     LogPage()->SetRange(100);
     for (const TPlayerInfo &sign : signs) {

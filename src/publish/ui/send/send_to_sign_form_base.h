@@ -5,8 +5,7 @@
 // own step; a failure with one sign is logged as a failure line and shown in
 // an error box, and the next sign follows. A stop (see TSendFormBase) ends
 // the visit at the next frame and leaves the remaining signs alone. The
-// progress bar follows each upload about 30 times a second, its end always
-// shown (TProgressThrottle).
+// progress bar follows each upload as the log page shows progress.
 // Players listen on port 9500; SetPlayerPort lets tests and the benchmark
 // reach a player on another port.
 #pragma once

@@ -1,5 +1,5 @@
 // Which progress positions a transfer shows, on a manual clock.
-#include "publish/ui/send/progress_throttle.h"
+#include "publish/ui/progress_throttle.h"
 
 #include <gtest/gtest.h>
 

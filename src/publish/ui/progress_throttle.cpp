@@ -1,4 +1,4 @@
-#include "publish/ui/send/progress_throttle.h"
+#include "publish/ui/progress_throttle.h"
 
 #include "core/clock.h"
 
